@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace host {
+
+/// The two products that share the system. The registers of TORVELIN carry the plant key `ZAVOD`.
+enum class Variant { Delmaro, Torvelin };
+
+/// The values that the host keeps for the whole run.
+struct Globals {
+    QString prg;       ///< The application root, absolute. It holds GEN_SEST, UDR_SEST and OCX.
+    QString Path;      ///< The data folder: the register's tables and the start-up markers.
+    QString PathCis;   ///< The folder of the central code lists.
+    QString PathPrac;  ///< The work folder, where a rebuild keeps its copy of the data.
+    QString PathPom;   ///< The folder into which archives are unpacked.
+    QString PathSestQ; ///< The folder of the report layouts.
+    QString PathTisk;  ///< The output folder. Unlike the others it may be relative to `prg`: see `absolute`.
+
+    Variant variant = Variant::Delmaro;
+    QString cPrgNaz;    ///< The program's title, on the framework's message boxes.
+    QString cName;      ///< The user's name, at most 15 characters.
+    bool Debug = false; ///< Developer mode: longer error messages.
+
+    QStringList SouNaz; ///< The names of the register's tables, in their fixed order.
+    QStringList SouFpt; ///< The file names of their memo files.
+
+    QString cLastForm; ///< The name of the active data form; empty when there is none.
+
+    bool lChyba = false;      ///< Set by the error hook for a failure that the calling code tests, and then clears.
+    bool plMainError = false; ///< Set when the user ignored an unexpected error.
+    bool lObnova = false;     ///< Restore mode: the data are damaged and stay closed.
+
+    /// "DELMARO" or "TORVELIN". It names the container and the main menu.
+    [[nodiscard]] QString cUniv() const { return variant == Variant::Delmaro ? "DELMARO" : "TORVELIN"; }
+    /// The path on the disk of a name that a user or a table gave. A relative one starts at the application root.
+    [[nodiscard]] QString absolute(const QString& path) const;
+};
+
+} // namespace host

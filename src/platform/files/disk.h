@@ -1,0 +1,38 @@
+#pragma once
+
+// Whole files and folders. Failures throw `platform::Error`: `FileNotFound`, `BadPath` (a folder on the way is
+// missing), `AccessDenied` (no right, or someone has the file open), `DiskFull`, `CannotRead`, `CannotWrite`.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace files {
+
+[[nodiscard]] bool isFile(const QString& path);
+[[nodiscard]] bool isFolder(const QString& path);
+[[nodiscard]] qint64 sizeOf(const QString& path);
+[[nodiscard]] qint64 freeSpace(const QString& folder);
+/// True while any process, this one included, has the file open as a `File` that claims it.
+[[nodiscard]] bool isInUse(const QString& path);
+
+/// The sorted names of the files that match `mask`; none when the folder is missing.
+[[nodiscard]] QStringList listFiles(const QString& folder, const QString& mask = "*");
+[[nodiscard]] QStringList listFolders(const QString& folder);
+
+[[nodiscard]] QByteArray readAll(const QString& path);
+/// Creates or replaces the file atomically.
+void writeAll(const QString& path, const QByteArray& bytes);
+/// Creates or replaces `to` atomically, without holding the file in memory.
+void copyFile(const QString& from, const QString& to);
+/// Moves a file over `to`, or a folder to a name that is free, durably. Neither file may be in use.
+void rename(const QString& from, const QString& to);
+/// Does nothing when the file is missing. The file must not be in use.
+void removeFile(const QString& path);
+
+/// Creates the folder and those that lead to it, where they are missing.
+void makeFolder(const QString& path);
+/// Removes the folder with all that it holds. Does nothing when it is missing. Links are removed, never followed.
+void removeFolder(const QString& path);
+
+} // namespace files

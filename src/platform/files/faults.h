@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/base/error.h"
+
+namespace files {
+
+/// The seam for crash tests. While one exists, the operations that change the disk (create, write, truncate, sync,
+/// rename, remove, make a folder) are counted from 1, and the chosen one goes wrong.
+class FaultInjection {
+public:
+    enum class Kind {
+        Fail,   ///< That one operation throws; later ones work.
+        CutOff, ///< That one and every later one throw and change nothing, clean-ups included: the process "died".
+    };
+
+    FaultInjection(int operation, Kind kind, platform::ErrorNumber error = platform::CannotWrite);
+    ~FaultInjection();
+    FaultInjection(const FaultInjection&) = delete;
+    FaultInjection& operator=(const FaultInjection&) = delete;
+
+    /// False when the work ended before the chosen operation, which is where a test's loop stops.
+    [[nodiscard]] bool struck() const { return count_ >= operation_; }
+
+    /// Called by this folder before each operation that changes the disk.
+    static void beforeChange(const QString& path);
+
+private:
+    int operation_;
+    Kind kind_;
+    platform::ErrorNumber error_;
+    int count_ = 0;
+};
+
+} // namespace files

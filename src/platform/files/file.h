@@ -1,0 +1,95 @@
+#pragma once
+
+// Locks are the operating system's. They belong to one `File`, so two in one process exclude each other as two
+// processes do, and they die with their process.
+
+#include <QString>
+
+#include <compare>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+enum class Access { Read, Write, Create /* `Write`, and an empty file is made where there is none */ };
+
+/// What an open file means to others. A claimed file cannot be erased, renamed or replaced.
+enum class Claim { None, Shared, Exclusive };
+
+enum class LockKind { Shared, Exclusive };
+
+/// Tells files apart whatever their names.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+    auto operator<=>(const FileId&) const = default;
+};
+
+/// An open file. Failures throw as described in disk.h; a claim that is refused is `AccessDenied`.
+class File {
+public:
+    /// Callers may lock bytes below this offset, also far beyond the end of the file. Claims use those above.
+    static constexpr qint64 lockLimit = qint64{1} << 60;
+
+    File(const QString& path, Access access, Claim claim = Claim::None);
+    ~File();
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+
+    [[nodiscard]] const QString& path() const { return path_; }
+    [[nodiscard]] FileId id() const;
+    [[nodiscard]] qint64 size() const;
+
+    /// Returns how many bytes were read, which is fewer than asked only at the end of the file.
+    [[nodiscard]] std::size_t read(qint64 offset, std::span<char> buffer) const;
+    void write(qint64 offset, std::string_view bytes);
+    void truncate(qint64 size);
+    void sync();
+
+    /// False when another `File` holds any of these bytes.
+    [[nodiscard]] bool tryLock(qint64 offset, qint64 length, LockKind kind);
+    /// Waits for the bytes. Only for locks that nobody holds for longer than one operation.
+    void lock(qint64 offset, qint64 length, LockKind kind);
+    void unlock(qint64 offset, qint64 length) noexcept;
+
+private:
+    friend class Replacement;
+
+    QString path_;
+    int descriptor_ = -1;
+};
+
+/// A new version of a file, written beside it. Until `commit` the old file, if there is one, is untouched; without
+/// `commit` the new one is removed again.
+class Replacement {
+public:
+    explicit Replacement(const QString& path);
+    ~Replacement();
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    /// Adds bytes at the end, through a buffer.
+    void append(std::string_view bytes);
+    /// Overwrites bytes that were appended before, such as a count in a header.
+    void patch(qint64 offset, std::string_view bytes);
+    [[nodiscard]] qint64 size() const;
+
+    /// Writes everything out and syncs, so that of `commit` only the renaming is left to fail.
+    void prepare();
+    /// Puts the new file in the old one's place. Throws `AccessDenied` while the old one is in use.
+    void commit();
+    /// `commit` for the holder of an exclusive claim on the old file: `open` becomes the new file, claimed likewise,
+    /// with no moment in between at which another user could open either.
+    void commitOver(File& open);
+
+private:
+    QString path_;
+    File file_;
+    std::string buffer_;
+    qint64 written_ = 0;
+    bool committed_ = false;
+};
+
+} // namespace files

@@ -1,0 +1,26 @@
+#pragma once
+
+// Paths may use "\" or "/". Every function of this folder finds an existing file or folder whatever its letter case
+// (an exact match wins), so callers need not resolve a path first.
+
+#include <QString>
+
+namespace files {
+
+/// The path as it stands on the disk, with "/". Names that do not exist yet stay as they are written. A relative path
+/// starts at `base`, or at the current folder without one.
+[[nodiscard]] QString resolve(const QString& path, const QString& base = {});
+/// `resolve` with links followed, to tell whether two paths are one place.
+[[nodiscard]] QString canonical(const QString& path);
+
+// These only look at the text.
+[[nodiscard]] QString join(const QString& folder, const QString& name);
+[[nodiscard]] QString folderOf(const QString& path);
+[[nodiscard]] QString nameOf(const QString& path);      ///< "A.DBF"
+[[nodiscard]] QString stemOf(const QString& path);      ///< "A"
+[[nodiscard]] QString extensionOf(const QString& path); ///< "DBF"
+[[nodiscard]] QString withExtension(const QString& path, const QString& extension);
+/// "*" and "?" as usual, whatever the letter case.
+[[nodiscard]] bool matchesMask(const QString& name, const QString& mask);
+
+} // namespace files

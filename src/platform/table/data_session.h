@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/expr/scope.h"
+#include "platform/table/cursor.h"
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace table {
+
+struct SessionSettings {
+    text::Comparison comparison; ///< For the expressions that are bound from now on.
+    bool hideDeleted = true;
+    std::chrono::milliseconds lockRetry{1000};
+};
+
+struct OpenOptions {
+    QString alias; ///< Empty for the name of the file.
+    bool exclusive = false;
+    bool readOnly = false;
+    /// Ignores the index file and the container, so that a table opens although they are damaged, foreign or missing.
+    /// Unless it is exclusive too, it can then only be read.
+    bool bare = false;
+};
+
+/// A set of open cursors with their settings and their transaction. Two sessions are to each other as two users are.
+class DataSession {
+public:
+    explicit DataSession(SessionSettings settings = {});
+    /// Rolls back what is not committed and drops what is buffered.
+    ~DataSession();
+    DataSession(const DataSession&) = delete;
+    DataSession& operator=(const DataSession&) = delete;
+
+    SessionSettings settings;
+    expr::Environment environment;
+
+    /// Opens a table (".DBF" may be left out) and stands on its first row. It may be open already, under another alias.
+    ///
+    /// Throws, looking in this order: `AliasInUse`; `FileNotFound`; `AccessDenied` (someone has it exclusively, or at
+    /// all when we want that); `NotATable` or `DamagedTable`; `DamagedMemoFile`; `DamagedIndex`; `PrimaryIndexMissing`
+    /// or `IndexMissing`; `NotInContainer` (its container is missing or damaged, or does not list it).
+    Cursor& open(const QString& path, const OpenOptions& options = {});
+    /// The cursor named after the file, opened first if there is none.
+    Cursor& use(const QString& path);
+    /// An empty table in memory. It takes no part in transactions.
+    Cursor& createCursor(const QString& alias, const Schema& schema);
+
+    /// Null when no cursor has this alias, whatever its letter case.
+    [[nodiscard]] Cursor* find(const QString& alias) const;
+    /// Throws `UnknownAlias`.
+    [[nodiscard]] Cursor& cursor(const QString& alias) const;
+    /// In the order in which they were opened.
+    [[nodiscard]] std::vector<Cursor*> cursors() const;
+
+    /// Destroys the cursor, with its buffer and its relations. What it wrote in a transaction stays part of that.
+    void close(Cursor& cursor);
+    /// Does nothing when there is no such cursor.
+    void close(const QString& alias);
+    void closeAll();
+
+    // Transactions nest. They cover the tables that belong to a container; free tables are written at once. Until
+    // the outermost one commits, nothing reaches the disk or another user, and changed rows stay locked.
+
+    void beginTransaction();
+    /// All or nothing, also when the process dies. When it throws, the transaction is still open and nothing is
+    /// written.
+    void commit();
+    void rollback();
+    [[nodiscard]] int transactionLevel() const { return transactionLevel_; }
+
+private:
+    Cursor& add(std::shared_ptr<Table> table, const QString& alias, bool readOnly);
+
+    std::vector<std::shared_ptr<Table>> tables_;
+    std::vector<std::unique_ptr<Cursor>> cursors_;
+    int transactionLevel_ = 0;
+};
+
+/// A transaction that is rolled back unless it is committed.
+class Transaction {
+public:
+    explicit Transaction(DataSession& session) : session_(session), outerLevel_(session.transactionLevel()) {
+        session.beginTransaction();
+    }
+    ~Transaction() {
+        while (session_.transactionLevel() > outerLevel_) {
+            session_.rollback();
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit() { session_.commit(); }
+
+private:
+    DataSession& session_;
+    int outerLevel_;
+};
+
+} // namespace table

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/text/value.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace text {
+
+/// Rounds halves away from zero, as written in decimal: 1.005 gives 1.01.
+[[nodiscard]] double rounded(double number, int decimals);
+
+/// Aligned right in `width` positions, with a point. Decimals are given up to make it fit; then it is all asterisks.
+[[nodiscard]] QString formatNumber(double number, int width, int decimals);
+/// The number at the start of a text, written with a point; 0 when there is none.
+[[nodiscard]] double leadingNumber(std::string_view text);
+
+/// "31.12.2026", or "  .  .    " for the empty date.
+[[nodiscard]] QString formatDate(QDate date);
+/// "31.12.2026 23:59:00", or "  .  .       :  :  " for the empty one.
+[[nodiscard]] QString formatDateTime(const QDateTime& dateTime);
+/// Day, month and year between ".", "/" or "-". A text without digits gives the empty date, nonsense gives nothing.
+[[nodiscard]] std::optional<QDate> parseDate(QStringView text);
+[[nodiscard]] std::optional<QDateTime> parseDateTime(QStringView text);
+/// "leden" for 1.
+[[nodiscard]] QString monthName(int month);
+
+/// Formats a value by a picture: the functions "@!" (capitals), "@R" (other characters are inserted, not overlaid) and
+/// "@Z" (zero is blank), and a mask of "X", "!", "9", "#", point, comma and "$". Without a picture it is
+/// `Value::toString`. With the comma as `point`, thousands are set apart by blanks.
+[[nodiscard]] QString formatValue(const Value& value, QStringView picture = {}, QChar point = u'.');
+
+/// A sum that is exact to its last decimal, however many numbers go into it.
+class ExactSum {
+public:
+    explicit ExactSum(int decimals);
+
+    void add(double number);
+    [[nodiscard]] double value() const;
+
+private:
+    long double scale_;
+    long double units_ = 0; ///< A whole number of the last decimal's units.
+};
+
+} // namespace text

@@ -1,0 +1,71 @@
+#include "support/processes.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <utility>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace support {
+
+QByteArray outputOf(const QString& program, const QStringList& arguments, const QByteArray& input) {
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    const bool finished = process.waitForFinished(300'000);
+    EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        << program.toStdString() << ": " << process.errorString().toStdString() << '\n'
+        << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+QString runPython(const QString& script, const QStringList& arguments) {
+    return QString::fromUtf8(outputOf("/usr/bin/python3", QStringList{"-X", "utf8", "-"} + arguments, script.toUtf8()));
+}
+
+ChildProcess::ChildProcess(const std::function<int()>& work) : id_(fork()) {
+    if (id_ != 0) {
+        return;
+    }
+    try {
+        _exit(work());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "child process: %s\n", error.what());
+        _exit(1);
+    }
+}
+
+int ChildProcess::wait() {
+    int status = 0;
+    if (id_ <= 0 || waitpid(std::exchange(id_, 0), &status, 0) < 0) {
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void ChildProcess::kill() {
+    if (id_ > 0) {
+        ::kill(id_, SIGKILL);
+        wait();
+    }
+}
+
+bool waitUntil(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(30'000);
+    while (!done()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+} // namespace support

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace support {
+
+/// Runs another program and returns its standard output. The test fails unless it exits with 0.
+QByteArray outputOf(const QString& program, const QStringList& arguments, const QByteArray& input = {});
+
+/// Runs a script in Debian's own Python, which has the table and worksheet readers, and returns what it prints.
+QString runPython(const QString& script, const QStringList& arguments = {});
+
+/// A second user: a forked copy of the test that runs `work` and exits with its result (1 after an exception).
+/// It inherits the parent's open files and their locks, so start it before opening what both will use.
+class ChildProcess {
+public:
+    explicit ChildProcess(const std::function<int()>& work);
+    ~ChildProcess() { kill(); }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    /// The exit code, or -1 when a signal ended the process.
+    int wait();
+    void kill();
+
+private:
+    int id_ = 0;
+};
+
+/// Waits, for half a minute at most, until `done` holds.
+[[nodiscard]] bool waitUntil(const std::function<bool()>& done);
+
+} // namespace support
