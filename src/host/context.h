@@ -13,6 +13,14 @@ namespace host {
 struct Context {
     explicit Context(platform::Messenger& userMessenger) : messenger(userMessenger) {}
 
+    /// Runs a risky step under the error hook and returns whether it succeeded. The result is all that the caller
+    /// needs, so the error flags are left as they were.
+    [[nodiscard]] bool attempt(const QString& method, const std::function<void()>& work, int line = __builtin_LINE());
+
+    // Message boxes under the program's title.
+    void warn(const QString& text) { messenger.warn(text, globals.cPrgNaz); }
+    void inform(const QString& text) { messenger.inform(text, globals.cPrgNaz); }
+
     Globals globals;
     Settings settings;
     platform::Messenger& messenger;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,14 @@ struct Globals {
 
     QStringList SouNaz; ///< The names of the register's tables, in their fixed order.
     QStringList SouFpt; ///< The file names of their memo files.
+    QStringList SouCfg; ///< The names of the configuration files, which lie in the data folder.
+
+    QString cSouMem;  ///< The path of the memory-variable file that keeps the `i_*` settings.
+    QString cSouConf; ///< The same for the product's `dlm_*` settings.
+    QString cSouAut;  ///< The same for the automation's `aut_*` settings.
+
+    QDate dAktDen;            ///< The working date.
+    bool plLikvidace = false; ///< The archive of disposals is shown instead of the current data.
 
     QString cLastForm; ///< The name of the active data form; empty when there is none.
 
@@ -34,6 +43,12 @@ struct Globals {
 
     /// "DELMARO" or "TORVELIN". It names the container and the main menu.
     [[nodiscard]] QString cUniv() const { return variant == Variant::Delmaro ? "DELMARO" : "TORVELIN"; }
+    /// The file names of the register's tables, in the order of `SouNaz`.
+    [[nodiscard]] QStringList SouDbf() const;
+    /// The names of the container's three files.
+    [[nodiscard]] QStringList containerFiles() const;
+    /// The path of a file of the data folder.
+    [[nodiscard]] QString inData(const QString& name) const;
     /// The path on the disk of a name that a user or a table gave. A relative one starts at the application root.
     [[nodiscard]] QString absolute(const QString& path) const;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+// The host's file services, which work on a folder and a group of its files. Subfolders belong to no group.
+
+#include "host/context.h"
+
+namespace host {
+
+enum class FileGroup {
+    All,
+    Register,      ///< The register's tables with their memo and index files, and its container.
+    Tables,        ///< Any table and memo files.
+    Layouts,       ///< Report and label layouts.
+    Configuration, ///< The files of `SouCfg`.
+    Indexes,
+    Backups, ///< The .BAK and .TBK files that other programs leave.
+};
+
+/// The masks that the names of a group match.
+[[nodiscard]] QStringList masksOf(FileGroup group, const Globals& globals);
+/// The sorted names of the group's files in a folder.
+[[nodiscard]] QStringList filesOf(const Globals& globals, const QString& folder, FileGroup group);
+
+/// Copies the group's files over those of the same name. False when one failed, which the error hook has been told.
+[[nodiscard]] bool CopyFile(Context& context, const QString& from, const QString& to, FileGroup group);
+/// Deletes the group's files.
+void SmazFile(const Globals& globals, const QString& folder, FileGroup group);
+/// The size of the group's files in bytes.
+[[nodiscard]] qint64 VelFile(const Globals& globals, const QString& folder, FileGroup group);
+
+} // namespace host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/base/progress.h"
+#include "platform/table/lock.h"
+
+#include <QString>
+
+namespace host {
+
+/// The register's tables as a whole. Only the host knows their fields and tags, so only it can open and rebuild them.
+class RegisterData {
+public:
+    virtual ~RegisterData() = default;
+
+    /// Opens every table of the register in the default data session. Failures go to the error hook.
+    virtual void OpenData() = 0;
+    /// Closes every table of the default data session.
+    virtual void u_ZavriFile() = 0;
+    /// Reads the rights and the configuration files again.
+    virtual void OpenPrist() = 0;
+    /// False when the tags of a table are not the ones that it should have.
+    [[nodiscard]] virtual bool m_TAG_Kontrola() = 0;
+
+    /// Keeps other stations from starting until the result goes. A refusal has been explained to the user.
+    virtual table::Lock reserve() = 0;
+
+    // These need the data closed at every station, and throw when they fail.
+
+    /// Creates a new container and new tables in the data folder, with the rows of the tables in `source`. Those are
+    /// only read, whatever the state of their indexes and container.
+    virtual void u_ObnovData(const QString& source, const platform::Progress& progress) = 0;
+    /// Checks that the tables of the data folder open and hold every row of those in `source`.
+    virtual void u_Idx_Kontrol(const QString& source) = 0;
+    /// Rebuilds the indexes of the register's tables.
+    virtual void u_Index(const platform::Progress& progress) = 0;
+};
+
+} // namespace host
