@@ -1,0 +1,60 @@
+#pragma once
+
+#include "library/controls/controls.h"
+
+namespace library {
+
+/// A row of buttons.
+class cmdgr : public QWidget {
+protected:
+    explicit cmdgr(ui::Form& form);
+    mcmdbutton* add(mcmdbutton* button);
+};
+
+/// A dialog's OK and Back. Back answers Esc and closes the dialog; OK answers Enter, and what it does is the dialog's.
+class cmgok : public cmdgr {
+public:
+    explicit cmgok(ui::Form& form);
+
+    mcmdbutton* const CmdOk;
+    mcmdbutton* const CmdEsc;
+};
+
+/// The button that closes its form.
+class cmgend : public mcmdbutton {
+public:
+    explicit cmgend(ui::Form& form);
+};
+
+// The three groups of a data form. `EditState` gives their buttons their work.
+
+/// New and Edit.
+class cmgnew : public cmdgr {
+public:
+    explicit cmgnew(ui::Form& form);
+
+    mcmdbutton* const CmdNew;
+    mcmdbutton* const CmdOprava;
+};
+
+/// Save and Cancel, which answers Esc.
+class cmgsave : public cmdgr {
+public:
+    explicit cmgsave(ui::Form& form);
+
+    mcmdbutton* const CmdSave;
+    mcmdbutton* const CmdEsc;
+};
+
+/// First, previous, next and last record.
+class cmgnavigace : public cmdgr {
+public:
+    explicit cmgnavigace(ui::Form& form);
+
+    mcmdbutton* const CmdFirst;
+    mcmdbutton* const CmdPrior;
+    mcmdbutton* const CmdNext;
+    mcmdbutton* const CmdLast;
+};
+
+} // namespace library

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "host/context.h"
+#include "library/toolbar.h"
+#include "platform/ui/main_window.h"
+
+namespace library {
+
+class FormHost;
+
+/// What every form of the framework needs. The host owns it, and it outlives them all.
+struct Desktop {
+    host::Context& context;
+    ui::MainWindow& window;
+    Toolbar* toolbar = nullptr; ///< Null while there is no application object.
+    FormHost* host = nullptr;   ///< Set before the first form that shows a table opens.
+
+    /// The number of open forms, the toolbar and a form that is closing included.
+    [[nodiscard]] int m_FormCount() const { return static_cast<int>(window.forms().size()) + (toolbar ? 1 : 0); }
+    /// A message box with the exclamation icon under the program's title.
+    void warn(const QString& text) const { context.messenger.warn(text, context.globals.cPrgNaz); }
+};
+
+} // namespace library

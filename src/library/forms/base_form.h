@@ -1,0 +1,79 @@
+#pragma once
+
+#include "library/desktop.h"
+#include "library/forms/resizer.h"
+#include "platform/ui/form.h"
+
+#include <memory>
+
+namespace library {
+
+/// What the dialog `mform2`, the data form `mform1` and the code-list form `mformcis` have in common: a data session,
+/// a main table, the user's own size and place, and the record commands that are the same in all three.
+class BaseForm : public ui::Form, public RecordCommands {
+public:
+    ~BaseForm() override;
+
+    [[nodiscard]] Desktop& desktop() const { return desktop_; }
+    [[nodiscard]] host::Context& context() const { return desktop_.context; }
+    [[nodiscard]] table::DataSession& session() const { return *session_; }
+    /// The table that the form shows; a dialog may have none.
+    [[nodiscard]] table::Cursor* mainTable() const { return mainTable_; }
+
+    /// Writes the caption: `NazSou` and the number of records.
+    virtual void Nadpis();
+    /// Makes the controls show the current record: every `Refreshable` of the form is refreshed.
+    virtual void Refresh();
+
+    void Tisky() override;
+    /// Only with the report right and the report module, like the menu.
+    void GenSest() override;
+
+    QString NazSou; ///< The name of what the form shows.
+
+protected:
+    /// Without `session` the form has one of its own.
+    BaseForm(Desktop& desktop, const QString& name, table::DataSession* session);
+
+    void setMainTable(table::Cursor& cursor) { mainTable_ = &cursor; }
+
+    /// The form has become the active one.
+    virtual void ActivPage() {}
+    /// Whether the current record may be deleted.
+    [[nodiscard]] virtual bool NajdiCis() { return true; }
+    /// Changes what refers to the record that is being deleted, in the same transaction.
+    virtual void PrepisId() {}
+
+    /// Takes the size and place that the user left (`i_FrmVel`), then caps and fixes the size (`i_800`).
+    void takePlacement(const std::optional<QRect>& stored);
+    /// What `takePlacement` is to be given next time; nothing while `i_FrmVel` is off.
+    [[nodiscard]] std::optional<QRect> placementToStore() const;
+    /// Clears the flag of an ignored error and refreshes the toolbar.
+    void finishInit();
+    /// Closes the tables of a session of its own, which would otherwise stay open until the form is destroyed.
+    void closeOwnTables();
+
+    /// Asks whether to delete the current record. False also when there is none.
+    [[nodiscard]] bool confirmDelete();
+    /// Deletes the current record in one transaction with `PrepisId`, and leaves the table on a visible record.
+    /// `save` writes the table's buffer. After a failure all is as it was and the user has been told.
+    void deleteRecord(const std::function<bool()>& save);
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Desktop& desktop_;
+    std::unique_ptr<table::DataSession> ownSession_;
+    table::DataSession* session_;
+    table::Cursor* mainTable_ = nullptr;
+    std::optional<Resizer> resizer_; ///< Made when the form opens, at its designed size.
+};
+
+/// A control that has something to renew whenever its form is refreshed.
+class Refreshable {
+public:
+    virtual ~Refreshable() = default;
+    virtual void Refresh() = 0;
+};
+
+} // namespace library

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/base/messenger.h"
+
+namespace ui {
+
+class MainWindow;
+class NoticeWindow;
+
+/// Real message boxes, and the wait window in the top right corner of the main window.
+class WindowMessenger : public platform::Messenger {
+public:
+    /// The messenger is made before the main window; it must have one before it is used.
+    void setWindow(MainWindow& window);
+
+    platform::Answer show(const platform::Message& message) override;
+    void notice(const QString& text) override;
+    void noticeAndWait(const QString& text) override;
+    void clearNotice() override;
+    void beep() override;
+
+private:
+    MainWindow* window_ = nullptr;
+    NoticeWindow* notice_ = nullptr; ///< The main window owns it.
+};
+
+} // namespace ui
