@@ -2,6 +2,7 @@
 
 // Whole files and folders. Failures throw `platform::Error`: `FileNotFound`, `BadPath` (a folder on the way is
 // missing), `AccessDenied` (no right, or someone has the file open), `DiskFull`, `CannotRead`, `CannotWrite`.
+// A write-protected file is neither removed, renamed nor replaced.
 
 #include <QByteArray>
 #include <QString>

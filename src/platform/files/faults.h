@@ -2,6 +2,8 @@
 
 #include "platform/base/error.h"
 
+#include <atomic>
+
 namespace files {
 
 /// The seam for crash tests. While one exists, the operations that change the disk (create, write, truncate, sync,
@@ -28,7 +30,7 @@ private:
     int operation_;
     Kind kind_;
     platform::ErrorNumber error_;
-    int count_ = 0;
+    std::atomic<int> count_ = 0;
 };
 
 } // namespace files

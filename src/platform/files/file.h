@@ -33,12 +33,13 @@ public:
     /// Callers may lock bytes below this offset, also far beyond the end of the file. Claims use those above.
     static constexpr qint64 lockLimit = qint64{1} << 60;
 
+    /// An exclusive claim or lock needs the right to write. A write-protected file can be read and claimed as shared.
     File(const QString& path, Access access, Claim claim = Claim::None);
     ~File();
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
 
-    [[nodiscard]] const QString& path() const { return path_; }
+    [[nodiscard]] const QString& path() const { return path_; } ///< Resolved.
     [[nodiscard]] FileId id() const;
     [[nodiscard]] qint64 size() const;
 
@@ -53,16 +54,26 @@ public:
     /// Waits for the bytes. Only for locks that nobody holds for longer than one operation.
     void lock(qint64 offset, qint64 length, LockKind kind);
     void unlock(qint64 offset, qint64 length) noexcept;
+    /// True when another `File` holds any of these bytes. Takes no lock, so it disturbs nobody.
+    [[nodiscard]] bool isLocked(qint64 offset, qint64 length) const;
 
 private:
     friend class Replacement;
+    friend class Takeover;
+
+    File() = default;
+    void open(Access access, bool writable);
+    void close() noexcept;
+    /// False once the file has been removed or replaced: a claim on it then protects nothing.
+    [[nodiscard]] bool isAtItsPath() const;
 
     QString path_;
     int descriptor_ = -1;
+    bool created_ = false; ///< Its name is not on the disk for certain until the folder has been synced too.
 };
 
 /// A new version of a file, written beside it. Until `commit` the old file, if there is one, is untouched; without
-/// `commit` the new one is removed again.
+/// `commit` the new one is removed again. What a killed process left is cleared by the next replacement in that folder.
 class Replacement {
 public:
     explicit Replacement(const QString& path);
@@ -85,10 +96,16 @@ public:
     void commitOver(File& open);
 
 private:
+    [[nodiscard]] File createTemporary(const QString& target);
+    void flush();
+    void moveIntoPlace();
+
     QString path_;
+    int number_ = 0; ///< Of the temporary file.
     File file_;
     std::string buffer_;
     qint64 written_ = 0;
+    bool synced_ = false;
     bool committed_ = false;
 };
 

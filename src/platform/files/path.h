@@ -8,7 +8,7 @@
 namespace files {
 
 /// The path as it stands on the disk, with "/". Names that do not exist yet stay as they are written. A relative path
-/// starts at `base`, or at the current folder without one.
+/// starts at `base`, or at the current folder without one. No path and no base name nothing: the result is empty.
 [[nodiscard]] QString resolve(const QString& path, const QString& base = {});
 /// `resolve` with links followed, to tell whether two paths are one place.
 [[nodiscard]] QString canonical(const QString& path);

@@ -1,0 +1,194 @@
+#include "platform/files/disk.h"
+
+#include "platform/files/faults.h"
+#include "platform/files/file.h"
+#include "platform/files/path.h"
+#include "platform/files/system.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#include <vector>
+
+namespace files {
+namespace {
+
+constexpr std::size_t copyBufferSize = 256 * 1024;
+
+bool hasKind(const QString& resolved, mode_t kind, Links links = Links::Follow) {
+    const auto status = statusOf(resolved, links);
+    return status && (status->st_mode & S_IFMT) == kind;
+}
+
+struct stat requiredStatus(const QString& resolved, Links links) {
+    const auto status = statusOf(resolved, links);
+    if (!status) {
+        throwSystemError(resolved, platform::CannotRead);
+    }
+    return *status;
+}
+
+QStringList listKind(const QString& folder, mode_t kind, const QString& mask) {
+    const QString resolved = resolve(folder);
+    QStringList names = entriesOf(resolved);
+    names.removeIf([&](const QString& name) {
+        return name.startsWith(temporaryPrefix) || !matchesMask(name, mask) || !hasKind(join(resolved, name), kind);
+    });
+    return names;
+}
+
+void moveEntry(const QString& from, const QString& to) {
+    FaultInjection::beforeChange(to);
+    if (::rename(native(from).constData(), native(to).constData()) != 0) {
+        throwSystemError(to, platform::CannotWrite);
+    }
+    syncFolder(folderOf(to));
+    if (folderOf(from) != folderOf(to)) {
+        syncFolder(folderOf(from));
+    }
+}
+
+/// Removes one name that is no folder.
+void removeEntry(const QString& path) {
+    std::optional<Takeover> takeover;
+    if (hasKind(path, S_IFREG, Links::Keep)) {
+        takeover.emplace(path);
+    }
+    FaultInjection::beforeChange(path);
+    if (::unlink(native(path).constData()) != 0 && errno != ENOENT) {
+        throwSystemError(path, platform::CannotWrite);
+    }
+}
+
+void removeTree(const QString& path) {
+    if (!hasKind(path, S_IFDIR, Links::Keep)) {
+        removeEntry(path);
+        return;
+    }
+    for (const QString& name : entriesOf(path)) {
+        removeTree(join(path, name));
+    }
+    FaultInjection::beforeChange(path);
+    if (::rmdir(native(path).constData()) != 0 && errno != ENOENT) {
+        throwSystemError(path, platform::CannotWrite);
+    }
+}
+
+} // namespace
+
+bool isFile(const QString& path) {
+    return hasKind(resolve(path), S_IFREG);
+}
+
+bool isFolder(const QString& path) {
+    return hasKind(resolve(path), S_IFDIR);
+}
+
+qint64 sizeOf(const QString& path) {
+    return requiredStatus(resolve(path), Links::Follow).st_size;
+}
+
+qint64 freeSpace(const QString& folder) {
+    const QString resolved = resolve(folder);
+    struct statvfs disk {};
+    if (::statvfs(native(resolved).constData(), &disk) != 0) {
+        throw platform::Error(platform::BadPath, resolved);
+    }
+    return static_cast<qint64>(disk.f_bavail * disk.f_frsize);
+}
+
+bool isInUse(const QString& path) {
+    return isFile(path) && File(path, Access::Read).isLocked(claimByte, 1);
+}
+
+QStringList listFiles(const QString& folder, const QString& mask) {
+    return listKind(folder, S_IFREG, mask);
+}
+
+QStringList listFolders(const QString& folder) {
+    return listKind(folder, S_IFDIR, "*");
+}
+
+QByteArray readAll(const QString& path) {
+    const File file(path, Access::Read);
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    bytes.truncate(static_cast<qsizetype>(file.read(0, {bytes.data(), static_cast<std::size_t>(bytes.size())})));
+    return bytes;
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    Replacement file(path);
+    file.append({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    file.commit();
+}
+
+void copyFile(const QString& from, const QString& to) {
+    const File source(from, Access::Read);
+    Replacement copy(to);
+    std::vector<char> buffer(copyBufferSize);
+    while (const std::size_t count = source.read(copy.size(), buffer)) {
+        copy.append({buffer.data(), count});
+    }
+    copy.commit();
+}
+
+void rename(const QString& from, const QString& to) {
+    const QString source = resolve(from);
+    QString target = resolve(to);
+    const bool respelling = source == target;
+    if (respelling) {
+        target = join(folderOf(source), nameOf(to));
+    }
+    if (S_ISDIR(requiredStatus(source, Links::Keep).st_mode)) {
+        if (!respelling && statusOf(target, Links::Keep)) {
+            throw platform::Error(platform::FolderExists, target);
+        }
+        moveEntry(source, target);
+        return;
+    }
+    const File moved(source, Access::Write, Claim::Exclusive);
+    const Takeover old(respelling ? QString() : target);
+    moveEntry(source, target);
+}
+
+void removeFile(const QString& path) {
+    const QString resolved = resolve(path);
+    if (statusOf(resolved, Links::Keep)) {
+        removeEntry(resolved);
+        syncFolder(folderOf(resolved));
+    }
+}
+
+void makeFolder(const QString& path) {
+    const QString resolved = resolve(path);
+    if (hasKind(resolved, S_IFDIR)) {
+        return;
+    }
+    if (resolved.isEmpty() || statusOf(resolved, Links::Keep)) {
+        // Something else has the name, unless another process has just made the folder.
+        if (hasKind(resolved, S_IFDIR)) {
+            return;
+        }
+        throw platform::Error(platform::BadPath, resolved);
+    }
+    makeFolder(folderOf(resolved));
+    FaultInjection::beforeChange(resolved);
+    if (::mkdir(native(resolved).constData(), 0777) != 0 && errno != EEXIST) {
+        throwSystemError(resolved, platform::CannotWrite);
+    }
+    syncFolder(folderOf(resolved));
+}
+
+void removeFolder(const QString& path) {
+    const QString resolved = resolve(path);
+    if (hasKind(resolved, S_IFREG, Links::Keep)) {
+        throw platform::Error(platform::BadPath, resolved);
+    }
+    if (statusOf(resolved, Links::Keep)) {
+        removeTree(resolved);
+        syncFolder(folderOf(resolved));
+    }
+}
+
+} // namespace files

@@ -1,0 +1,32 @@
+#include "platform/files/faults.h"
+
+namespace files {
+namespace {
+
+// The seam has to reach every file of the process without its users knowing, so it cannot be passed around.
+std::atomic<FaultInjection*> inForce = nullptr;
+
+} // namespace
+
+FaultInjection::FaultInjection(int operation, Kind kind, platform::ErrorNumber error)
+    : operation_(operation), kind_(kind), error_(error) {
+    Q_ASSERT(inForce == nullptr);
+    inForce = this;
+}
+
+FaultInjection::~FaultInjection() {
+    inForce = nullptr;
+}
+
+void FaultInjection::beforeChange(const QString& path) {
+    FaultInjection* fault = inForce;
+    if (fault == nullptr) {
+        return;
+    }
+    const int count = ++fault->count_;
+    if (count == fault->operation_ || (count > fault->operation_ && fault->kind_ == Kind::CutOff)) {
+        throw platform::Error(fault->error_, path);
+    }
+}
+
+} // namespace files

@@ -1,0 +1,153 @@
+// Temporary files take the lowest free number in their folder and stay claimed while they are written. One that nobody
+// claims belongs to a process that died, and the next replacement comes across it without having to search.
+
+#include "platform/files/faults.h"
+#include "platform/files/file.h"
+#include "platform/files/path.h"
+#include "platform/files/system.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace files {
+namespace {
+
+constexpr std::size_t bufferSize = 256 * 1024;
+
+QString temporaryPath(const QString& target, int number) {
+    return join(folderOf(target), temporaryPrefix + QString::number(number));
+}
+
+/// False when there is no such file.
+bool clearIfAbandoned(const QString& path) {
+    if (!statusOf(path, Links::Keep)) {
+        return false;
+    }
+    try {
+        const File abandoned(path, Access::Write, Claim::Exclusive);
+        ::unlink(native(path).constData());
+    } catch (const platform::Error&) {
+        // Still being written, or another user's.
+    }
+    return true;
+}
+
+} // namespace
+
+// A link is written through, not replaced.
+Replacement::Replacement(const QString& path) : path_(canonical(path)), file_(createTemporary(path_)) {
+    // Other users of a shared folder must keep the rights that they had.
+    if (const auto old = statusOf(path_); old && S_ISREG(old->st_mode)) {
+        [[maybe_unused]] const int refused = ::fchown(file_.descriptor_, static_cast<uid_t>(-1), old->st_gid);
+        ::fchmod(file_.descriptor_, old->st_mode & 0777);
+    }
+}
+
+Replacement::~Replacement() {
+    if (committed_) {
+        return;
+    }
+    try {
+        FaultInjection::beforeChange(path_);
+        ::unlink(native(temporaryPath(path_, number_)).constData());
+    } catch (const platform::Error&) {
+        // The next replacement clears it.
+    }
+}
+
+File Replacement::createTemporary(const QString& target) {
+    FaultInjection::beforeChange(target);
+    if (target.isEmpty() || native(target).isEmpty()) {
+        throw platform::Error(platform::BadPath, target);
+    }
+    for (number_ = 0;; ++number_) {
+        File file;
+        file.path_ = temporaryPath(target, number_);
+        clearIfAbandoned(file.path_);
+        file.descriptor_ = ::open(native(file.path_).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file.descriptor_ < 0 && errno != EEXIST) {
+            throwSystemError(target, platform::CannotWrite);
+        }
+        // Until it is claimed, somebody else may take it for abandoned.
+        if (file.descriptor_ >= 0 && file.tryLock(claimByte, 1, LockKind::Exclusive) && file.isAtItsPath()) {
+            for (int later = number_ + 1; clearIfAbandoned(temporaryPath(target, later)); ++later) {
+            }
+            file.path_ = target; // Errors name the file that the user knows.
+            return file;
+        }
+    }
+}
+
+void Replacement::append(std::string_view bytes) {
+    synced_ = false;
+    buffer_.append(bytes);
+    if (buffer_.size() >= bufferSize) {
+        flush();
+    }
+}
+
+void Replacement::patch(qint64 offset, std::string_view bytes) {
+    Q_ASSERT(offset >= 0 && offset + std::ssize(bytes) <= size());
+    synced_ = false;
+    if (offset >= written_) {
+        buffer_.replace(offset - written_, bytes.size(), bytes);
+        return;
+    }
+    flush();
+    file_.write(offset, bytes);
+}
+
+qint64 Replacement::size() const {
+    return written_ + std::ssize(buffer_);
+}
+
+void Replacement::flush() {
+    if (!buffer_.empty()) {
+        file_.write(written_, buffer_);
+        written_ += std::ssize(buffer_);
+        buffer_.clear();
+    }
+}
+
+void Replacement::prepare() {
+    if (!synced_) {
+        flush();
+        file_.sync();
+        buffer_.shrink_to_fit();
+        synced_ = true;
+    }
+}
+
+void Replacement::moveIntoPlace() {
+    Q_ASSERT(!committed_);
+    FaultInjection::beforeChange(path_);
+    if (::rename(native(temporaryPath(path_, number_)).constData(), native(path_).constData()) != 0) {
+        throwSystemError(path_, platform::CannotWrite);
+    }
+    committed_ = true;
+    syncFolder(folderOf(path_));
+}
+
+void Replacement::commit() {
+    prepare();
+    const Takeover old(path_);
+    file_.lock(gateByte, 1, LockKind::Exclusive);
+    try {
+        moveIntoPlace();
+    } catch (const platform::Error&) {
+        file_.unlock(gateByte, 1);
+        throw;
+    }
+    file_.close();
+}
+
+void Replacement::commitOver(File& open) {
+    prepare();
+    moveIntoPlace();
+    file_.path_ = open.path_;
+    open = std::move(file_);
+}
+
+} // namespace files
