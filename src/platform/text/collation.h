@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/code_page.h"
 #include "platform/text/value.h"
 
 #include <QString>
@@ -33,6 +34,27 @@ struct Comparison {
 [[nodiscard]] bool matches(std::string_view a, std::string_view b, const Comparison& comparison);
 /// The operator `$`. An empty text is contained in nothing.
 [[nodiscard]] bool contains(std::string_view whole, std::string_view part, const Comparison& comparison);
+
+/// A comparison whose tables are looked up once, for scans.
+class Comparer {
+public:
+    explicit Comparer(const Comparison& comparison);
+
+    [[nodiscard]] bool matches(std::string_view a, std::string_view b) const;
+    [[nodiscard]] bool contains(std::string_view whole, std::string_view part) const;
+    /// For `<` and its kin: zero exactly when `a` matches `b`, and otherwise the order of the whole texts.
+    [[nodiscard]] int order(std::string_view a, std::string_view b) const;
+
+private:
+    /// Whether `text` begins with `start`, which is not longer.
+    [[nodiscard]] bool begins(const char* text, std::string_view start) const;
+
+    Comparison comparison_;
+    const unsigned char* folded_; ///< Gives the same byte for characters that count as equal.
+};
+
+/// The plain letter, in capitals, of an accented one: "C" for "č". Zero for what is no letter.
+[[nodiscard]] char baseLetter(char character);
 
 /// Bytes that `memcmp` orders, and finds equal, as the values themselves are. A text of `shape.width` characters gives
 /// one byte per character under `Machine`. Under `Czech` it gives two runs of that length, the letters and then their

@@ -5,14 +5,22 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 namespace text {
+
+/// More decimals than these are never written.
+constexpr int maxDecimals = 18;
 
 /// Rounds halves away from zero, as written in decimal: 1.005 gives 1.01.
 [[nodiscard]] double rounded(double number, int decimals);
 
 /// Aligned right in `width` positions, with a point. Decimals are given up to make it fit; then it is all asterisks.
 [[nodiscard]] QString formatNumber(double number, int width, int decimals);
+/// The same into `field`, whose size is the width.
+void writeNumber(double number, int decimals, std::span<char> field);
+/// With a point and without padding.
+[[nodiscard]] QString plainNumber(double number, int decimals);
 /// The number at the start of a text, written with a point; 0 when there is none.
 [[nodiscard]] double leadingNumber(std::string_view text);
 

@@ -12,6 +12,9 @@ namespace text {
 [[nodiscard]] QString alltrim(QStringView text);
 [[nodiscard]] std::string_view rtrimBytes(std::string_view bytes);
 
+/// True for nothing but blanks, tabs and line ends.
+[[nodiscard]] bool isBlank(std::string_view bytes);
+
 /// Exactly `width` characters: filled with blanks on the right, or cut there.
 [[nodiscard]] QString padRight(QStringView text, int width);
 
