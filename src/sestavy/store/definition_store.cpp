@@ -1,0 +1,187 @@
+#include "sestavy/store/definition_store.h"
+
+#include "platform/files/path.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace sestavy {
+namespace {
+
+constexpr auto keyTag = "F_QUERY_ID";
+
+/// The rows whose key in `tag` begins with `prefix`; none for a blank prefix, which would find those of everybody.
+template <typename Read>
+auto readRows(table::Cursor& table, const QString& tag, const QString& prefix, Read read) {
+    std::vector<decltype(read(table))> rows;
+    if (!prefix.trimmed().isEmpty()) {
+        for (const table::RowId row : table.rowsWithKey(tag, prefix)) {
+            table.goTo(row);
+            rows.push_back(read(table));
+        }
+    }
+    return rows;
+}
+
+std::vector<table::RowId> freeRows(table::Cursor& table) {
+    return table.rowsWithKey(keyTag, QueryId().keyPrefix());
+}
+
+} // namespace
+
+DefinitionStore::DefinitionStore(QString PathGenS)
+    : folder_(std::move(PathGenS)), session_({.lockRetry = std::chrono::seconds(30)}) {}
+
+table::Cursor& DefinitionStore::table(const QString& name) {
+    table::Cursor* open = session_.find(name);
+    return open ? *open : session_.open(files::join(folder_, name));
+}
+
+std::vector<DictionaryField> DefinitionStore::dictionary(const QString& cDataDic_id) {
+    return readRows(table("VX_DICT"), "FIELD_FILE", cDataDic_id, DictionaryField::read);
+}
+
+std::optional<DictionaryField> DefinitionStore::fieldWithId(const QString& fieldId) {
+    table::Cursor& fields = table("VX_DICT");
+    if (fieldId.isEmpty() || !fields.seekIn("FIELD_ID", fieldId, table::Match::Exact)) {
+        return std::nullopt;
+    }
+    return DictionaryField::read(fields);
+}
+
+std::vector<CodeRow> DefinitionStore::codes(const QString& list) {
+    table::Cursor& codes = table("VX_CODES");
+    const int width = codes.schema()[codes.schema().indexOf(u"CODE_FIELD")].width;
+    return readRows(codes, "CODE_FIELD", list.leftJustified(width), CodeRow::read);
+}
+
+std::vector<QueryRow> DefinitionStore::queries(const QString& cDataDic_id) {
+    return readRows(table("VX_LIST"), keyTag, cDataDic_id, QueryRow::read);
+}
+
+std::optional<QueryRow> DefinitionStore::query(const QueryId& id) {
+    table::Cursor& list = table("VX_LIST");
+    if (id.isEmpty() || !list.seekIn(keyTag, id.keyPrefix())) {
+        return std::nullopt;
+    }
+    return QueryRow::read(list);
+}
+
+table::Lock DefinitionStore::lockQuery(const QueryId& id) {
+    if (!query(id)) {
+        return {};
+    }
+    table::Cursor& list = table("VX_LIST");
+    table::Lock lock = list.lockRow();
+    // The user for whose lock we waited may have deleted the query, and another may have taken its row since.
+    if (lock && (list.isDeleted() || QueryId(list.text("F_QUERY_ID")) != id)) {
+        lock.release();
+    }
+    return lock;
+}
+
+bool DefinitionStore::updateQuery(const QueryId& id, const table::Assignments& values) {
+    const table::Lock lock = lockQuery(id);
+    if (lock) {
+        table("VX_LIST").replace(values);
+    }
+    return static_cast<bool>(lock);
+}
+
+bool DefinitionStore::addQuery(const QueryRow& query) {
+    table::Cursor& list = table("VX_LIST");
+    const table::Lock lock = list.lockTable();
+    if (!lock) {
+        return false;
+    }
+    const QScopedValueRollback showDeleted(session_.settings.hideDeleted, false);
+    if (const auto free = freeRows(list); free.empty()) {
+        list.append(query.values());
+    } else {
+        list.goTo(free.front());
+        list.replace(query.values());
+        list.recall();
+    }
+    return true;
+}
+
+std::vector<ConditionRow> DefinitionStore::conditionRows(const QueryId& id) {
+    return readRows(table("VX_COND"), keyTag, id.keyPrefix(), ConditionRow::read);
+}
+
+bool DefinitionStore::saveConditionRows(const QueryId& id, std::span<const ConditionRow> rows) {
+    std::vector<table::Assignments> values;
+    for (int number = 1; const ConditionRow& row : rows) {
+        values.push_back(row.values(id.conditionKey(number++)));
+    }
+    return saveRows("VX_COND", id, values);
+}
+
+std::vector<SetRow> DefinitionStore::setRows(const QueryId& id, SetKind kind) {
+    return readRows(table(tableOf(kind)), keyTag, id.keyPrefix(),
+                    [kind](const table::Cursor& row) { return SetRow::read(row, kind); });
+}
+
+bool DefinitionStore::saveSetRows(const QueryId& id, SetKind kind, std::span<const SetRow> rows) {
+    std::vector<table::Assignments> values;
+    for (int number = 1; const SetRow& row : rows) {
+        values.push_back(row.values(id.setKey(number++), kind));
+    }
+    return saveRows(tableOf(kind), id, values);
+}
+
+bool DefinitionStore::saveRows(const QString& tableName, const QueryId& id,
+                               const std::vector<table::Assignments>& rows) {
+    table::Cursor& stored = table(tableName);
+    const table::Lock lock = id.isEmpty() ? table::Lock() : stored.lockTable();
+    if (!lock) {
+        return false;
+    }
+    std::vector<table::RowId> places = stored.rowsWithKey(keyTag, id.keyPrefix());
+    for (; places.size() > rows.size(); places.pop_back()) {
+        stored.goTo(places.back());
+        stored.blank();
+    }
+    std::ranges::copy(freeRows(stored), std::back_inserter(places));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (index < places.size()) {
+            stored.goTo(places[index]);
+            stored.replace(rows[index]);
+        } else {
+            stored.append(rows[index]);
+        }
+    }
+    return true;
+}
+
+DefinitionStore::Issue DefinitionStore::issueQueryId(const QString& cDataDic_id) {
+    table::Cursor& counter = table("VX_ID");
+    if (!counter.first()) {
+        const table::Lock lock = counter.lockTable();
+        if (lock && !counter.first()) {
+            counter.append({{"ID_VALUE", QueryId::digits(highestCounter(), 7)}});
+        }
+    }
+    const table::Lock lock = counter.atEnd() ? table::Lock() : counter.lockRow();
+    if (!lock) {
+        return {Issue::Outcome::Locked};
+    }
+    const int last = counter.text("ID_VALUE").toInt();
+    if (last >= QueryId::lastCounter) {
+        return {Issue::Outcome::Full};
+    }
+    counter.replace("ID_VALUE", QueryId::digits(last + 1, 7));
+    return {Issue::Outcome::Issued, QueryId(cDataDic_id, last + 1)};
+}
+
+int DefinitionStore::highestCounter() {
+    table::Cursor& list = table("VX_LIST");
+    int highest = 0;
+    for (bool found = list.first(); found; found = list.next()) {
+        highest = std::max(highest, list.text("F_QUERY_ID").mid(2).toInt());
+    }
+    return highest;
+}
+
+} // namespace sestavy

@@ -1,0 +1,76 @@
+#pragma once
+
+// What always holds: the tables are shared with other users, so nothing is remembered between calls and no lock
+// outlasts one. Condition and set rows are never deleted: a row that is not needed is blanked, and blank rows are taken
+// again before new ones are appended. An empty query id names no row.
+
+#include "platform/table/data_session.h"
+#include "sestavy/store/rows.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace sestavy {
+
+/// The definition tables of one folder, each opened on first use in a data session of their own.
+class DefinitionStore {
+public:
+    /// Locks are retried for 30 seconds.
+    explicit DefinitionStore(QString PathGenS);
+
+    [[nodiscard]] const QString& folder() const { return folder_; }
+    [[nodiscard]] table::DataSession& session() { return session_; }
+    /// One of the eight by its name. The store's own functions move it, so never rely on where it stands.
+    [[nodiscard]] table::Cursor& table(const QString& name);
+
+    // The dictionary.
+
+    /// The fields of one data-dictionary id, in the order of `FIELD_FILE`.
+    [[nodiscard]] std::vector<DictionaryField> dictionary(const QString& cDataDic_id);
+    [[nodiscard]] std::optional<DictionaryField> fieldWithId(const QString& fieldId);
+    /// The values of one code list, in their order.
+    [[nodiscard]] std::vector<CodeRow> codes(const QString& list);
+
+    // Filters and reports.
+
+    /// Those of one data-dictionary id, oldest first.
+    [[nodiscard]] std::vector<QueryRow> queries(const QString& cDataDic_id);
+    [[nodiscard]] std::optional<QueryRow> query(const QueryId& id);
+    /// Leaves `VX_LIST` on the query's row and locks that. False when it is refused, or the query has been deleted.
+    table::Lock lockQuery(const QueryId& id);
+    /// Writes fields of the query's row. False, having written nothing, where `lockQuery` is.
+    bool updateQuery(const QueryId& id, const table::Assignments& values);
+    /// Takes the place of a deleted query, or else a new row. False when a lock is refused.
+    [[nodiscard]] bool addQuery(const QueryRow& query);
+
+    // The rows that a query owns, in order. Saving none blanks them all. A save is false when the table's lock is
+    // refused.
+
+    [[nodiscard]] std::vector<ConditionRow> conditionRows(const QueryId& id);
+    [[nodiscard]] bool saveConditionRows(const QueryId& id, std::span<const ConditionRow> rows);
+    [[nodiscard]] std::vector<SetRow> setRows(const QueryId& id, SetKind kind);
+    [[nodiscard]] bool saveSetRows(const QueryId& id, SetKind kind, std::span<const SetRow> rows);
+
+    // The counter.
+
+    struct Issue {
+        enum class Outcome { Issued, Full, Locked };
+        Outcome outcome = Outcome::Issued;
+        QueryId id;
+    };
+    /// A query id that nobody else gets. A `VX_ID` without its row gets one, counting on from the highest id in use.
+    [[nodiscard]] Issue issueQueryId(const QString& cDataDic_id);
+
+private:
+    [[nodiscard]] bool saveRows(const QString& tableName, const QueryId& id,
+                                const std::vector<table::Assignments>& rows);
+    [[nodiscard]] int highestCounter();
+
+    QString folder_;
+    table::DataSession session_;
+};
+
+} // namespace sestavy

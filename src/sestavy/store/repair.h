@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/base/messenger.h"
+
+#include <QString>
+
+namespace sestavy {
+
+/// A repair entry for the host or an operator: sorts the five keyed definition tables of a folder by their first field
+/// and builds their tags anew, and that of `VX_CODES`. Nobody else may have them open. A missing table stops it with
+/// a notice and false.
+bool VX_FIX(const QString& PathGenS, platform::Messenger& messenger);
+
+} // namespace sestavy

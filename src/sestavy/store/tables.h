@@ -1,0 +1,35 @@
+#pragma once
+
+// The eight free tables in GEN_SEST that hold everything the generator knows. The order of their fields binds, and
+// their tags are in byte order, so that a key finds the longer keys that begin with it.
+
+#include "platform/base/messenger.h"
+#include "platform/table/cursor.h"
+#include "platform/table/table_writer.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace sestavy {
+
+/// The version of the store that this program works with.
+inline constexpr auto storeVersion = "8.04";
+
+/// The folder of the definition tables under the application root.
+[[nodiscard]] QString storeFolder(const QString& prg);
+
+/// The list `SouDbfQ`: the names of the eight tables, in the order in which maintenance walks them.
+[[nodiscard]] QStringList DefSoubory();
+
+/// The fields and tags of one of the eight, by its name in any letter case. Throws `UnknownName`.
+[[nodiscard]] const table::TableDefinition& storeTableDefinition(const QString& name);
+
+/// `MT_VX_COND` and its kin: creates the named table in `cPathDataQ`, empty and with its tags.
+void MT_(const QString& name, const QString& cPathDataQ);
+/// `IDX_VX_COND` and its kin: builds the tags of the named table, which must be open exclusively.
+void IDX_(const QString& name, table::Cursor& table);
+
+/// Creates the eight tables, empty, in a folder that exists. `VX_ID` does not get its one row here.
+void CreaDbcQ(const QString& cPathDataQ, platform::Messenger& messenger);
+
+} // namespace sestavy
