@@ -30,6 +30,8 @@ const char* standardText(ErrorNumber number) {
     case ReadOnlyTable: return "Tabulka '%1' je otevřena jen pro čtení.";
     case DamagedIndex: return "Indexový soubor '%1' je poškozen.";
     case BadPath: return "Chybná cesta nebo název souboru '%1'.";
+    case DamagedCabinet: return "Archiv '%1' je poškozen.";
+    case FormatLimit: return "Data se do souboru '%1' v tomto formátu nevejdou.";
     case CannotRead: return "Soubor '%1' nelze číst.";
     case TooComplex: return "Výraz je příliš složitý.";
     case UnsavedChanges: return "Tabulka '%1' má neuložené změny.";

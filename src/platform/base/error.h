@@ -32,6 +32,8 @@ enum ErrorNumber : int {
     ReadOnlyTable = 111,
     DamagedIndex = 114,
     BadPath = 202,
+    DamagedCabinet = 1101,
+    FormatLimit = 1102, ///< More than a file of the chosen format can hold.
     CannotRead = 1104,
     TooComplex = 1308,
     UnsavedChanges = 1545,

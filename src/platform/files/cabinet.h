@@ -1,0 +1,38 @@
+#pragma once
+
+// Cabinet (.CAB) archives, compressed with MSZIP. An archive is always one file. Neither direction holds the data in
+// memory, and progress is reported on the caller's thread.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace files {
+
+struct CabinetMember {
+    QString path; ///< Of the file to pack.
+    /// In the archive: a relative path with "\" or "/", under 256 bytes of UTF-8, that never goes up a folder.
+    QString name;
+};
+
+/// Told at the start of each member and now and then within it. The numbers are unpacked bytes of all members.
+using CabinetProgress = std::function<void(const QString& member, qint64 done, qint64 total)>;
+
+/// The largest archive that is written.
+constexpr qint64 largestCabinet = 999'000'000;
+
+/// Creates or replaces the archive atomically. Throws `AccessDenied` for a file that is in use or changes meanwhile,
+/// `BadPath` for a name that could not be unpacked and `FormatLimit` for more than one archive holds.
+void packCabinet(const QString& cabinet, const std::vector<CabinetMember>& members,
+                 const CabinetProgress& progress = {});
+
+/// Unpacks every member into `folder`, making it and its subfolders as needed and replacing files of the same names.
+/// Returns the members' names, with "/". The archive is only read.
+///
+/// Throws `BadPath`, before anything is written, when a name is absolute or leads out of the folder. Throws
+/// `DamagedCabinet`; no file is replaced before every member has been unpacked whole.
+QStringList unpackCabinet(const QString& cabinet, const QString& folder, const CabinetProgress& progress = {});
+
+} // namespace files
