@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/report/source.h"
+
+#include <QString>
+
+namespace ui {
+
+class MainWindow;
+
+/// Opens a layout file in the designer and waits until that is closed. Expressions are checked against `source`, which
+/// also feeds the preview. Returns whether the layout was saved; throws as `report::loadLayout` does.
+bool designReport(MainWindow& window, const QString& layoutPath, const report::Source& source);
+
+} // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+
+// A report on the screen and on paper. Both throw what binding the layout throws (`UnknownName` for a missing field)
+// before any window opens.
+
+#include "platform/report/layout.h"
+#include "platform/report/source.h"
+
+class QPrinter;
+
+namespace ui {
+
+class MainWindow;
+
+/// Shows the pages in a modal window and waits until it is closed.
+void previewReport(MainWindow& window, const report::Layout& layout, const report::Source& source,
+                   const QString& title = {});
+
+struct PrintOptions {
+    /// Opens the system's printer dialog first, which can also print to a file. Without it the default printer is used.
+    bool askForPrinter = true;
+    bool ejectFirst = false; ///< A blank sheet goes before the report.
+    QString title;           ///< The name of the print job.
+};
+
+/// Whether a printer is installed.
+[[nodiscard]] bool isPrinterReady();
+
+/// False when the user cancelled. Throws `NoPrinter` when there is nothing to print on, `CannotWrite` when the job
+/// fails.
+bool printReport(MainWindow& window, const report::Layout& layout, const report::Source& source,
+                 const PrintOptions& options = {});
+
+/// One job on a printer that is already chosen, with its page range.
+void printOn(QPrinter& printer, const report::Layout& layout, const report::Source& source, bool ejectFirst);
+
+} // namespace ui
