@@ -109,6 +109,7 @@ struct Object {
         return type == ObjectType::Band && code == static_cast<int>(kind);
     }
     [[nodiscard]] bool hasText() const { return type == ObjectType::Label || type == ObjectType::Field; }
+    [[nodiscard]] bool isDateOrPageNumber() const { return expr == dateExpression || expr == pageNumberExpression; }
     [[nodiscard]] bool isPrinted() const { return hasText() || type == ObjectType::Line; }
 
     bool operator==(const Object&) const = default;

@@ -1,0 +1,182 @@
+#include "sestavy/layout/generation.h"
+
+#include "platform/base/error.h"
+#include "platform/files/disk.h"
+#include "platform/report/layout_file.h"
+#include "platform/report/quick_report.h"
+#include "platform/table/data_session.h"
+#include "platform/text/format.h"
+#include "sestavy/layout/group_bands.h"
+#include "sestavy/layout/staleness.h"
+
+#include <QScopeGuard>
+
+namespace sestavy {
+namespace {
+
+/// The characters that the columns of a layout may take together.
+constexpr int reportWidth = 156;
+/// The variable, and the last column of a form layout, that makes the blank line after each record.
+constexpr auto spacerName = "VX_SPACE";
+constexpr auto spacer = "    ";
+
+/// An output field's column, and the width that its values alone need.
+struct Column {
+    report::QuickColumn quick;
+    int fieldWidth = 0;
+
+    [[nodiscard]] int captionWidth() const { return static_cast<int>(quick.caption.size()); }
+};
+
+int widthThroughPicture(FieldKind kind, int width, const QString& picture) {
+    const auto shown = [&](const text::Value& empty) {
+        return static_cast<int>(text::formatValue(empty, picture).size());
+    };
+    switch (kind) {
+    case FieldKind::Text: return shown(QString(std::max(width, 1), u' '));
+    case FieldKind::Date: return shown(QDate());
+    case FieldKind::DateTime: return shown(QDateTime());
+    case FieldKind::Number: return shown(0);
+    default: return width;
+    }
+}
+
+Column columnOf(const LayoutField& output, const table::Field& resultField) {
+    const DictionaryField& field = output.field;
+    const QString picture = output.mark == Mark::Count ? QString() : field.picture.trimmed();
+    const QString caption = (field.caption.trimmed().isEmpty() ? field.description : field.caption).trimmed();
+    int width = field.length != 0 ? field.length : resultField.width;
+    if (field.expression.trimmed().isEmpty() && !picture.isEmpty()) {
+        width = widthThroughPicture(field.type, width, picture);
+    }
+    return {{resultField.name, resultField.type, std::max(width, static_cast<int>(caption.size())), caption, picture},
+            width};
+}
+
+/// Nothing after a refusal. A column layout ends before the first column that does not fit, but has at least one.
+std::optional<std::vector<Column>> columnsOf(const LayoutRequest& request, const table::Schema& result,
+                                             platform::Messenger& messenger) {
+    std::vector<Column> columns;
+    int taken = 0;
+    for (int n = 0; n < std::min(result.size(), static_cast<int>(request.aFld_spec.size())); ++n) {
+        const LayoutField& output = request.aFld_spec[static_cast<std::size_t>(n)];
+        if (!output.field.name.contains(u'.')) {
+            messenger.noticeAndWait("VX_FRX() Chyba: Period type alias separater not found!");
+            return std::nullopt;
+        }
+        Column column = columnOf(output, result[n]);
+        taken += column.quick.width;
+        if (request.cOutput_type != OutputType::FormReport && taken > reportWidth && n > 0) {
+            break;
+        }
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+std::optional<Grouping> groupingOf(const LayoutRequest& request, const table::Schema& result,
+                                   platform::Messenger& messenger) {
+    const DetailSummary& setUp = request.detailSummary;
+    if (setUp.total < TotalKind::Count || setUp.total > TotalKind::Variance) {
+        messenger.noticeAndWait(QString("VX_FRX() Chyba: VX_LIST.F_G_TYPE = %1").arg(static_cast<int>(setUp.total)));
+        return std::nullopt;
+    }
+    if (setUp.summaryField.isEmpty() || setUp.groupFields[0].isEmpty()) {
+        messenger.noticeAndWait("VX_FRX() Chyba: VX_LIST.F_G_SUM nebo VX_LIST.F_G_1ST je prázdná!");
+        return std::nullopt;
+    }
+    QStringList ids{setUp.summaryField};
+    std::copy_n(setUp.groupFields.begin(), std::clamp(setUp.levels, 1, 3), std::back_inserter(ids));
+    std::vector<Group> found;
+    for (const QString& id : ids) {
+        const FieldPlace place = request.placeOf(id);
+        if (place.position == 0) {
+            return std::nullopt;
+        }
+        Q_ASSERT(place.position <= result.size());
+        found.push_back({result[place.position - 1].name, place.description});
+    }
+    return Grouping{{found.begin() + 1, found.end()}, found.front().column, setUp.total};
+}
+
+/// The label and the field of column `n`, which stand one after the other.
+std::pair<report::Object&, report::Object&> pairOf(report::Layout& layout, std::size_t n) {
+    const auto label = std::ranges::find(layout.objects, report::ObjectType::Label, &report::Object::type) +
+                       static_cast<std::ptrdiff_t>(2 * n);
+    return {label[0], label[1]};
+}
+
+std::vector<report::QuickColumn> VX_RTEMP(const std::vector<Column>& columns) {
+    std::vector<report::QuickColumn> quick;
+    std::ranges::transform(columns, std::back_inserter(quick), &Column::quick);
+    return quick;
+}
+
+report::Layout columnLayout(const std::vector<Column>& columns) {
+    report::Layout layout = report::quickReport(VX_RTEMP(columns), report::QuickKind::Columns);
+    for (std::size_t n = 0; n < columns.size(); ++n) {
+        pairOf(layout, n).first.width = columns[n].captionWidth() * nChar_width;
+    }
+    return layout;
+}
+
+report::Layout formLayout(const std::vector<Column>& columns) {
+    auto quick = VX_RTEMP(columns);
+    quick.push_back({spacerName, table::FieldType::Character, 4, spacer});
+    report::Layout layout = report::quickReport(quick, report::QuickKind::Form);
+    const int longestCaption = std::ranges::max(columns, {}, &Column::captionWidth).captionWidth();
+    for (std::size_t n = 0; n < columns.size(); ++n) {
+        const auto [label, field] = pairOf(layout, n);
+        label.expr = report::quoted(columns[n].quick.caption + ':');
+        label.width = (columns[n].captionWidth() + 2) * nChar_width;
+        field.width = columns[n].fieldWidth * nChar_width * 2;
+        field.hpos = (longestCaption + 1.5) * nChar_width;
+    }
+    return layout;
+}
+
+/// A layout that someone else is writing just now is not damaged, and must not be written over.
+bool hasFittingLayout(const QString& path, const table::Cursor& result) {
+    try {
+        return files::isFile(report::layoutPath(path)) && !isStale(report::loadLayout(path), result);
+    } catch (const platform::Error& error) {
+        if (error.number() == platform::AccessDenied || error.number() == platform::CannotRead) {
+            throw;
+        }
+        return false;
+    }
+}
+
+} // namespace
+
+bool VX_FRX(const LayoutRequest& request, const table::Schema& aFld_spec2, platform::Messenger& messenger) {
+    if (request.cReptFormFullName.trimmed().isEmpty() || request.aFld_spec.empty()) {
+        messenger.noticeAndWait("VX_FRX() Chyba: Volána s chybějícím parametrem!");
+        return false;
+    }
+    std::optional<Grouping> grouping;
+    if (request.cOutput_type == OutputType::DetailSummary && !(grouping = groupingOf(request, aFld_spec2, messenger))) {
+        return false;
+    }
+    const bool isForm = request.cOutput_type == OutputType::FormReport;
+    messenger.notice(isForm ? "Vytvářím řádkovou sestavu . . . " : "Vytvářím sloupcovou sestavu . . . ");
+    const auto clearNotice = qScopeGuard([&] { messenger.clearNotice(); });
+    const auto columns = columnsOf(request, aFld_spec2, messenger);
+    if (!columns) {
+        return false;
+    }
+    report::Layout layout = isForm ? formLayout(*columns) : columnLayout(*columns);
+    layout.setOrientation(request.Sest_Sirka ? report::Orientation::Landscape : report::Orientation::Portrait);
+    if (grouping) {
+        VX_FRX_S(layout, *grouping);
+    }
+    report::saveLayout(layout, request.cReptFormFullName);
+    return true;
+}
+
+bool provideLayout(const LayoutRequest& request, table::Cursor& result, platform::Messenger& messenger) {
+    result.session().environment.set(spacerName, spacer);
+    return hasFittingLayout(request.cReptFormFullName, result) || VX_FRX(request, result.schema(), messenger);
+}
+
+} // namespace sestavy

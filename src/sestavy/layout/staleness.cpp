@@ -1,0 +1,42 @@
+#include "sestavy/layout/staleness.h"
+
+#include "platform/base/error.h"
+#include "platform/report/paginator.h"
+
+namespace sestavy {
+namespace {
+
+bool isMissing(const QString& expression, const table::Cursor& result) {
+    // A variable may come into being only when the report is printed.
+    if (expression.trimmed().startsWith("m.", Qt::CaseInsensitive) || expression.contains("(m.", Qt::CaseInsensitive)) {
+        return false;
+    }
+    try {
+        report::checkExpression(expression, result);
+        return false;
+    } catch (const platform::Error&) {
+        return true;
+    }
+}
+
+} // namespace
+
+bool isStale(const report::Layout& layout, const table::Cursor& result) {
+    const report::Object* first = nullptr;
+    for (const report::Object& object : layout.objects) {
+        if (object.type != report::ObjectType::Field || object.isDateOrPageNumber()) {
+            continue;
+        }
+        if (first == nullptr) {
+            first = &object;
+        } else if (object.platform != first->platform) {
+            break; // The same layout once more, for another system.
+        }
+        if (isMissing(object.expr, result)) {
+            return true;
+        }
+    }
+    return first == nullptr;
+}
+
+} // namespace sestavy

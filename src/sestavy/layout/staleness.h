@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/report/layout.h"
+#include "platform/table/cursor.h"
+
+namespace sestavy {
+
+/// Whether a layout shows no data at all, or something that the result lacks. One that only leaves some of the result's
+/// columns out still fits.
+[[nodiscard]] bool isStale(const report::Layout& layout, const table::Cursor& result);
+
+} // namespace sestavy
