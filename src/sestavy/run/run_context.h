@@ -1,0 +1,51 @@
+#pragma once
+
+#include "sestavy/conditions/condition.h"
+#include "sestavy/generator.h"
+#include "sestavy/run/field_set.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace sestavy {
+
+/// What the procedures and windows of one report share while its set-up window is open. `VX_SQL` owns it.
+struct RunContext {
+    Generator& generator;
+    QueryId cQuery_id;   ///< The report.
+    QString cQueryTitle; ///< Its title.
+    QueryId VybFiltr;    ///< The filter with which it runs. Its rows are only ever read.
+    Conditions aCondition;
+
+    FieldSet aFld_list;  ///< The output fields: entry n describes column n of a result.
+    FieldSet aSort_list; ///< The sort fields.
+
+    OutputType cOutput_type = OutputType::Report;
+    /// Without an extension. A relative name starts at the application root.
+    QString cOutputFileName;
+    bool lB_browse = false;   ///< Show the records before the output is made.
+    bool lB_unique = false;   ///< Leave out repeated rows.
+    bool lFirstEject = false; ///< Eject a page before printing.
+
+    // The lists of the set-up window. An empty one has a line that says so.
+
+    [[nodiscard]] QStringList aCond_list() const;
+    [[nodiscard]] QStringList aFld_desc() const;
+    [[nodiscard]] QStringList aSort_desc() const;
+
+    /// The layout of the present output type, with its folder and ".FRX"; "" for a type that has none.
+    [[nodiscard]] QString layoutPath() const;
+
+    // The report's row of `VX_LIST`.
+
+    /// As it is now; nothing once another user has deleted the report.
+    [[nodiscard]] std::optional<QueryRow> report() const { return generator.store.query(cQuery_id); }
+    /// False, having written nothing, when the lock is refused or the report is gone.
+    bool store(const table::Assignments& values) const { return generator.store.updateQuery(cQuery_id, values); }
+    /// Where they differ from the stored ones. A name that is empty or too long for its field serves only this run.
+    void storeNameAndType() const;
+    /// `lB_browse` and `lB_unique`, where they differ from the stored ones.
+    void storeCheckBoxes() const;
+};
+
+} // namespace sestavy
