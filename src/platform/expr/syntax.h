@@ -27,6 +27,9 @@ enum class Operator {
     Negate,
 };
 
+/// As it is written, for error messages.
+[[nodiscard]] QString spellingOf(Operator op);
+
 /// A parsed expression. It knows nothing of tables or types yet.
 struct Syntax {
     enum class Kind { Literal, Name, Call, Operation };
