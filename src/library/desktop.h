@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/context.h"
+#include "host/records.h"
 #include "library/toolbar.h"
 #include "platform/ui/main_window.h"
 
@@ -13,7 +14,9 @@ struct Desktop {
     host::Context& context;
     ui::MainWindow& window;
     Toolbar* toolbar = nullptr; ///< Null while there is no application object.
-    FormHost* host = nullptr;   ///< Set before the first form that shows a table opens.
+    // These two are set before the first data form opens.
+    FormHost* host = nullptr;
+    host::Records* records = nullptr;
 
     /// The number of open forms, the toolbar and a form that is closing included.
     [[nodiscard]] int m_FormCount() const { return static_cast<int>(window.forms().size()) + (toolbar ? 1 : 0); }

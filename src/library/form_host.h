@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/table/cursor.h"
+#include <QString>
 
 #include <optional>
 
@@ -15,15 +15,10 @@ struct NamedFilter {
     QString name;
 };
 
-/// The host's operations and the higher windows that the base forms call on.
+/// The host's own forms and the higher windows that the base forms call on.
 class FormHost {
 public:
     virtual ~FormHost() = default;
-
-    /// Writes the cursor's buffered changes, and tells the user when it cannot. True on success.
-    [[nodiscard]] virtual bool m_Uloz(table::Cursor& cursor) = 0;
-    /// The caption of "TABLE.FIELD" in the register's container; "" when there is none.
-    [[nodiscard]] virtual QString fieldCaption(const QString& field) = 0;
 
     /// Runs the host's find form on the form's main table.
     virtual void Hledej(BaseForm& form) = 0;

@@ -26,9 +26,7 @@ public:
     explicit cmgend(ui::Form& form);
 };
 
-// The three groups of a data form. `EditState` gives their buttons their work.
-
-/// New and Edit.
+/// New and Edit. `EditProtocol` does their work, and that of Save and Cancel.
 class cmgnew : public cmdgr {
 public:
     explicit cmgnew(ui::Form& form);
@@ -46,10 +44,10 @@ public:
     mcmdbutton* const CmdEsc;
 };
 
-/// First, previous, next and last record.
+/// First, previous, next and last record of the form's main table.
 class cmgnavigace : public cmdgr {
 public:
-    explicit cmgnavigace(ui::Form& form);
+    explicit cmgnavigace(BaseForm& form);
 
     mcmdbutton* const CmdFirst;
     mcmdbutton* const CmdPrior;

@@ -88,8 +88,11 @@ public:
     explicit cmbbox(QWidget* parent = nullptr);
 
     void setRowSource(std::function<QStringList()> rowSource);
-    /// The shown value stays.
     void Refresh() override;
+
+protected:
+    /// The shown value stays.
+    void setRows(const QStringList& rows);
 
 private:
     std::function<QStringList()> rowSource_;

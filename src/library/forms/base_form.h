@@ -8,6 +8,8 @@
 
 namespace library {
 
+class WindowSettings;
+
 /// What the dialog `mform2`, the data form `mform1` and the code-list form `mformcis` have in common: a data session,
 /// a main table, the user's own size and place, and the record commands that are the same in all three.
 class BaseForm : public ui::Form, public RecordCommands {
@@ -41,13 +43,16 @@ protected:
     virtual void ActivPage() {}
     /// Whether the current record may be deleted.
     [[nodiscard]] virtual bool NajdiCis() { return true; }
-    /// Changes what refers to the record that is being deleted, in the same transaction.
+    /// Changes what refers to the record that is being deleted, in the same transaction. It saves what it buffers.
     virtual void PrepisId() {}
 
+    /// Runs `work` on the user's settings of this form, where there is a table of them. The form works without them,
+    /// so an error that the hook lets pass only skips `work`.
+    void withSettings(const std::function<void(WindowSettings&)>& work);
     /// Takes the size and place that the user left (`i_FrmVel`), then caps and fixes the size (`i_800`).
-    void takePlacement(const std::optional<QRect>& stored);
-    /// What `takePlacement` is to be given next time; nothing while `i_FrmVel` is off.
-    [[nodiscard]] std::optional<QRect> placementToStore() const;
+    void takePlacement();
+    /// Makes sure of the settings' row and, under `i_FrmVel`, writes the size and place into it.
+    void storePlacement(WindowSettings& settings) const;
     /// Clears the flag of an ignored error and refreshes the toolbar.
     void finishInit();
     /// Closes the tables of a session of its own, which would otherwise stay open until the form is destroyed.
@@ -55,13 +60,17 @@ protected:
 
     /// Asks whether to delete the current record. False also when there is none.
     [[nodiscard]] bool confirmDelete();
-    /// Deletes the current record in one transaction with `PrepisId`, and leaves the table on a visible record.
-    /// `save` writes the table's buffer. After a failure all is as it was and the user has been told.
-    void deleteRecord(const std::function<bool()>& save);
+    /// Locks the current record and runs `removal` in one transaction, then leaves the table on a visible record. When
+    /// `removal` answers false or throws, all is as it was and the user is told.
+    void deleteRecord(const std::function<bool()>& removal);
+
+    [[nodiscard]] bool isAtEnd() const { return !mainTable_ || mainTable_->atEnd(); }
 
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    [[nodiscard]] bool removeWhole(const std::function<bool()>& removal);
+
     Desktop& desktop_;
     std::unique_ptr<table::DataSession> ownSession_;
     table::DataSession* session_;

@@ -4,6 +4,7 @@
 #include "platform/table/cursor.h"
 
 #include <QAbstractTableModel>
+#include <QIcon>
 
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,7 @@ struct ModelColumn {
     QString caption;
     QString picture;
     bool checkable = false; ///< The user may tick it. For a logical field of the cursor itself.
+    QIcon icon;             ///< Beside the caption.
 };
 
 /// The visible rows of a cursor. It holds only their positions and reads the rows that a view asks for; reading leaves
@@ -54,8 +56,10 @@ public:
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+    /// Runs after the user has ticked a box or cleared it, with the cursor on that row.
+    std::function<void()> onTicked;
+
 private:
-    void bind(std::vector<ModelColumn> columns);
     void readAround(int row) const;
     [[nodiscard]] QVariant shown(const QModelIndex& index, int role) const;
 

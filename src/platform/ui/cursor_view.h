@@ -24,6 +24,9 @@ public:
     /// Wide enough for the caption and the first rows, without reading them all.
     void fitColumn(int column);
 
+    /// Does nothing: Qt's own search would read every row.
+    void keyboardSearch(const QString& /*search*/) override {}
+
 signals:
     /// The user has moved the cursor to another row.
     void rowChanged();

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <optional>
+
 namespace ui {
 
 class FormFrame;
@@ -91,10 +93,13 @@ private:
     enum class State { New, Open, Closing, Closed };
 
     void start();
+    void appear();
+    void takeFocus();
     void leave();
 
     MainWindow& window_;
-    QPointer<FormFrame> frame_;
+    std::unique_ptr<FormFrame> frame_; ///< Made once `Init` is through.
+    std::optional<QPoint> wantedPlace_;
     FormSet* formSet_ = nullptr;
     Wait* wait_ = nullptr;
     State state_ = State::New;

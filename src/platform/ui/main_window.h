@@ -68,10 +68,11 @@ private:
 
     void add(Form& form);
     void remove(Form& form);
+    [[nodiscard]] bool isBlocked(const Form& form) const;
     /// Brings a form to the front and tells it so, unless it is blocked.
     void activate(Form& form);
-    /// Hands the activation on from a form that hides or closes.
-    void activateAnother();
+    /// Activates the form that was active last among those that are in sight and not blocked.
+    void activateLatest();
     void applyModality();
     void destroyClosedForms();
 

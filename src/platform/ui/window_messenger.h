@@ -2,6 +2,8 @@
 
 #include "platform/base/messenger.h"
 
+#include <QMessageBox>
+
 namespace ui {
 
 class MainWindow;
@@ -23,5 +25,8 @@ private:
     MainWindow* window_ = nullptr;
     NoticeWindow* notice_ = nullptr; ///< The main window owns it.
 };
+
+/// The button of a message box that gives this answer.
+[[nodiscard]] QMessageBox::StandardButton buttonOf(platform::Answer answer);
 
 } // namespace ui

@@ -5,11 +5,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QKeySequence>
 #include <QWidget>
 
 #include <functional>
-#include <stdexcept>
 
 namespace support {
 

@@ -1,0 +1,160 @@
+#include "platform/ui/window_messenger.h"
+
+#include "platform/ui/main_window.h"
+#include "platform/ui/wait.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <array>
+
+namespace ui {
+
+using platform::Answer;
+
+/// The wait window. The user's next key or click takes it away.
+class NoticeWindow : public QLabel {
+public:
+    explicit NoticeWindow(MainWindow& window) : QLabel(&window), window_(window) {
+        setObjectName("notice");
+        setTextFormat(Qt::PlainText);
+        setStyleSheet("background: #fff8d6; color: #3b3000; border: 1px solid #c9b458; border-radius: 4px;"
+                      "padding: 8px 14px");
+        hide();
+    }
+
+    void display(const QString& text) {
+        constexpr int gap = 12;
+        const QRect area = window_.centralWidget()->geometry();
+        setText(text);
+        resize(sizeHint().boundedTo(area.size()));
+        move(std::max(0, area.right() - width() - gap), area.top() + gap);
+        show();
+        raise();
+        // Long work may follow, during which no event is handled.
+        repaint();
+        qApp->installEventFilter(this);
+    }
+
+    void awaitKey() {
+        Wait wait(window_);
+        const QScopedValueRollback waiting(wait_, &wait);
+        wait.run();
+    }
+
+    void dismiss() {
+        qApp->removeEventFilter(this);
+        hide();
+        if (wait_) {
+            wait_->end();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (wait_ && event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress) {
+            return false;
+        }
+        dismiss();
+        // The key that ends a wait does nothing else.
+        return wait_ != nullptr;
+    }
+
+private:
+    MainWindow& window_;
+    Wait* wait_ = nullptr;
+};
+
+namespace {
+
+struct AnswerButton {
+    Answer answer;
+    QMessageBox::StandardButton button;
+};
+
+constexpr std::array<AnswerButton, 7> answerButtons{{
+    {Answer::Ok, QMessageBox::Ok},
+    {Answer::Cancel, QMessageBox::Cancel},
+    {Answer::Yes, QMessageBox::Yes},
+    {Answer::No, QMessageBox::No},
+    {Answer::Abort, QMessageBox::Abort},
+    {Answer::Retry, QMessageBox::Retry},
+    {Answer::Ignore, QMessageBox::Ignore},
+}};
+
+QMessageBox::StandardButtons standardButtons(platform::Buttons buttons) {
+    using enum platform::Buttons;
+    switch (buttons) {
+    case OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon standardIcon(platform::Icon icon) {
+    using enum platform::Icon;
+    switch (icon) {
+    case Stop: return QMessageBox::Critical;
+    case Question: return QMessageBox::Question;
+    case Exclamation: return QMessageBox::Warning;
+    case Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+QMessageBox::StandardButton buttonOf(Answer answer) {
+    return std::ranges::find(answerButtons, answer, &AnswerButton::answer)->button;
+}
+
+void WindowMessenger::setWindow(MainWindow& window) {
+    window_ = &window;
+    notice_ = new NoticeWindow(window);
+}
+
+Answer WindowMessenger::show(const platform::Message& message) {
+    QMessageBox box(standardIcon(message.icon), message.title.isEmpty() ? window_->windowTitle() : message.title,
+                    message.text, standardButtons(message.buttons), window_);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(buttonOf(message.defaultAnswer()));
+    box.setWindowModality(Qt::ApplicationModal);
+    Wait wait(*window_);
+    QObject::connect(&box, &QDialog::finished, [&] { wait.end(); });
+    box.show();
+    box.activateWindow();
+    wait.run();
+    // Without a window manager nobody else gives the keyboard back.
+    window_->activateWindow();
+    const auto found = std::ranges::find(answerButtons, box.standardButton(box.clickedButton()), &AnswerButton::button);
+    return found == answerButtons.end() ? Answer::Cancel : found->answer;
+}
+
+void WindowMessenger::notice(const QString& text) {
+    text.isEmpty() ? notice_->dismiss() : notice_->display(text);
+}
+
+void WindowMessenger::noticeAndWait(const QString& text) {
+    window_->show();
+    notice_->display(text);
+    notice_->awaitKey();
+}
+
+void WindowMessenger::clearNotice() {
+    notice_->dismiss();
+}
+
+void WindowMessenger::beep() {
+    QApplication::beep();
+}
+
+} // namespace ui
