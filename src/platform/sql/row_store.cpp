@@ -1,0 +1,73 @@
+#include "platform/sql/row_store.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace sql {
+namespace {
+
+constexpr std::uint32_t rowsPerBlock = 512;
+
+} // namespace
+
+std::size_t RowStore::addColumn(const text::Shape& shape) {
+    Q_ASSERT(size_ == 0);
+    if (shape.memo) {
+        columns_.push_back({Storage::Memo, memosPerRow_++});
+    } else if (shape.type == text::Type::Text) {
+        columns_.push_back({Storage::Text, bytesPerRow_, static_cast<std::size_t>(shape.width)});
+    } else {
+        columns_.push_back({Storage::Number, bytesPerRow_, sizeof(double)});
+    }
+    bytesPerRow_ += columns_.back().size;
+    return columns_.size() - 1;
+}
+
+std::uint32_t RowStore::addRow() {
+    if (size_ % rowsPerBlock == 0) {
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(rowsPerBlock * bytesPerRow_));
+    }
+    memos_.resize(memos_.size() + memosPerRow_);
+    return size_++;
+}
+
+char* RowStore::cell(std::uint32_t row, const Column& column) const {
+    return blocks_[row / rowsPerBlock].get() + row % rowsPerBlock * bytesPerRow_ + column.offset;
+}
+
+void RowStore::write(std::uint32_t row, std::size_t column, const text::Datum& datum) {
+    const Column& layout = columns_[column];
+    switch (layout.storage) {
+    case Storage::Number: std::memcpy(cell(row, layout), &datum.number, sizeof(double)); break;
+    case Storage::Memo: memos_[row * memosPerRow_ + layout.offset] = datum.text; break;
+    case Storage::Text:
+        char* bytes = cell(row, layout);
+        std::fill(bytes + datum.text.copy(bytes, layout.size), bytes + layout.size, ' ');
+        break;
+    }
+}
+
+void RowStore::write(std::uint32_t row, std::span<const text::Datum> values) {
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+        write(row, column, values[column]);
+    }
+}
+
+text::Datum RowStore::read(std::uint32_t row, std::size_t column) const {
+    const Column& layout = columns_[column];
+    text::Datum datum;
+    switch (layout.storage) {
+    case Storage::Number: std::memcpy(&datum.number, cell(row, layout), sizeof(double)); break;
+    case Storage::Memo: datum.text = memos_[row * memosPerRow_ + layout.offset]; break;
+    case Storage::Text: datum.text = {cell(row, layout), layout.size}; break;
+    }
+    return datum;
+}
+
+void RowStore::read(std::uint32_t row, std::span<text::Datum> values) const {
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+        values[column] = read(row, column);
+    }
+}
+
+} // namespace sql
