@@ -36,7 +36,8 @@ int widthThroughPicture(FieldKind kind, int width, const QString& picture) {
     case FieldKind::Text: return shown(QString(std::max(width, 1), u' '));
     case FieldKind::Date: return shown(QDate());
     case FieldKind::DateTime: return shown(QDateTime());
-    case FieldKind::Number: return shown(0);
+    // A picture of nothing but functions says nothing about the width.
+    case FieldKind::Number: return picture.contains(u'9') || picture.contains(u'#') ? shown(0) : width;
     default: return width;
     }
 }

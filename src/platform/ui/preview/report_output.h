@@ -17,7 +17,7 @@ void previewReport(MainWindow& window, const report::Layout& layout, const repor
                    const QString& title = {});
 
 struct PrintOptions {
-    /// Opens the system's printer dialog first, which can also print to a file. Without it the default printer is used.
+    /// Opens the system's printer dialog first. Without it the default printer is used.
     bool askForPrinter = true;
     bool ejectFirst = false; ///< A blank sheet goes before the report.
     QString title;           ///< The name of the print job.

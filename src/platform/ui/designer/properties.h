@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/report/layout_editor.h"
+#include "platform/ui/form.h"
+
+#include <QGroupBox>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace table {
+class Cursor;
+}
+
+namespace ui {
+
+/// The designer's panel for what is selected. Every change goes into the layout as it is typed.
+class Properties : public QGroupBox {
+    Q_OBJECT
+
+public:
+    /// Fields are offered from `rows`, and expressions checked against them.
+    Properties(Form& form, report::LayoutEditor& editor, const table::Cursor& rows);
+
+    /// Shows the selected record.
+    void refresh();
+    /// Why the expression in the box has not been taken; empty when it has.
+    [[nodiscard]] QString problem() const;
+    void focusText();
+
+signals:
+    void edited();
+
+private:
+    template <typename Control>
+    Control* add(int row, int column, const QString& caption, int span = 1);
+    /// Connects a control to a change of the layout, unless `refresh` is what changes the control.
+    template <typename Control, typename Signal>
+    void bind(Control* control, Signal signal, std::function<void()> apply);
+    void buildText();
+    void buildFont();
+    void buildPlace();
+    void showPlace();
+    void applyText();
+    void applyFont();
+    void applyLength(const QDoubleSpinBox* changed);
+
+    Form& form_;
+    report::LayoutEditor& editor_;
+    const table::Cursor& rows_;
+    bool showing_ = false;
+
+    QGridLayout* grid_;
+    QComboBox* text_ = nullptr;
+    QLineEdit* picture_ = nullptr;
+    QLabel* problem_ = nullptr;
+    QComboBox* face_ = nullptr;
+    QSpinBox* size_ = nullptr;
+    std::array<QCheckBox*, 3> styles_{};
+    QComboBox* band_ = nullptr;
+    QDoubleSpinBox* left_ = nullptr;
+    QDoubleSpinBox* top_ = nullptr;
+    QDoubleSpinBox* width_ = nullptr;
+    QDoubleSpinBox* height_ = nullptr;
+};
+
+} // namespace ui
