@@ -49,8 +49,7 @@ private:
     [[nodiscard]] NodePtr bindName(const Syntax& syntax) const {
         auto input = scope_.input(syntax.qualifier, syntax.name);
         if (!input) {
-            throw platform::Error(platform::UnknownName,
-                                  syntax.qualifier.isEmpty() ? syntax.name : syntax.qualifier + u'.' + syntax.name);
+            throw platform::Error(platform::UnknownName, culpritOf(syntax));
         }
         return makeNode(input->shape, std::move(input->read));
     }
@@ -59,6 +58,9 @@ private:
         Nodes operands = bindOperands(syntax);
         const bool constant = allConstant(operands);
         NodePtr node = makeOperation(syntax.op, std::move(operands), comparison_);
+        if (!node) {
+            throw platform::Error(platform::TypeMismatch, culpritOf(syntax));
+        }
         return constant ? folded(std::move(node)) : std::move(node);
     }
 
@@ -111,7 +113,8 @@ text::Datum Expression::evaluate() const {
 Expression bindCondition(const Syntax& syntax, const Scope& scope) {
     Expression condition(syntax, scope);
     if (condition.shape().type != text::Type::Logical) {
-        throw platform::Error(platform::TypeMismatch, syntax.name, "Podmínka musí být logický výraz.");
+        throw platform::Error(platform::TypeMismatch, culpritOf(syntax),
+                              QString("Podmínka '%1' není logický výraz.").arg(culpritOf(syntax)));
     }
     return condition;
 }

@@ -2,6 +2,8 @@
 #include "platform/expr/syntax.h"
 #include "platform/expr/tokens.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <utility>
 
@@ -170,6 +172,22 @@ QString spellingOf(Operator op) {
     }
     return std::ranges::find(infixes, op == Operator::Negate ? Operator::Subtract : op, &Infix::op)
         ->spelling.toString();
+}
+
+QString culpritOf(const Syntax& syntax) {
+    if (syntax.kind == Syntax::Kind::Literal) {
+        return syntax.literal.toString();
+    }
+    if (syntax.kind != Syntax::Kind::Operation) {
+        return syntax.qualifier.isEmpty() ? syntax.name : syntax.qualifier + u'.' + syntax.name;
+    }
+    QStringList names;
+    for (const Syntax& operand : syntax.operands) {
+        if (!operand.name.isEmpty()) {
+            names << culpritOf(operand);
+        }
+    }
+    return names.isEmpty() ? spellingOf(syntax.op) : names.join(", ");
 }
 
 } // namespace expr

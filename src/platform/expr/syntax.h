@@ -29,6 +29,8 @@ enum class Operator {
 
 /// As it is written, for error messages.
 [[nodiscard]] QString spellingOf(Operator op);
+/// What an error about this expression names: its field or function, or those that its operator is applied to.
+[[nodiscard]] QString culpritOf(const Syntax& syntax);
 
 /// A parsed expression. It knows nothing of tables or types yet.
 struct Syntax {

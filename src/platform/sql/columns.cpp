@@ -36,18 +36,11 @@ Field outcomeOf(Aggregate aggregate, const Field& field, const text::Shape& shap
     }
 }
 
-QString culpritOf(const Item& item, const Syntax& value) {
-    if (value.kind != Syntax::Kind::Name) {
-        return prefixOf(item.aggregate);
-    }
-    return value.qualifier.isEmpty() ? value.name : value.qualifier + '.' + value.name;
-}
-
 Column bindColumn(const Item& item, const QString& name, Tables& tables) {
     const Syntax syntax = item.value.value_or(Syntax{.literal = 1});
     expr::Expression value = tables.bind(syntax);
     if (adds(item.aggregate) && value.shape().type != text::Type::Number) {
-        throw platform::Error(platform::TypeMismatch, culpritOf(item, syntax));
+        throw platform::Error(platform::TypeMismatch, expr::culpritOf(syntax));
     }
     const auto source = tables.fieldOf(syntax);
     Field field =

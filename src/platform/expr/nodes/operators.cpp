@@ -1,6 +1,5 @@
 #include "platform/expr/nodes/operators.h"
 
-#include "platform/base/error.h"
 #include "platform/expr/nodes/shapes.h"
 
 namespace expr {
@@ -24,7 +23,9 @@ NodePtr makeLogic(Operator op, Nodes terms) {
     });
 }
 
-NodePtr makeIfSuited(Operator op, Nodes operands, const text::Comparison& comparison) {
+} // namespace
+
+NodePtr makeOperation(Operator op, Nodes operands, const text::Comparison& comparison) {
     switch (op) {
     case Operator::Or:
     case Operator::And:
@@ -36,16 +37,6 @@ NodePtr makeIfSuited(Operator op, Nodes operands, const text::Comparison& compar
     case Operator::Negate: return makeArithmetic(op, std::move(operands));
     default: return makeComparison(op, std::move(operands), comparison);
     }
-}
-
-} // namespace
-
-NodePtr makeOperation(Operator op, Nodes operands, const text::Comparison& comparison) {
-    NodePtr node = makeIfSuited(op, std::move(operands), comparison);
-    if (!node) {
-        throw platform::Error(platform::TypeMismatch, spellingOf(op));
-    }
-    return node;
 }
 
 } // namespace expr

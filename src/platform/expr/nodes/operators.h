@@ -6,11 +6,9 @@
 
 namespace expr {
 
-/// Throws `TypeMismatch` when the operator does not take such operands.
-[[nodiscard]] NodePtr makeOperation(Operator op, Nodes operands, const text::Comparison& comparison);
-
 // Each of these gives null when the operands do not suit it.
 
+[[nodiscard]] NodePtr makeOperation(Operator op, Nodes operands, const text::Comparison& comparison);
 /// `+`, `-`, `*`, `/` and the sign, for numbers, texts and dates.
 [[nodiscard]] NodePtr makeArithmetic(Operator op, Nodes operands);
 [[nodiscard]] NodePtr makeComparison(Operator op, Nodes operands, text::Comparison comparison);
