@@ -81,6 +81,8 @@ public:
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
 
+    [[nodiscard]] const QString& path() const { return path_; }
+
     /// Adds bytes at the end, through a buffer.
     void append(std::string_view bytes);
     /// Overwrites bytes that were appended before, such as a count in a header.

@@ -55,10 +55,14 @@ QString formatNumber(double number, int width, int decimals) {
 }
 
 QString plainNumber(double number, int decimals) {
-    Digits digits;
-    const std::string_view text =
-        std::isfinite(number) ? writeDigits(number, std::clamp(decimals, 0, maxDecimals), digits) : "*";
+    std::string text;
+    appendNumber(text, number, decimals);
     return QString::fromLatin1(text.data(), std::ssize(text));
+}
+
+void appendNumber(std::string& text, double number, int decimals) {
+    Digits digits;
+    text += std::isfinite(number) ? writeDigits(number, std::clamp(decimals, 0, maxDecimals), digits) : "*";
 }
 
 double leadingNumber(std::string_view text) {

@@ -21,6 +21,8 @@ constexpr int maxDecimals = 18;
 void writeNumber(double number, int decimals, std::span<char> field);
 /// With a point and without padding.
 [[nodiscard]] QString plainNumber(double number, int decimals);
+/// The same at the end of `text`.
+void appendNumber(std::string& text, double number, int decimals);
 /// The number at the start of a text, written with a point; 0 when there is none.
 [[nodiscard]] double leadingNumber(std::string_view text);
 
