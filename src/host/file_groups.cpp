@@ -30,20 +30,11 @@ QStringList masksOf(FileGroup group, const Globals& globals) {
 }
 
 QStringList filesOf(const Globals& globals, const QString& folder, FileGroup group) {
-    const QStringList masks = masksOf(group, globals);
-    QStringList names = files::listFiles(folder);
-    names.removeIf([&](const QString& name) {
-        return std::ranges::none_of(masks, [&](const QString& mask) { return files::matchesMask(name, mask); });
-    });
-    return names;
+    return filesMatching(folder, masksOf(group, globals));
 }
 
 bool CopyFile(Context& context, const QString& from, const QString& to, FileGroup group) {
-    return context.attempt("CopyFile", [&] {
-        for (const QString& name : filesOf(context.globals, from, group)) {
-            files::copyFile(files::join(from, name), files::join(to, name));
-        }
-    });
+    return context.attempt("CopyFile", [&] { copyFiles(from, to, filesOf(context.globals, from, group)); });
 }
 
 void SmazFile(const Globals& globals, const QString& folder, FileGroup group) {
@@ -58,6 +49,53 @@ qint64 VelFile(const Globals& globals, const QString& folder, FileGroup group) {
         size += files::sizeOf(files::join(folder, name));
     }
     return size;
+}
+
+bool VolneMisto(Context& context, const QString& folder, qint64 bytes, const QString& refusal) {
+    const bool fits = bytes <= files::freeSpace(folder);
+    if (!fits) {
+        context.warn(refusal);
+    }
+    return fits;
+}
+
+QStringList filesMatching(const QString& folder, const QStringList& masks) {
+    QStringList names = files::listFiles(folder);
+    names.removeIf([&](const QString& name) {
+        return std::ranges::none_of(masks, [&](const QString& mask) { return files::matchesMask(name, mask); });
+    });
+    return names;
+}
+
+void copyFiles(const QString& from, const QString& to, const QStringList& names, const platform::Progress& progress) {
+    if (!names.isEmpty() && !files::isFolder(to)) {
+        files::makeFolder(to);
+    }
+    for (qint64 done = 0; const QString& name : names) {
+        files::copyFile(files::join(from, name), files::join(to, name));
+        if (progress) {
+            progress(++done, names.size());
+        }
+    }
+}
+
+void mirrorFiles(const QString& from, const QString& to, const QStringList& names, const QStringList& masks) {
+    copyFiles(from, to, names);
+    for (const QString& name : filesMatching(to, masks)) {
+        if (!names.contains(name, Qt::CaseInsensitive)) {
+            files::removeFile(files::join(to, name));
+        }
+    }
+}
+
+void emptyFolder(const QString& folder) {
+    files::makeFolder(folder);
+    for (const QString& name : files::listFiles(folder)) {
+        files::removeFile(files::join(folder, name));
+    }
+    for (const QString& name : files::listFolders(folder)) {
+        files::removeFolder(files::join(folder, name));
+    }
 }
 
 } // namespace host

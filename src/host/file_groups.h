@@ -3,6 +3,7 @@
 // The host's file services, which work on a folder and a group of its files. Subfolders belong to no group.
 
 #include "host/context.h"
+#include "platform/base/progress.h"
 
 namespace host {
 
@@ -27,5 +28,18 @@ enum class FileGroup {
 void SmazFile(const Globals& globals, const QString& folder, FileGroup group);
 /// The size of the group's files in bytes.
 [[nodiscard]] qint64 VelFile(const Globals& globals, const QString& folder, FileGroup group);
+/// False, after showing `refusal`, when the disk of `folder` has fewer than `bytes` free.
+[[nodiscard]] bool VolneMisto(Context& context, const QString& folder, qint64 bytes, const QString& refusal);
+
+// The same for files that are picked one by one. Failures throw.
+
+[[nodiscard]] QStringList filesMatching(const QString& folder, const QStringList& masks);
+/// Creates `to` when there is something to copy.
+void copyFiles(const QString& from, const QString& to, const QStringList& names,
+               const platform::Progress& progress = {});
+/// `copyFiles`, after which `to` holds no other files that match `masks`.
+void mirrorFiles(const QString& from, const QString& to, const QStringList& names, const QStringList& masks);
+/// Leaves an empty folder, whether there was one or not.
+void emptyFolder(const QString& folder);
 
 } // namespace host

@@ -7,6 +7,8 @@
 
 namespace host {
 
+enum class ArchiveKind { Data, Configuration };
+
 /// The register's tables as a whole. Only the host knows their fields and tags, so only it can open and rebuild them.
 class RegisterData {
 public:
@@ -14,12 +16,21 @@ public:
 
     /// Opens every table of the register in the default data session. Failures go to the error hook.
     virtual void OpenData() = 0;
-    /// Closes every table of the default data session.
+    /// Closes them again.
     virtual void u_ZavriFile() = 0;
-    /// Reads the rights and the configuration files again.
+    /// Reads the rights and the configuration files again, and builds the indexes that those lack.
     virtual void OpenPrist() = 0;
     /// False when the tags of a table are not the ones that it should have.
     [[nodiscard]] virtual bool m_TAG_Kontrola() = 0;
+
+    /// Writes the version of the program into an archive folder. Throws when it fails.
+    virtual void stampArchive(ArchiveKind kind, const QString& folder) = 0;
+    /// The name of the file that this writes.
+    [[nodiscard]] virtual QString stampName(ArchiveKind kind) const = 0;
+    /// False, after telling the user why, for an archive that this program cannot restore from.
+    [[nodiscard]] virtual bool o_Akt_Verze(ArchiveKind kind, const QString& folder) = 0;
+    /// False when the tables that add-on modules keep in an archive folder are unsound.
+    [[nodiscard]] virtual bool ZalModuly(const QString& folder) = 0;
 
     /// Keeps other stations from starting until the result goes. A refusal has been explained to the user.
     virtual table::Lock reserve() = 0;

@@ -1,0 +1,107 @@
+#include "library/application/safety_copy.h"
+
+#include "host/file_groups.h"
+#include "platform/files/disk.h"
+#include "platform/files/path.h"
+
+namespace library {
+namespace {
+
+void tidyUp(void (*remove)(const QString&), const QString& folder) noexcept {
+    try {
+        remove(folder);
+    } catch (const platform::Error&) {
+        return; // Whoever uses the folder next empties it first.
+    }
+}
+
+} // namespace
+
+SafetyCopy::SafetyCopy(host::Context& context, QString folder, QStringList origins)
+    : context_(context), folder_(std::move(folder)), origins_(std::move(origins)) {}
+
+bool SafetyCopy::isComplete() const {
+    return files::isFile(markPath());
+}
+
+bool SafetyCopy::take(const std::vector<QStringList>& masks, const platform::Progress& progress) {
+    Q_ASSERT(std::ssize(masks) <= origins_.size());
+    const bool taken = context_.attempt("CopyFile", [&] {
+        discard();
+        QString mark;
+        for (int origin = 0; const QStringList& originMasks : masks) {
+            const QStringList names = host::filesMatching(origins_[origin], originMasks);
+            host::copyFiles(origins_[origin], folderFor(origin), names, origin == 0 ? progress : platform::Progress{});
+            for (const QString& mask : originMasks) {
+                mark += QString("%1 %2\n").arg(origin).arg(mask);
+            }
+            ++origin;
+        }
+        files::writeAll(markPath(), mark.toUtf8());
+    });
+    // A write can fail after it has taken effect. Work goes on without this copy, so it must not stay in force.
+    if (!taken) {
+        files::removeFile(markPath());
+    }
+    return taken;
+}
+
+void SafetyCopy::discard() const {
+    files::removeFile(markPath());
+    host::emptyFolder(folder_);
+}
+
+bool SafetyCopy::commitAfter(const QString& method, const std::function<void()>& change) {
+    return context_.attempt(method, change) && context_.attempt(method, [&] { files::removeFile(markPath()); });
+}
+
+bool SafetyCopy::putBack() {
+    return !isComplete() || commitAfter("CopyFile", [&] {
+        for (int origin = 0; origin < origins_.size(); ++origin) {
+            putBack(origin);
+        }
+    });
+}
+
+bool SafetyCopy::changeOrUndo(const QString& method, const std::function<void()>& change) {
+    const bool changed = commitAfter(method, change);
+    if (changed || putBack()) {
+        discardFolder(folder_);
+    }
+    return changed;
+}
+
+QString SafetyCopy::markPath() const {
+    return files::join(folder_, markName);
+}
+
+QString SafetyCopy::folderFor(int origin) const {
+    return origin == 0 ? folder_ : files::join(folder_, QString::number(origin));
+}
+
+QStringList SafetyCopy::markedMasks(int origin) const {
+    const QString prefix = QString::number(origin) + ' ';
+    QStringList masks;
+    for (const QString& line : QString::fromUtf8(files::readAll(markPath())).split('\n')) {
+        if (line.startsWith(prefix)) {
+            masks << line.mid(prefix.size());
+        }
+    }
+    return masks;
+}
+
+void SafetyCopy::putBack(int origin) const {
+    QStringList names = files::listFiles(folderFor(origin));
+    names.removeAll(markName);
+    host::mirrorFiles(folderFor(origin), origins_[origin], names, markedMasks(origin));
+}
+
+void discardFolder(const QString& folder) noexcept {
+    tidyUp(files::removeFolder, folder);
+}
+
+void clearFolder(const QString& folder) noexcept {
+    tidyUp(host::emptyFolder, folder);
+}
+
+} // namespace library

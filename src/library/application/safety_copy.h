@@ -1,0 +1,58 @@
+#pragma once
+
+// The one way in which several files are changed together.
+//
+// The old files are copied into a folder, and a mark is written there last. While the mark stands, the copy is the
+// only whole state: whoever finds it puts it back. Removing the mark is what makes the change final. A copy without
+// the mark is never used, because the files that it was taken from are whole then, old or new.
+
+#include "host/context.h"
+#include "platform/base/progress.h"
+
+namespace library {
+
+/// The caller sees to it that only one station works with a copy at a time. Failures go to the error hook.
+class SafetyCopy {
+public:
+    /// The name of the mark. Each line of it is the number of an origin, a blank and a mask that the copy covers.
+    static constexpr const char* markName = "KOPIE.OK";
+
+    /// The files of the first origin lie in `folder` itself, those of the others in numbered subfolders.
+    SafetyCopy(host::Context& context, QString folder, QStringList origins);
+
+    [[nodiscard]] const QString& folder() const { return folder_; }
+    /// Where the copy keeps the files of an origin.
+    [[nodiscard]] QString folderFor(int origin) const;
+    [[nodiscard]] bool isComplete() const;
+
+    /// Copies the files that match each origin's masks and marks the copy complete. It discards what the folder held.
+    [[nodiscard]] bool take(const std::vector<QStringList>& masks, const platform::Progress& progress = {});
+    /// Runs `change` and makes it final. When it fails, the copy stays in force.
+    [[nodiscard]] bool commitAfter(const QString& method, const std::function<void()>& change);
+    /// Gives the origins their old files again and removes those that have been added under the masks. Does nothing
+    /// with an incomplete copy. When it fails, the copy stays in force.
+    [[nodiscard]] bool putBack();
+    /// Leaves the folder empty, the mark going first. Only for a copy that nothing depends on. Throws when it fails.
+    void discard() const;
+
+    /// `commitAfter`, then `putBack` if that failed, and then the folder goes. True when the change is final.
+    [[nodiscard]] bool changeOrUndo(const QString& method, const std::function<void()>& change);
+
+private:
+    [[nodiscard]] QString markPath() const;
+    [[nodiscard]] QStringList markedMasks(int origin) const;
+    void putBack(int origin) const;
+
+    host::Context& context_;
+    QString folder_;
+    QStringList origins_;
+};
+
+// Tidying up after work that is over. What cannot be removed does no harm, so these never fail.
+
+/// Removes a folder with the working files in it.
+void discardFolder(const QString& folder) noexcept;
+/// Removes only the files.
+void clearFolder(const QString& folder) noexcept;
+
+} // namespace library

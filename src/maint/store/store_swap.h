@@ -1,0 +1,44 @@
+#pragma once
+
+// Changing the definition store as a whole: the new store is built aside and then swapped in under a safety copy, kept
+// in GEN_SEST/REINDEX. Wherever that is cut off, `recoverStore` brings back the old tables with the old layouts.
+
+#include "host/context.h"
+
+namespace maint {
+
+enum class StoreScope {
+    Tables,     ///< The eight definition tables with their indexes.
+    Everything, ///< Every file of GEN_SEST, and the report layouts.
+};
+
+struct StoreFolders {
+    QString tables;
+    QString layouts; ///< Used only for `StoreScope::Everything`.
+};
+
+/// Where a new store is built.
+struct BuildingSite {
+    StoreFolders old;   ///< A copy of the present store, which must only be read.
+    StoreFolders fresh; ///< Empty at first. What they hold in the end is the new store.
+
+    /// Fills `fresh` with the present store, for work that changes a store rather than builds one.
+    void copyOld() const;
+};
+
+/// Runs `build`, which must close what it opens, and puts its result in the place of the store. `build` fails by
+/// returning false or by throwing, which the error hook is told; a retry finds `fresh` empty again.
+///
+/// True when the new store is in place. Otherwise the old one is, or will be after `recoverStore`. The user is told
+/// of a refusal: another station is using the store, or the disk lacks room.
+[[nodiscard]] bool replaceStore(host::Context& context, StoreScope scope,
+                                const std::function<bool(const BuildingSite&)>& build);
+
+/// Runs `work`, which may copy the store's files but not open its tables, while nobody else can use them. False when
+/// that was refused or `work` returned false.
+[[nodiscard]] bool whileStoreIsIdle(host::Context& context, const std::function<bool()>& work);
+
+/// Clears up after an interrupted `replaceStore`. False, after telling the user, when the store must not be used.
+[[nodiscard]] bool recoverStore(host::Context& context);
+
+} // namespace maint

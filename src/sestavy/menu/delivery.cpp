@@ -1,0 +1,68 @@
+#include "sestavy/menu/delivery.h"
+
+#include "host/file_groups.h"
+#include "platform/files/disk.h"
+#include "platform/files/path.h"
+#include "platform/text/strings.h"
+#include "sestavy/store/tables.h"
+
+namespace sestavy {
+namespace {
+
+/// The version that the folder's delivered dictionary carries, with its blanks. Nothing when there is no such table.
+std::optional<QString> deliveredVersion(const QString& folder) {
+    const QString path = files::join(folder, "VX_U_DIC.DBF");
+    if (!files::isFile(path)) {
+        return std::nullopt;
+    }
+    table::DataSession session;
+    return session.open(path, {.bare = true}).value("FIELD_FILE").text();
+}
+
+bool isPresent(const std::optional<QString>& version) {
+    return version && text::alltrim(*version) == storeVersion;
+}
+
+/// The staging folder holds the only copy of a delivery, so it goes only after a good copy.
+bool takeOver(host::Context& context, const QString& staging, const QString& store) {
+    return host::CopyFile(context, staging, store, host::FileGroup::All) &&
+           context.attempt("GenUdr", [&] { files::removeFolder(staging); });
+}
+
+void reportNoDelivery(host::Context& context, const std::optional<QString>& found) {
+    const QString reason = found ? QString("Verze sestav <%1> je různá od verze souboru <%2>").arg(storeVersion, *found)
+                                 : QString("              Chybí soubor !");
+    context.warn("Nebyl nalezen soubor ...\\GEN_SEST\\VX_U_DIC,\n             potřebný pro zpracování:\n" + reason);
+}
+
+} // namespace
+
+bool prepareMaintenance(host::Context& context) {
+    const QString store = storeFolder(context.globals.prg);
+    if (files::isFolder(files::join(store, "UDRZBA"))) {
+        context.warn("Poslední zpracování údržby sestav neproběhlo úspěšně.\n"
+                     "Zkontrolujte adresář ...\\GEN_SEST\\UDRZBA,\n         je-li prázdný, můžete jej smazat");
+        return false;
+    }
+    if (!files::isFolder(store)) {
+        context.warn("Nebyl nalezen adresář souborů sestav.\n\n" + store);
+        return false;
+    }
+    bool prepared = true;
+    if (const auto own = deliveredVersion(store); !isPresent(own)) {
+        const QString staging = files::join(context.globals.prg, "UDR_SEST");
+        const auto staged = deliveredVersion(staging);
+        if (!isPresent(staged)) {
+            reportNoDelivery(context, staged ? staged : own);
+            return false;
+        }
+        prepared = takeOver(context, staging, store);
+    }
+    if (std::exchange(context.globals.plMainError, false) || !prepared) {
+        context.warn("Příprava na spuštění Údržby skončila chybou !!!\n");
+        return false;
+    }
+    return true;
+}
+
+} // namespace sestavy
