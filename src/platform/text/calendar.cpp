@@ -3,7 +3,6 @@
 #include "platform/text/value.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace text {
 namespace {
@@ -30,7 +29,7 @@ public:
     std::optional<double> read() {
         const QDate date = readDate();
         accept(",T");
-        const QTime time = atEnd() ? QTime(0, 0) : readTime();
+        const QTime time = readTime();
         if (!date.isValid() || !time.isValid() || !atEnd() || failed_) {
             return std::nullopt;
         }
@@ -54,6 +53,10 @@ private:
     }
 
     QTime readTime() {
+        if (rest_.find_first_not_of(" :") == std::string_view::npos) {
+            rest_ = {};
+            return {0, 0};
+        }
         int hour = number(2);
         const int minute = accept(":") ? number(2) : 0;
         const int second = accept(":") ? number(2) : 0;

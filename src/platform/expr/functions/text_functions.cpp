@@ -1,3 +1,4 @@
+#include "platform/base/error.h"
 #include "platform/expr/functions/built_in.h"
 #include "platform/expr/nodes/shapes.h"
 #include "platform/text/collation.h"
@@ -15,6 +16,8 @@ using text::Type;
 
 constexpr int soundexWidth = 4;
 constexpr int lengthWidth = 10;
+/// Padding makes text out of nothing: without a limit, a short expression could ask for all the memory.
+constexpr int maxPaddedWidth = 1024;
 
 std::string_view withoutLeadingBlanks(std::string_view text) {
     return text.substr(std::min(text.find_first_not_of(' '), text.size()));
@@ -59,7 +62,9 @@ Datum position(Arguments& arguments) {
 template <bool onLeft>
 Datum pad(Arguments& arguments) {
     const std::size_t width = arguments.length(1);
-    checkTextLength(width);
+    if (width > maxPaddedWidth) {
+        throw platform::Error(platform::TextTooLong);
+    }
     const std::string_view text = arguments.text(0).substr(0, width);
     arguments.buffer.assign(width, arguments.text(2).empty() ? ' ' : arguments.text(2).front());
     std::ranges::copy(text, arguments.buffer.data() + (onLeft ? width - text.size() : 0));
@@ -99,8 +104,7 @@ Shape partShape(const Nodes& arguments) {
 }
 
 Shape paddedShape(const Nodes& arguments) {
-    const auto width = constantInteger(arguments, 1);
-    return width ? textShape(*width) : memoShape;
+    return textShape(std::min(constantInteger(arguments, 1).value_or(maxPaddedWidth), maxPaddedWidth));
 }
 
 Datum trimRight(Arguments& arguments) {

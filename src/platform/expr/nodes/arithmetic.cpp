@@ -14,6 +14,7 @@ using text::Datum;
 using text::Shape;
 using text::Type;
 
+constexpr std::size_t maxTextLength = 16 << 20;
 constexpr int quotientDecimals = 2;
 constexpr double millisecondsPerSecond = 1000;
 
@@ -71,7 +72,9 @@ NodePtr makeConcatenation(Operator op, Nodes& operands) {
             const std::string_view first = left->evaluate().text;
             buffer.assign(op == Operator::Add ? first : text::rtrimBytes(first));
             const std::string_view second = right->evaluate().text;
-            checkTextLength(first.size() + second.size());
+            if (first.size() + second.size() > maxTextLength) {
+                throw platform::Error(platform::TextTooLong);
+            }
             buffer.append(second).resize(first.size() + second.size(), ' ');
             return Datum{buffer};
         });

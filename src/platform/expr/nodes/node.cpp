@@ -1,14 +1,11 @@
 #include "platform/expr/nodes/node.h"
 
-#include "platform/base/error.h"
 #include "platform/expr/nodes/shapes.h"
 
 #include <algorithm>
 
 namespace expr {
 namespace {
-
-constexpr std::size_t maxTextLength = 16 << 20;
 
 class Constant final : public Node {
 public:
@@ -45,12 +42,6 @@ bool unifyTypes(Nodes& nodes) {
         }
     }
     return std::ranges::all_of(nodes, [&](const NodePtr& node) { return node->type() == nodes.front()->type(); });
-}
-
-void checkTextLength(std::size_t length) {
-    if (length > maxTextLength) {
-        throw platform::Error(platform::TextTooLong);
-    }
 }
 
 } // namespace expr

@@ -57,7 +57,4 @@ template <typename Compute>
 /// Whether the nodes are of one type, after dates that stand among dates with times have been turned into such.
 [[nodiscard]] bool unifyTypes(Nodes& nodes);
 
-/// Throws `TextTooLong` for a length that only a mistake or malice would ask for.
-void checkTextLength(std::size_t length);
-
 } // namespace expr
