@@ -1,0 +1,79 @@
+#include "platform/base/error.h"
+#include "platform/files/cabinet.h"
+#include "platform/files/cabinet/directory.h"
+#include "platform/files/cabinet/reader.h"
+#include "platform/files/disk.h"
+#include "platform/files/path.h"
+
+namespace files {
+namespace {
+
+constexpr qint64 bytesPerReport = 256 * 1024;
+
+class Unpacker {
+public:
+    Unpacker(const QString& cabinet, const QString& folder, const CabinetProgress& progress)
+        : reader_(cabinet), folder_(canonical(folder)), progress_(progress) {}
+
+    QStringList unpack() {
+        QStringList names;
+        for (const cabinet::Reader::Member& member : reader_.members()) {
+            checkName(member.name);
+            names.append(member.name);
+            total_ += 2 * member.size; // Tried out, then written.
+        }
+        for (qsizetype member = 0; member < names.size(); ++member) {
+            extract(member, [](std::string_view) {});
+        }
+        for (qsizetype member = 0; member < names.size(); ++member) {
+            const QString path = join(folder_, names[member]);
+            makeFolder(folderOf(path));
+            Replacement file(path);
+            extract(member, [&](std::string_view bytes) { file.append(bytes); });
+            file.commit();
+        }
+        return names;
+    }
+
+private:
+    void checkName(const QString& name) const {
+        // A harmless name can still lead out through a link that is in the folder already.
+        if (folder_.isEmpty() || !cabinet::isSafeName(name) ||
+            !canonical(join(folder_, name)).startsWith(join(folder_, {}))) {
+            throw platform::Error(platform::BadPath, name);
+        }
+    }
+
+    void extract(std::size_t member, const cabinet::Reader::Sink& sink) {
+        report(member);
+        reader_.extract(member, [&](std::string_view bytes) {
+            sink(bytes);
+            done_ += std::ssize(bytes);
+            if (done_ - reported_ >= bytesPerReport) {
+                report(member);
+            }
+        });
+    }
+
+    void report(std::size_t member) {
+        reported_ = done_;
+        if (progress_) {
+            progress_(reader_.members()[member].name, done_, total_);
+        }
+    }
+
+    cabinet::Reader reader_;
+    QString folder_;
+    const CabinetProgress& progress_;
+    qint64 done_ = 0;
+    qint64 reported_ = 0;
+    qint64 total_ = 0;
+};
+
+} // namespace
+
+QStringList unpackCabinet(const QString& cabinet, const QString& folder, const CabinetProgress& progress) {
+    return Unpacker(cabinet, folder, progress).unpack();
+}
+
+} // namespace files

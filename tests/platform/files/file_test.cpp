@@ -1,0 +1,141 @@
+#include "platform/files/disk.h"
+#include "platform/files/file.h"
+#include "support/processes.h"
+#include "support/temp_folder.h"
+#include "support/testing.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
+
+namespace files {
+namespace {
+
+using support::errorNumberOf;
+
+class Files : public testing::Test {
+protected:
+    Files() { folder.write("A", "old"); }
+
+    const support::TempFolder folder;
+    const QString path = folder.path("A");
+};
+
+TEST_F(Files, ClaimsExcludeEachOther) {
+    for (const Claim held : {Claim::None, Claim::Shared, Claim::Exclusive}) {
+        for (const Claim wanted : {Claim::None, Claim::Shared, Claim::Exclusive}) {
+            const File first(path, Access::Write, held);
+            const bool refused = held != Claim::None && wanted != Claim::None &&
+                                 (held == Claim::Exclusive || wanted == Claim::Exclusive);
+            EXPECT_EQ(errorNumberOf([&] { File(path, Access::Read, wanted); }), refused ? platform::AccessDenied : 0);
+            EXPECT_EQ(isInUse(path), held != Claim::None);
+        }
+    }
+}
+
+TEST_F(Files, AClaimedFileCannotBeTakenAway) {
+    folder.write("B", "other");
+    const File user(path, Access::Read, Claim::Shared);
+    const std::function<void()> attempts[] = {
+        [&] { removeFile(path); },
+        [&] { writeAll(path, "new"); },
+        [&] { rename(path, folder.path("C")); },
+        [&] { rename(folder.path("B"), path); },
+        [&] { copyFile(folder.path("B"), path); },
+        [&] { removeFolder(folder.path()); },
+    };
+    for (const auto& attempt : attempts) {
+        EXPECT_EQ(errorNumberOf(attempt), platform::AccessDenied);
+        EXPECT_EQ(folder.read("A"), "old");
+    }
+}
+
+TEST_F(Files, ByteLocksBelongToOneFile) {
+    File first(path, Access::Write, Claim::Shared);
+    File second(path, Access::Write, Claim::Shared);
+    const qint64 last = File::lockLimit - 1;
+    ASSERT_TRUE(first.tryLock(last - 1, 2, LockKind::Exclusive));
+    File(path, Access::Read); // With a process's own locks, closing any other descriptor would free them.
+    EXPECT_FALSE(second.tryLock(last, 1, LockKind::Shared));
+    EXPECT_TRUE(second.isLocked(0, File::lockLimit));
+    EXPECT_TRUE(second.tryLock(last - 2, 1, LockKind::Exclusive));
+    first.unlock(0, File::lockLimit);
+    EXPECT_TRUE(second.tryLock(last, 1, LockKind::Exclusive));
+    second = File(path, Access::Read);
+    EXPECT_TRUE(isInUse(path)) << "Unlocking every byte keeps the claim.";
+}
+
+TEST_F(Files, AKilledProcessLeavesNoLocksAndItsHalfWrittenFilesAreCleared) {
+    support::ChildProcess other([&] {
+        const Replacement first(folder.path("B"));
+        const Replacement second(folder.path("C"));
+        const File held(path, Access::Write, Claim::Exclusive);
+        return pause();
+    });
+    ASSERT_TRUE(support::waitUntil([&] { return isInUse(path); }));
+    const auto everything = [&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); };
+    writeAll(folder.path("D"), "");
+    EXPECT_EQ(everything().size(), 4) << "What is still being written stays.";
+    EXPECT_EQ(listFiles(folder.path(), "*.*"), QStringList({"A", "D"}));
+
+    other.kill();
+    writeAll(path, "new");
+    EXPECT_EQ(everything(), QStringList({"A", "D"}));
+}
+
+TEST_F(Files, ReplacingRefusesNeitherOtherReplacersNorLeavesAClaimOnALostFile) {
+    const auto replaceOften = [&] {
+        for (int round = 0; round < 100; ++round) {
+            writeAll(path, "new");
+        }
+        return 0;
+    };
+    support::ChildProcess rival(replaceOften);
+    replaceOften();
+    EXPECT_EQ(rival.wait(), 0);
+
+    support::ChildProcess replacer([&] {
+        while (errorNumberOf([&] { writeAll(path, "new"); }) != platform::BadPath) {}
+        return 1;
+    });
+    for (int round = 0; round < 2000; ++round) {
+        const File claimed(path, Access::Read, Claim::Shared);
+        ASSERT_EQ(claimed.id(), File(path, Access::Read).id());
+    }
+}
+
+TEST_F(Files, AReplacementIsPatchedAndTakesOverTheClaimAndTheRights) {
+    const auto rights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup;
+    QFile::setPermissions(path, rights);
+    const auto before = QFile::permissions(path);
+    File open(path, Access::Write, Claim::Exclusive);
+    {
+        Replacement next(path);
+        next.append(std::string(1'000'000, '.'));
+        next.append("tail");
+        next.patch(1'000'003, "L");
+        next.patch(999'999, "<>");
+        next.commitOver(open);
+    }
+    EXPECT_EQ(errorNumberOf([&] { File(path, Access::Read, Claim::Shared); }), platform::AccessDenied);
+    open.write(open.size(), "!");
+    EXPECT_EQ(folder.read("A"), QByteArray(999'999, '.') + "<>aiL!");
+    EXPECT_EQ(QFile::permissions(path), before);
+}
+
+TEST_F(Files, AWriteProtectedFileIsOnlyRead) {
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(folder.path(), QFile::Permissions(0x7777));
+    support::ChildProcess user([&] {
+        constexpr uid_t nobody = 65534;
+        const bool ordinary = getuid() != 0 || setuid(nobody) == 0;
+        const bool refused = errorNumberOf([&] { writeAll(path, "new"); }) == platform::AccessDenied;
+        const File reader(path, Access::Read, Claim::Shared);
+        return ordinary && refused && isInUse(path) && readAll(path) == "old" ? 0 : 2;
+    });
+    EXPECT_EQ(user.wait(), 0);
+}
+
+} // namespace
+} // namespace files
