@@ -29,8 +29,6 @@ enum class Operator {
 
 /// As it is written, for error messages.
 [[nodiscard]] QString spellingOf(Operator op);
-/// What an error about this expression names: its field or function, or those that its operator is applied to.
-[[nodiscard]] QString culpritOf(const Syntax& syntax);
 
 /// A parsed expression. It knows nothing of tables or types yet.
 struct Syntax {
@@ -43,6 +41,9 @@ struct Syntax {
     Operator op = Operator::And;
     std::vector<Syntax> operands; ///< Or a call's arguments. A chain of AND, or of OR, is one node with all its terms.
 };
+
+/// What an error about this expression names: its field or function, or those that its operator is applied to.
+[[nodiscard]] QString culpritOf(const Syntax& syntax);
 
 /// Parses exactly one expression. Throws `SyntaxError`, or `TooComplex` for one that is nested too deep.
 [[nodiscard]] Syntax parse(QStringView source);
