@@ -13,8 +13,12 @@ inline constexpr std::size_t nCond_max = 10; ///< The most conditions of a filte
 inline constexpr int nQuery_max = 2040;      ///< The longest filter string that the editor accepts.
 /// Stands for a value that every run asks for.
 inline constexpr auto cLaterValue = "{To be entered later} ";
+[[nodiscard]] bool isLaterValue(const QString& text);
 
 enum class Connector { None, And, Or };
+
+/// ".AND. ", ".OR. " or "".
+[[nodiscard]] QString connectorText(Connector connector);
 
 /// One row of a filter. The stored texts keep their trailing blank: joined, they are the filter expression.
 struct Condition {

@@ -42,10 +42,10 @@ int widthThroughPicture(FieldKind kind, int width, const QString& picture) {
     }
 }
 
-Column columnOf(const LayoutField& output, const table::Field& resultField) {
+Column columnOf(const SetEntry& output, const table::Field& resultField) {
     const DictionaryField& field = output.field;
-    const QString picture = output.mark == Mark::Count ? QString() : field.picture.trimmed();
-    const QString caption = (field.caption.trimmed().isEmpty() ? field.description : field.caption).trimmed();
+    const QString picture = output.picture();
+    const QString caption = output.caption();
     int width = field.length != 0 ? field.length : resultField.width;
     if (field.expression.trimmed().isEmpty() && !picture.isEmpty()) {
         width = widthThroughPicture(field.type, width, picture);
@@ -60,7 +60,7 @@ std::optional<std::vector<Column>> columnsOf(const LayoutRequest& request, const
     std::vector<Column> columns;
     int taken = 0;
     for (int n = 0; n < std::min(result.size(), static_cast<int>(request.aFld_spec.size())); ++n) {
-        const LayoutField& output = request.aFld_spec[static_cast<std::size_t>(n)];
+        const SetEntry& output = request.aFld_spec[static_cast<std::size_t>(n)];
         if (!output.field.name.contains(u'.')) {
             messenger.noticeAndWait("VX_FRX() Chyba: Period type alias separater not found!");
             return std::nullopt;
@@ -136,15 +136,15 @@ report::Layout formLayout(const std::vector<Column>& columns) {
     return layout;
 }
 
-/// A layout that someone else is writing just now is not damaged, and must not be written over.
-bool hasFittingLayout(const QString& path, const table::Cursor& result) {
+/// Nothing when it is missing or damaged. One that someone else is writing just now must not be written over.
+std::optional<report::Layout> storedLayout(const QString& path) {
     try {
-        return files::isFile(report::layoutPath(path)) && !isStale(report::loadLayout(path), result);
+        return files::isFile(report::layoutPath(path)) ? std::optional(report::loadLayout(path)) : std::nullopt;
     } catch (const platform::Error& error) {
         if (error.number() == platform::AccessDenied || error.number() == platform::CannotRead) {
             throw;
         }
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -177,7 +177,12 @@ bool VX_FRX(const LayoutRequest& request, const table::Schema& aFld_spec2, platf
 
 bool provideLayout(const LayoutRequest& request, table::Cursor& result, platform::Messenger& messenger) {
     result.session().environment.set(spacerName, spacer);
-    return hasFittingLayout(request.cReptFormFullName, result) || VX_FRX(request, result.schema(), messenger);
+    const auto layout = storedLayout(request.cReptFormFullName);
+    if (layout && !isStale(*layout, result)) {
+        return true;
+    }
+    const QStringList missing = layout ? missingExpressions(*layout, result) : QStringList();
+    return (missing.isEmpty() || request.mayRegenerate(missing)) && VX_FRX(request, result.schema(), messenger);
 }
 
 } // namespace sestavy

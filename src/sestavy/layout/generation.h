@@ -4,17 +4,11 @@
 // otherwise, so that what the user changed in the designer lasts.
 
 #include "platform/base/messenger.h"
-#include "sestavy/store/rows.h"
+#include "sestavy/run/field_set.h"
 
 #include <functional>
 
 namespace sestavy {
-
-/// An output field, as far as its layout depends on it.
-struct LayoutField {
-    DictionaryField field;
-    Mark mark = Mark::None;
-};
 
 /// Where a group field or the summary field stands among the output fields.
 struct FieldPlace {
@@ -25,11 +19,13 @@ struct FieldPlace {
 struct LayoutRequest {
     OutputType cOutput_type = OutputType::Report;
     QString cReptFormFullName;          ///< The layout's path without its extension.
-    std::vector<LayoutField> aFld_spec; ///< Row n describes column n of the result.
+    FieldSet aFld_spec; ///< Row n describes column n of the result.
     bool Sest_Sirka = false;            ///< Landscape.
     DetailSummary detailSummary;
     /// Finds a field of `detailSummary` by its id, and tells the user when it is missing.
     std::function<FieldPlace(const QString& cFld_id)> placeOf;
+    /// Asked before a layout, with the user's changes in it, is given up because the result lacks these expressions.
+    std::function<bool(const QStringList& missing)> mayRegenerate = [](const QStringList&) { return true; };
 };
 
 /// Writes the layout anew. After a refusal, which it shows, it returns false; then and when it throws, the earlier

@@ -19,9 +19,9 @@ bool isMissing(const QString& expression, const table::Cursor& result) {
     }
 }
 
-} // namespace
-
-bool isStale(const report::Layout& layout, const table::Cursor& result) {
+/// The expressions of the fields that show data.
+QStringList dataExpressions(const report::Layout& layout) {
+    QStringList expressions;
     const report::Object* first = nullptr;
     for (const report::Object& object : layout.objects) {
         if (object.type != report::ObjectType::Field || object.isDateOrPageNumber()) {
@@ -32,11 +32,22 @@ bool isStale(const report::Layout& layout, const table::Cursor& result) {
         } else if (object.platform != first->platform) {
             break; // The same layout once more, for another system.
         }
-        if (isMissing(object.expr, result)) {
-            return true;
-        }
+        expressions << object.expr;
     }
-    return first == nullptr;
+    return expressions;
+}
+
+} // namespace
+
+bool isStale(const report::Layout& layout, const table::Cursor& result) {
+    return dataExpressions(layout).isEmpty() || !missingExpressions(layout, result).isEmpty();
+}
+
+QStringList missingExpressions(const report::Layout& layout, const table::Cursor& result) {
+    QStringList expressions = dataExpressions(layout);
+    expressions.removeIf([&](const QString& expression) { return !isMissing(expression, result); });
+    expressions.removeDuplicates();
+    return expressions;
 }
 
 } // namespace sestavy

@@ -9,4 +9,7 @@ namespace sestavy {
 /// columns out still fits.
 [[nodiscard]] bool isStale(const report::Layout& layout, const table::Cursor& result);
 
+/// The expressions of the layout's fields that the result cannot give.
+[[nodiscard]] QStringList missingExpressions(const report::Layout& layout, const table::Cursor& result);
+
 } // namespace sestavy

@@ -8,6 +8,9 @@
 
 namespace sestavy {
 
+/// The report's set-up as it is stored now.
+[[nodiscard]] DetailSummary storedDetailSummary(const RunContext& run);
+
 /// Has the user set up the groups and the total of a Detail/Summary report. False when cancelled, or when the report
 /// has too few fields for it.
 bool VX_FRX_G(RunContext& run);

@@ -1,5 +1,9 @@
 #include "sestavy/run/field_set.h"
 
+#include "platform/text/strings.h"
+
+#include <algorithm>
+
 namespace sestavy {
 
 QString SetEntry::text(SetKind kind) const {
@@ -22,6 +26,24 @@ QStringList entryTexts(const FieldSet& set, SetKind kind) {
         texts << entry.text(kind);
     }
     return texts;
+}
+
+std::optional<std::size_t> placeOf(const FieldSet& set, const QString& fieldName) {
+    const auto found =
+        std::ranges::find_if(set, [&](const SetEntry& entry) { return text::sameName(entry.field.name, fieldName); });
+    return found == set.end() ? std::nullopt : std::optional(static_cast<std::size_t>(found - set.begin()));
+}
+
+FieldSet groupsOf(const FieldSet& aFld_list) {
+    FieldSet groups;
+    for (const Mark level : {Mark::Group1, Mark::Group2, Mark::Group3}) {
+        const auto found = std::ranges::find(aFld_list.rbegin(), aFld_list.rend(), level, &SetEntry::mark);
+        if (found == aFld_list.rend()) {
+            break;
+        }
+        groups.push_back(*found);
+    }
+    return groups;
 }
 
 } // namespace sestavy

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace sestavy {
@@ -28,5 +29,11 @@ struct SetEntry {
 using FieldSet = std::vector<SetEntry>;
 
 [[nodiscard]] QStringList entryTexts(const FieldSet& set, SetKind kind);
+
+/// Where, from 0, a set has the field "TABLE.FIELD".
+[[nodiscard]] std::optional<std::size_t> placeOf(const FieldSet& set, const QString& fieldName);
+
+/// The output fields that group the records, outermost first. A level whose outer level is missing does not count.
+[[nodiscard]] FieldSet groupsOf(const FieldSet& aFld_list);
 
 } // namespace sestavy

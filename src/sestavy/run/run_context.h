@@ -27,6 +27,8 @@ struct RunContext {
     bool lB_unique = false;   ///< Leave out repeated rows.
     bool lFirstEject = false; ///< Eject a page before printing.
 
+    [[nodiscard]] FieldSet& set(SetKind kind) { return kind == SetKind::Fields ? aFld_list : aSort_list; }
+
     // The lists of the set-up window. An empty one has a line that says so.
 
     [[nodiscard]] QStringList aCond_list() const;

@@ -131,10 +131,6 @@ QString aggregateOf(Mark mark) {
     return rowOf(mark).aggregate;
 }
 
-TotalKind totalKindOf(int F_G_TYPE) {
-    return F_G_TYPE == 0 ? TotalKind::Sum : static_cast<TotalKind>(F_G_TYPE);
-}
-
 QString footerWordOf(TotalKind kind) {
     return rowOf(kind).footerWord;
 }

@@ -77,11 +77,10 @@ enum class Mark { None, Group1, Group2, Group3, Sum, Average, Count, Max, Min, U
 /// The function of the SELECT for a summary mark, otherwise "".
 [[nodiscard]] QString aggregateOf(Mark mark);
 
-/// The total of a Detail/Summary report. The values are those of `F_G_TYPE`, and the report writer's own.
-enum class TotalKind { Count = 1, Sum, Average, Lowest, Highest, Deviation, Variance };
+/// The total of a Detail/Summary report. The values are those of `F_G_TYPE`, and the report writer's own. A report
+/// that has not been set up has `None`, for which the set-up offers a sum.
+enum class TotalKind { None, Count, Sum, Average, Lowest, Highest, Deviation, Variance };
 
-/// 0 is read as a sum.
-[[nodiscard]] TotalKind totalKindOf(int F_G_TYPE);
 /// The word in the label of a group footer: " Suma:".
 [[nodiscard]] QString footerWordOf(TotalKind kind);
 /// The word in the summary of a set-up: "Suma: ", or "Chyba: " for a number that is no kind.

@@ -42,7 +42,6 @@ struct OutputTypeInfo {
     const char* caption;
     const char* shortCaption = nullptr; ///< Where it differs.
     const char* formatName = nullptr;   ///< Of a table type, for messages.
-    bool inChosenCodePage = false;      ///< Written in `nKodStranka`, not in the data's own code page.
 };
 
 [[nodiscard]] const OutputTypeInfo& infoOf(OutputType type);

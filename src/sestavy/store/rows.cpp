@@ -60,7 +60,7 @@ QueryRow QueryRow::read(const table::Cursor& row) {
             .detailSummary = {std::clamp(row.integer("F_G_LEVEL"), 0, 3),
                               {row.text("F_G_1ST"), row.text("F_G_2ND"), row.text("F_G_3RD")},
                               row.text("F_G_SUM"),
-                              totalKindOf(row.integer("F_G_TYPE"))}};
+                              static_cast<TotalKind>(row.integer("F_G_TYPE"))}};
 }
 
 table::Assignments QueryRow::values() const {

@@ -42,7 +42,7 @@ struct DetailSummary {
     int levels = 0; ///< `F_G_LEVEL`: 1 to 3, or 0 while it is not set up.
     std::array<QString, 3> groupFields;
     QString summaryField;
-    TotalKind total = TotalKind::Sum;
+    TotalKind total = TotalKind::None;
 
     [[nodiscard]] table::Assignments values() const;
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sestavy/run/run_context.h"
+
+namespace sestavy {
+
+/// Writes a result as the run's file type, tells the user how it went and offers to show the file. Unless the new file
+/// is whole, an earlier one stays as it was.
+void writeOutputFile(const RunContext& run, table::Cursor& result);
+
+} // namespace sestavy
