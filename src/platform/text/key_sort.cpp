@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <numeric>
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr std::size_t chunkSize = sizeof(quint64);
 /// Below this many entries, comparing is quicker than counting.
-constexpr std::size_t radixThreshold = 256;
+constexpr std::size_t radixThreshold = 48;
 
 struct Entry {
     quint64 chunk = 0;
@@ -29,15 +30,37 @@ struct Run {
     std::size_t offset = 0;
 };
 
-/// One stable pass over the byte of the chunks that lies `shift` bits up.
-void distribute(std::span<const Entry> from, std::span<Entry> to, int shift) {
+/// Sorts by chunk and keeps the order of equal ones. Dealing by the highest bits that vary, and again within each
+/// heap, takes a single pass where the chunks have only a few values.
+void sortChunks(std::span<Entry> entries, Entry* spare) {
+    quint64 varying = 0;
+    for (const Entry& entry : entries) {
+        varying |= entry.chunk ^ entries.front().chunk;
+    }
+    if (varying == 0) {
+        return;
+    }
+    if (entries.size() < radixThreshold) {
+        std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+            return a.chunk != b.chunk ? a.chunk < b.chunk : a.item < b.item;
+        });
+        return;
+    }
+    const int shift = std::max(0, 56 - std::countl_zero(varying));
     std::array<std::uint32_t, 256> places{};
-    for (const Entry& entry : from) {
+    for (const Entry& entry : entries) {
         ++places[entry.chunk >> shift & 0xFF];
     }
     std::exclusive_scan(places.begin(), places.end(), places.begin(), std::uint32_t{0});
-    for (const Entry& entry : from) {
-        to[places[entry.chunk >> shift & 0xFF]++] = entry;
+    for (const Entry& entry : entries) {
+        spare[places[entry.chunk >> shift & 0xFF]++] = entry;
+    }
+    std::copy_n(spare, entries.size(), entries.begin());
+    for (std::uint32_t start = 0; const std::uint32_t end : places) {
+        if (end - start > 1) {
+            sortChunks(entries.subspan(start, end - start), spare);
+        }
+        start = end;
     }
 }
 
@@ -83,33 +106,10 @@ private:
     }
 
     void sortByChunk(std::span<Entry> entries, std::size_t offset) {
-        quint64 varying = 0;
         for (Entry& entry : entries) {
             entry.chunk = chunkOf(entry, offset);
-            varying |= entry.chunk ^ entries.front().chunk;
         }
-        if (entries.size() < radixThreshold) {
-            std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
-                return a.chunk != b.chunk ? a.chunk < b.chunk : a.item < b.item;
-            });
-        } else {
-            radixSort(entries, varying);
-        }
-    }
-
-    /// Only the bytes in which `varying` has a bit take a pass.
-    void radixSort(std::span<Entry> entries, quint64 varying) {
-        std::span<Entry> from = entries;
-        std::span<Entry> to(spare_.data(), entries.size());
-        for (int shift = 0; shift < 64; shift += 8) {
-            if ((varying >> shift & 0xFF) != 0) {
-                distribute(from, to, shift);
-                std::swap(from, to);
-            }
-        }
-        if (from.data() != entries.data()) {
-            std::ranges::copy(from, entries.begin());
-        }
+        sortChunks(entries, spare_.data());
     }
 
     void noteTies(std::span<Entry> entries, std::size_t offset) {
