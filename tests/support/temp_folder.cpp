@@ -5,7 +5,18 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace support {
+
+// In memory where there is room: the code under test syncs after every step, which on a disk is most of a test's time.
+QString TempFolder::nameTemplate() {
+    constexpr qint64 enoughRoom = qint64{1} << 30;
+    const QString memory = "/dev/shm";
+    std::error_code missing;
+    const auto room = static_cast<qint64>(std::filesystem::space(memory.toStdString(), missing).available);
+    return (room >= enoughRoom && QFileInfo(memory).isWritable() ? memory : QDir::tempPath()) + "/delmaro-XXXXXX";
+}
 
 QByteArray TempFolder::read(const QString& name) const {
     QFile file(path(name));

@@ -17,7 +17,9 @@ public:
     void write(const QString& name, const QByteArray& bytes) const;
 
 private:
-    QTemporaryDir folder_;
+    [[nodiscard]] static QString nameTemplate();
+
+    QTemporaryDir folder_{nameTemplate()};
 };
 
 } // namespace support
