@@ -147,8 +147,9 @@ void rename(const QString& from, const QString& to) {
         moveEntry(source, target);
         return;
     }
-    const File moved(source, Access::Write, Claim::Exclusive);
+    File moved(source, Access::Write, Claim::Exclusive);
     const Takeover old(respelling ? QString() : target);
+    moved.lock(gateByte, 1, LockKind::Exclusive);
     moveEntry(source, target);
 }
 
@@ -162,15 +163,11 @@ void removeFile(const QString& path) {
 
 void makeFolder(const QString& path) {
     const QString resolved = resolve(path);
-    if (hasKind(resolved, S_IFDIR)) {
-        return;
-    }
     if (resolved.isEmpty() || statusOf(resolved, Links::Keep)) {
-        // Something else has the name, unless another process has just made the folder.
-        if (hasKind(resolved, S_IFDIR)) {
-            return;
+        if (!hasKind(resolved, S_IFDIR)) {
+            throw platform::Error(platform::BadPath, resolved);
         }
-        throw platform::Error(platform::BadPath, resolved);
+        return;
     }
     makeFolder(folderOf(resolved));
     FaultInjection::beforeChange(resolved);

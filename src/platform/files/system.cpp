@@ -68,9 +68,10 @@ void syncFolder(const QString& folder) {
 }
 
 Takeover::Takeover(const QString& path) {
+    file_.path_ = path;
     while (statusOf(path)) {
         try {
-            file_ = File(path, Access::Write);
+            file_.open(Access::Write, true);
         } catch (const platform::Error& error) {
             if (error.number() != platform::FileNotFound) {
                 throw;

@@ -39,7 +39,7 @@ void syncFolder(const QString& folder);
 /// Keeps everybody away from a file, if there is one, for the moment that it takes to remove or replace it.
 class Takeover {
 public:
-    /// Throws `AccessDenied` while the file is in use.
+    /// `path` is resolved. Throws `AccessDenied` while the file is in use.
     explicit Takeover(const QString& path);
 
 private:

@@ -70,6 +70,7 @@ TEST(Disk, LinksAreWrittenThroughButNotFollowedWhenRemoving) {
     const support::TempFolder folder;
     folder.write("KEPT/A", "old");
     folder.write("WORK/SUB/.hidden", "");
+    folder.write("WORK/SUB/.hidden\\by another program", "");
     ASSERT_TRUE(QFile::link(folder.path("KEPT"), folder.path("WORK/TO_FOLDER")));
     ASSERT_TRUE(QFile::link(folder.path("KEPT/A"), folder.path("WORK/TO_FILE")));
     writeAll(folder.path("WORK/TO_FILE"), "new");
