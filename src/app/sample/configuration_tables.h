@@ -5,6 +5,8 @@
 #include "host/globals.h"
 #include "platform/table/table_writer.h"
 
+#include <optional>
+
 namespace sample {
 
 /// `FORMULAR`, the window settings of each user and form, with the tag `NAME`.
@@ -22,6 +24,9 @@ inline constexpr auto readOnlyUser = "XXX";
 /// The key table has one row, with the variant's name in `UNIV` and the version of the data in `VERZE`. A starting
 /// program holds the lock on that row.
 inline constexpr auto keyTable = "KLIC";
+
+/// What the key table of a data folder says; nothing when it cannot be read.
+[[nodiscard]] std::optional<host::Variant> variantInKeyTable(const QString& folder);
 
 /// Creates or replaces the three tables.
 void createConfigurationTables(const QString& folder, host::Variant variant);

@@ -5,14 +5,14 @@
 // Every table has tags. A tag on one field has the name of that field (`CISLO`, `NAZEV`, `OSOBA`, `ORG_CS`, `PRIRAD`
 // ...), and there is one on every link field, so any table can be the child of a relation. The first tag is the table's
 // key or, in a dependent table, its link to the parent. In TORVELIN the plants reuse numbers: there the tag of a number
-// or a link has `ZAVOD` after the field (`CISLO+ZAVOD`), so that a prefix finds the value in every plant.
+// or a person has `ZAVOD` after the field (`CISLO+ZAVOD`), so that a prefix finds the value in every plant.
+//
+// Which table a data-dictionary id stands for is told by `sestavy::mainTableOf`.
 
 #include "host/globals.h"
 #include "platform/table/table_writer.h"
 
 #include <QStringList>
-
-#include <span>
 
 namespace sample {
 
@@ -25,22 +25,12 @@ namespace sample {
 
 /// Throws `UnknownName` for a table that is not one of the register's.
 [[nodiscard]] table::TableDefinition definitionOf(const QString& table, host::Variant variant);
+/// The field with which the table's first tag begins. It is never empty in a row that is in use.
+[[nodiscard]] QString keyFieldOf(const QString& table);
 
 /// Creates or replaces the container, which lists every table and holds the captions of their fields.
 void createContainer(const QString& folder, host::Variant variant);
 /// Creates or replaces every table, empty and with its tags.
 void createEmptyTables(const QString& folder, host::Variant variant);
-
-/// What a data-dictionary id stands for.
-struct Entity {
-    const char* id;
-    const char* mainTable;
-    const char* keyField; ///< Never empty in a row that is in use.
-};
-
-/// All 24 of them.
-[[nodiscard]] std::span<const Entity> entities();
-/// Throws `UnknownName`.
-[[nodiscard]] const Entity& entityOf(const QString& id);
 
 } // namespace sample
