@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
-
-#include <map>
 
 namespace table {
 
@@ -17,7 +16,10 @@ public:
     [[nodiscard]] static Container create(const QString& path);
     /// Throws `FileNotFound` when any of its three files is missing, `DamagedContainer` for a damaged or foreign one.
     [[nodiscard]] static Container open(const QString& path);
-    /// Writes the .DBC, .DCT and .DCX files. Whenever this is cut off, the container is the old one or the new one.
+    /// The same without the captions and comments, which is all that opening a table needs.
+    [[nodiscard]] static Container openTableList(const QString& path);
+    /// Writes the tables (.DBC), the texts (.DCT) and the primary keys (.DCX). Each file is replaced atomically and
+    /// fits any version of the other two.
     void save() const;
 
     [[nodiscard]] const QString& path() const { return path_; }
@@ -34,17 +36,10 @@ public:
     [[nodiscard]] QString property(const QString& table, const QString& field, Property property) const;
 
 private:
-    struct FieldTexts {
-        QString caption;
-        QString comment;
-    };
-    struct Member {
-        bool hasPrimaryKey = false;
-        std::map<QString, FieldTexts> fields;
-    };
-
     QString path_;
-    std::map<QString, Member> members_;
+    QStringList tables_;
+    QStringList keyedTables_;
+    QMap<QString, QString> texts_; ///< By table, field and property.
 };
 
 } // namespace table

@@ -3,6 +3,7 @@
 #include "platform/base/progress.h"
 #include "platform/expr/expression.h"
 #include "platform/table/lock.h"
+#include "platform/table/match.h"
 #include "platform/table/record.h"
 #include "platform/table/tag.h"
 
@@ -16,11 +17,6 @@ namespace table {
 
 class DataSession;
 class Table;
-
-enum class Match {
-    Prefix, ///< A text finds the keys that begin with it.
-    Exact,  ///< Equal but for trailing blanks.
-};
 
 enum class Buffering {
     None,  ///< Every change is written at once.
@@ -75,7 +71,8 @@ public:
 
     bool first();
     bool last();
-    /// After the last row the cursor is at the end, where every field reads as empty.
+    /// After the last row the cursor is at the end, where every field reads as empty. After an unbuffered change of
+    /// its key, the walk goes on from where the row stood before.
     bool next();
     /// False at the first row, where the cursor then stays.
     bool previous();
@@ -140,6 +137,8 @@ public:
 
     /// Adds a row, blank but for `values`, and stands on it.
     void append(const Assignments& values = {});
+    /// A buffered cursor compares the row, when it saves, with what it was at the first `replace`. A form calls this
+    /// with no values when an edit begins, so that everything others save from then on counts as a conflict.
     void replace(const Assignments& values);
     void replace(const QString& field, const text::Value& value) { replace({{field, value}}); }
     /// Empties every field of the row.
@@ -208,8 +207,8 @@ public:
 
 private:
     friend class DataSession;
-    class State;
-    std::unique_ptr<State> state_;
+    struct State;
+    std::shared_ptr<State> state_; ///< Shared only so that bound expressions can tell when it is gone.
 };
 
 } // namespace table

@@ -2,6 +2,7 @@
 
 #include "platform/expr/scope.h"
 #include "platform/table/cursor.h"
+#include "platform/table/open_options.h"
 
 #include <chrono>
 #include <memory>
@@ -13,15 +14,6 @@ struct SessionSettings {
     text::Comparison comparison; ///< For the expressions that are bound from now on.
     bool hideDeleted = true;
     std::chrono::milliseconds lockRetry{1000};
-};
-
-struct OpenOptions {
-    QString alias; ///< Empty for the name of the file.
-    bool exclusive = false;
-    bool readOnly = false;
-    /// Ignores the index file and the container, so that a table opens although they are damaged, foreign or missing.
-    /// Unless it is exclusive too, it can then only be read.
-    bool bare = false;
 };
 
 /// A set of open cursors with their settings and their transaction. Two sessions are to each other as two users are.
@@ -71,9 +63,12 @@ public:
     [[nodiscard]] int transactionLevel() const { return transactionLevel_; }
 
 private:
+    void checkFree(const QString& alias) const;
     Cursor& add(std::shared_ptr<Table> table, const QString& alias, bool readOnly);
+    void dropUnusedTables();
+    void endLevel(void (Table::*end)());
 
-    std::vector<std::shared_ptr<Table>> tables_;
+    std::vector<std::shared_ptr<Table>> tables_; ///< Those on the disk.
     std::vector<std::unique_ptr<Cursor>> cursors_;
     int transactionLevel_ = 0;
 };

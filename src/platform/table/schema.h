@@ -24,6 +24,9 @@ enum class FieldType : char {
     Memo = 'M',
 };
 
+/// The bytes that a type always takes; 0 for the types whose width is chosen.
+[[nodiscard]] int fixedWidth(FieldType type);
+
 struct Field {
     QString name; ///< At most ten characters; a schema keeps it in capitals.
     FieldType type = FieldType::Character;
@@ -47,6 +50,9 @@ public:
     /// Throws `BadField` or `DuplicateField`.
     Schema(std::vector<Field> fields);
     Schema(std::initializer_list<Field> fields) : Schema(std::vector<Field>(fields)) {}
+
+    /// The layout of an existing file, taken as it is: another writer may have left room for fields of its own.
+    [[nodiscard]] static Schema stored(std::vector<Field> fields, int recordSize);
 
     [[nodiscard]] const std::vector<Field>& fields() const { return fields_; }
     [[nodiscard]] int size() const { return static_cast<int>(fields_.size()); }

@@ -1,0 +1,210 @@
+#include "platform/table/format/field_codec.h"
+
+#include "platform/base/error.h"
+#include "platform/text/format.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace table {
+namespace {
+
+constexpr double firstDay = 1'721'426; // 1 January 1
+constexpr double lastDay = 5'373'484;  // 31 December 9999
+constexpr double currencyUnits = 10'000;
+
+bool isDay(double day) {
+    return day >= firstDay && day <= lastDay;
+}
+
+bool isDated(text::Type type) {
+    return type == text::Type::Date || type == text::Type::DateTime;
+}
+
+std::string_view bytesOf(const Field& field, const char* record) {
+    return {record + field.offset, static_cast<std::size_t>(field.width)};
+}
+
+/// 0 for blanks, asterisks and anything else that is no number.
+template <typename Number>
+Number readWritten(std::string_view bytes) {
+    bytes.remove_prefix(std::min(bytes.find_first_not_of(" +"), bytes.size()));
+    Number number = 0;
+    std::from_chars(bytes.data(), bytes.data() + bytes.size(), number);
+    return number;
+}
+
+double finiteOrZero(double number) {
+    return std::isfinite(number) ? number : 0;
+}
+
+double readDate(std::string_view bytes) {
+    const int digits = readWritten<int>(bytes);
+    const QDate date(digits / 10'000, digits / 100 % 100, digits % 100);
+    return digits > 0 && date.isValid() ? static_cast<double>(date.toJulianDay()) : 0;
+}
+
+double readDateTime(const char* bytes) {
+    const double day = qFromLittleEndian<qint32>(bytes);
+    const double time = std::clamp<qint32>(qFromLittleEndian<qint32>(bytes + 4), 0, text::millisecondsPerDay - 1);
+    // Other writers are often a millisecond short of the second that they mean.
+    return isDay(day) ? day * text::millisecondsPerDay + std::min(std::round(time / 1000), 86'399.0) * 1000 : 0;
+}
+
+void alignRight(std::string_view digits, int width, char* out) {
+    std::copy(digits.begin(), digits.end(), std::fill_n(out, width - static_cast<int>(digits.size()), ' '));
+}
+
+/// Gives up decimals where the number is too long for all of them.
+bool writeDigits(const Field& field, double number, char* out) {
+    std::array<char, 256> digits;
+    for (int decimals = field.decimals; decimals >= 0 && std::isfinite(number); --decimals) {
+        const double value = text::rounded(number, decimals) + 0.0; // Adding zero turns -0 into 0.
+        const auto [end, failure] =
+            std::to_chars(digits.data(), digits.data() + field.width, value, std::chars_format::fixed, decimals);
+        if (failure == std::errc()) {
+            alignRight({digits.data(), end}, field.width, out);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename Integer>
+bool writeInteger(double number, char* out) {
+    const double whole = std::round(number);
+    if (!(std::abs(whole) < std::ldexp(1, std::numeric_limits<Integer>::digits))) {
+        return false;
+    }
+    qToLittleEndian(static_cast<Integer>(whole), out);
+    return true;
+}
+
+bool writeNumber(const Field& field, double number, char* out) {
+    switch (field.type) {
+    case FieldType::Integer: return writeInteger<qint32>(number, out);
+    case FieldType::Currency: return writeInteger<qint64>(text::rounded(number, 4) * currencyUnits, out);
+    case FieldType::Double: qToLittleEndian(number, out); return std::isfinite(number);
+    default: return writeDigits(field, number, out);
+    }
+}
+
+void writeDate(double day, char* out) {
+    if (!isDay(day)) {
+        std::fill_n(out, 8, ' ');
+        return;
+    }
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    QDate::fromJulianDay(static_cast<qint64>(day)).getDate(&year, &month, &dayOfMonth);
+    for (int digits = year * 10'000 + month * 100 + dayOfMonth, i = 7; i >= 0; digits /= 10, --i) {
+        out[i] = static_cast<char>('0' + digits % 10);
+    }
+}
+
+void writeDateTime(double moment, char* out) {
+    const qint64 whole = isDay(std::floor(moment / text::millisecondsPerDay)) ? static_cast<qint64>(moment) : 0;
+    qToLittleEndian(static_cast<qint32>(whole / text::millisecondsPerDay), out);
+    qToLittleEndian(static_cast<qint32>(whole % text::millisecondsPerDay / 1000 * 1000), out + 4);
+}
+
+} // namespace
+
+text::Datum RecordView::read(const Field& field, std::string& memoText) const {
+    const char* at = bytes + field.offset;
+    switch (field.type) {
+    case FieldType::Character: return {bytesOf(field, bytes)};
+    case FieldType::Numeric:
+    case FieldType::Float: return {{}, finiteOrZero(readWritten<double>(bytesOf(field, bytes)))};
+    case FieldType::Integer: return {{}, static_cast<double>(qFromLittleEndian<qint32>(at))};
+    case FieldType::Double: return {{}, finiteOrZero(qFromLittleEndian<double>(at))};
+    case FieldType::Currency: return {{}, static_cast<double>(qFromLittleEndian<qint64>(at)) / currencyUnits};
+    case FieldType::Logical: return {{}, std::string_view("TtYy").find(*at) != std::string_view::npos ? 1.0 : 0.0};
+    case FieldType::Date: return {{}, readDate(bytesOf(field, bytes))};
+    case FieldType::DateTime: return {{}, readDateTime(at)};
+    case FieldType::Memo: break;
+    }
+    memoText.clear();
+    if (const std::uint32_t number = memoNumber(field, bytes); number != 0) {
+        memos->readMemo(number, memoText);
+    }
+    return {memoText};
+}
+
+std::string blankRecord(const Schema& schema) {
+    std::string record(static_cast<std::size_t>(schema.recordSize()), '\0');
+    record[0] = ' ';
+    for (const Field& field : schema) {
+        if (field.type == FieldType::Memo) {
+            writeMemoNumber(field, 0, record.data());
+        } else if (fixedWidth(field.type) == 0) {
+            std::fill_n(record.data() + field.offset, field.width, ' ');
+        } else {
+            writeField(field, {}, record.data());
+        }
+    }
+    return record;
+}
+
+bool accepts(const Field& field, text::Type type) {
+    const text::Type own = field.shape().type;
+    return own == type || (isDated(own) && isDated(type));
+}
+
+bool holdsNumber(const Field& field, double number) {
+    std::array<char, 256> scratch;
+    return writeNumber(field, number, scratch.data());
+}
+
+text::Datum datumFor(const Field& field, const text::Value& value, std::string& storage) {
+    if (!accepts(field, value.type())) {
+        throw platform::Error(platform::TypeMismatch, field.name);
+    }
+    switch (field.type) {
+    case FieldType::Date: return text::Value(value.date()).toDatum(storage);
+    case FieldType::DateTime: return text::Value(value.dateTime()).toDatum(storage);
+    default: return value.toDatum(storage);
+    }
+}
+
+void writeField(const Field& field, const text::Datum& datum, char* record) {
+    char* out = record + field.offset;
+    switch (field.type) {
+    case FieldType::Character: {
+        const std::string_view kept = datum.text.substr(0, static_cast<std::size_t>(field.width));
+        std::fill(std::copy(kept.begin(), kept.end(), out), out + field.width, ' ');
+        break;
+    }
+    case FieldType::Logical: *out = datum.number != 0 ? 'T' : 'F'; break;
+    case FieldType::Date: writeDate(datum.number, out); break;
+    case FieldType::DateTime: writeDateTime(datum.number, out); break;
+    default:
+        Q_ASSERT(field.type != FieldType::Memo);
+        if (!writeNumber(field, datum.number, out)) {
+            throw platform::Error(platform::NumericOverflow, field.name);
+        }
+    }
+}
+
+std::uint32_t memoNumber(const Field& field, const char* record) {
+    if (field.width == writtenMemoNumberWidth) {
+        return readWritten<std::uint32_t>(bytesOf(field, record));
+    }
+    return bytesOf(field, record) == "    " ? 0 : qFromLittleEndian<quint32>(record + field.offset);
+}
+
+void writeMemoNumber(const Field& field, std::uint32_t number, char* record) {
+    if (field.width == writtenMemoNumberWidth) {
+        alignRight(number == 0 ? "" : std::to_string(number), field.width, record + field.offset);
+    } else {
+        qToLittleEndian<quint32>(number, record + field.offset);
+    }
+}
+
+} // namespace table

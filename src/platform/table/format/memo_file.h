@@ -1,0 +1,47 @@
+#pragma once
+
+// A memo is never overwritten: a changed text goes to new blocks at the end. So a row that is taken back, or that
+// another user is reading, still finds its text.
+
+#include "platform/files/file.h"
+
+#include <cstdint>
+#include <string>
+
+namespace table {
+
+class MemoFile {
+public:
+    static constexpr int headerSize = 512;
+    static constexpr int ownBlockSize = 64;
+
+    /// Throws `DamagedMemoFile`, also for a missing one.
+    MemoFile(const QString& path, files::Access access);
+
+    /// Throws `DamagedMemoFile`.
+    void read(std::uint32_t block, std::string& text) const;
+    /// Returns the number of the text's first block. The caller keeps other writers out.
+    [[nodiscard]] std::uint32_t add(std::string_view text);
+    void sync() { file_.sync(); }
+    /// As in the header of its table.
+    [[nodiscard]] std::uint32_t generation() const { return generation_; }
+
+    // For writing a new file in one stream.
+    [[nodiscard]] static std::string headerBytes(qint64 fileSize, std::uint32_t generation);
+    [[nodiscard]] static std::string blockBytes(std::string_view text, int blockSize = ownBlockSize);
+
+private:
+    [[nodiscard]] qint64 blockCount() const;
+
+    files::File file_;
+    int blockSize_ = 0;
+    std::uint32_t generation_ = 0;
+};
+
+/// Where the old memo file waits while its table is being replaced.
+[[nodiscard]] QString setAsideMemoPath(const QString& tablePath);
+
+/// Puts that file back if the table, whose generation is given, was not replaced after all.
+void recoverMemoFile(const QString& tablePath, std::uint32_t generation);
+
+} // namespace table

@@ -1,0 +1,233 @@
+#include "platform/table/format/table_header.h"
+
+#include "platform/base/error.h"
+#include "platform/table/format/field_codec.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+
+namespace table {
+namespace {
+
+using platform::Error;
+
+constexpr std::size_t blockSize = 32; // The fixed start of the header, and each field's description.
+constexpr std::size_t containerLinkSize = 263;
+constexpr int mostFields = 255;
+constexpr char endOfFields = 0x0D;
+constexpr char nullFlagsType = '0';
+
+// Offsets in the fixed start. The journal and the generation take bytes that the format leaves to the writer.
+enum : std::size_t {
+    RowsAt = 4,
+    SizeAt = 8,
+    RecordSizeAt = 10,
+    InTransactionAt = 14,
+    JournalAt = 16,
+    GenerationAt = 24,
+    FlagsAt = 28,
+    CodePageAt = 29
+};
+enum : char { IndexFlag = 1, MemoFlag = 2 };
+// Offsets in a field's description.
+enum : std::size_t { TypeAt = 11, OffsetAt = 12, WidthAt = 16, DecimalsAt = 17 };
+
+constexpr std::array<std::pair<unsigned char, text::CodePage>, 4> codePageMarks{{
+    {0xC8, text::CodePage::Windows1250},
+    {0x64, text::CodePage::Latin852},
+    {0x1F, text::CodePage::Latin852},
+    {0x68, text::CodePage::Kamenicky895},
+}};
+
+std::string_view typesOf(FileFormat format) {
+    switch (format) {
+    case FileFormat::Version3: return "CNLD";
+    case FileFormat::Version2: return "CNFLDM";
+    default: return "CNFIBYLDTM";
+    }
+}
+
+std::optional<FileFormat> formatOf(unsigned char firstByte) {
+    switch (firstByte) {
+    case 0x30:
+    case 0x31: return FileFormat::Current;
+    case 0x03:
+    case 0xF5: return FileFormat::Version2;
+    default: return std::nullopt;
+    }
+}
+
+text::CodePage codePageMarkedBy(unsigned char mark) {
+    const auto* found = std::ranges::find(codePageMarks, mark, [](const auto& entry) { return entry.first; });
+    return found == codePageMarks.end() ? text::CodePage::Windows1250 : found->second;
+}
+
+QString readName(std::string_view bytes) {
+    return text::decode(bytes.substr(0, bytes.find('\0'))).trimmed();
+}
+
+bool isReadable(const Field& field) {
+    const bool known = typesOf(FileFormat::Current).find(static_cast<char>(field.type)) != std::string_view::npos;
+    const bool oldStyleMemo = field.type == FieldType::Memo && field.width == writtenMemoNumberWidth;
+    const bool rightWidth = fixedWidth(field.type) == 0 ? field.width > 0 : field.width == fixedWidth(field.type);
+    return known && (rightWidth || oldStyleMemo) && !field.name.isEmpty();
+}
+
+/// Reads the descriptions at the start of `rest` and takes them, with their end mark, off it.
+std::optional<Schema> readFields(std::string_view& rest, int recordSize) {
+    std::vector<Field> fields;
+    int offset = 1;
+    for (; rest.size() > blockSize && rest.front() != endOfFields; rest.remove_prefix(blockSize)) {
+        Field field{readName(rest.substr(0, TypeAt)).toUpper(), static_cast<FieldType>(rest[TypeAt]),
+                    static_cast<unsigned char>(rest[WidthAt]), 0, offset};
+        offset += field.width;
+        if (rest[TypeAt] == nullFlagsType) {
+            continue;
+        }
+        if (!isReadable(field)) {
+            return std::nullopt;
+        }
+        if (field.shape().type == text::Type::Number) {
+            field.decimals = field.type == FieldType::Currency ? 4 : std::clamp<int>(rest[DecimalsAt], 0, 18);
+        }
+        fields.push_back(std::move(field));
+    }
+    if (!rest.starts_with(endOfFields) || fields.empty() || offset > recordSize) {
+        return std::nullopt;
+    }
+    rest.remove_prefix(1);
+    return Schema::stored(std::move(fields), recordSize);
+}
+
+std::string describe(const Field& field, FileFormat format) {
+    if (typesOf(format).find(static_cast<char>(field.type)) == std::string_view::npos) {
+        throw Error(platform::BadField, field.name);
+    }
+    std::string block = text::encode(field.name);
+    block.resize(blockSize);
+    block[TypeAt] = static_cast<char>(field.type);
+    qToLittleEndian<qint32>(field.offset, &block[OffsetAt]);
+    block[WidthAt] = static_cast<char>(field.width);
+    block[DecimalsAt] = static_cast<char>(field.decimals);
+    return block;
+}
+
+} // namespace
+
+HeaderState HeaderState::read(const files::File& file) {
+    std::array<char, GenerationAt> start{};
+    const bool whole = file.read(0, start) == start.size();
+    const auto rows = qFromLittleEndian<quint32>(&start[RowsAt]);
+    if (!whole || rows > mostRows) {
+        throw Error(platform::DamagedTable, file.path());
+    }
+    return {static_cast<RowId>(rows), start[InTransactionAt] != 0 ? qFromLittleEndian<quint64>(&start[JournalAt]) : 0};
+}
+
+std::string HeaderState::rowsBytes(RowId rows) {
+    const QDate today = QDate::currentDate();
+    std::string bytes{static_cast<char>(today.year() - 1900), static_cast<char>(today.month()),
+                      static_cast<char>(today.day())};
+    bytes.resize(SizeAt - rowsOffset);
+    qToLittleEndian<qint32>(rows, &bytes[RowsAt - rowsOffset]);
+    return bytes;
+}
+
+std::string HeaderState::journalBytes(std::uint64_t journal) {
+    std::string bytes(GenerationAt - journalOffset, '\0');
+    bytes[0] = journal != 0 ? 1 : 0;
+    qToLittleEndian<quint64>(journal, &bytes[JournalAt - journalOffset]);
+    return bytes;
+}
+
+TableHeader TableHeader::read(const files::File& file) {
+    std::array<char, blockSize> start{};
+    const bool whole = file.read(0, start) == start.size();
+    const auto format = formatOf(static_cast<unsigned char>(start[0]));
+    TableHeader header;
+    header.size = qFromLittleEndian<quint16>(&start[SizeAt]);
+    if (!whole || !format || header.size <= static_cast<int>(blockSize)) {
+        throw Error(platform::NotATable, file.path());
+    }
+    std::string descriptions(static_cast<std::size_t>(header.size) - blockSize, '\0');
+    if (file.read(blockSize, descriptions) != descriptions.size()) {
+        throw Error(platform::DamagedTable, file.path());
+    }
+    std::string_view rest = descriptions;
+    auto schema = readFields(rest, qFromLittleEndian<quint16>(&start[RecordSizeAt]));
+    if (!schema) {
+        throw Error(platform::NotATable, file.path());
+    }
+    header.format = *format;
+    header.schema = std::move(*schema);
+    header.codePage = codePageMarkedBy(static_cast<unsigned char>(start[CodePageAt]));
+    header.hasIndex = (start[FlagsAt] & IndexFlag) != 0;
+    header.generation = qFromLittleEndian<quint32>(&start[GenerationAt]);
+    if (header.format == FileFormat::Current && rest.size() >= containerLinkSize) {
+        header.container = readName(rest.substr(rest.size() - containerLinkSize));
+    }
+    return header;
+}
+
+std::string TableHeader::bytes() const {
+    if (schema.size() == 0 || schema.size() > mostFields) {
+        throw Error(platform::BadField, {}, QString("Tabulka musí mít 1 až %1 položek.").arg(mostFields));
+    }
+    std::string result(blockSize, '\0');
+    for (const Field& field : schema) {
+        result += describe(field, format);
+    }
+    result += endOfFields;
+    if (format == FileFormat::Current) {
+        result += text::encode(container).append(containerLinkSize, '\0').substr(0, containerLinkSize);
+    }
+    result[0] = static_cast<char>(format == FileFormat::Version2 && !schema.hasMemos() ? FileFormat::Version3 : format);
+    HeaderState::rowsBytes(0).copy(&result[HeaderState::rowsOffset], std::string::npos);
+    qToLittleEndian(static_cast<quint16>(result.size()), &result[SizeAt]);
+    qToLittleEndian(static_cast<quint16>(schema.recordSize()), &result[RecordSizeAt]);
+    qToLittleEndian<quint32>(generation, &result[GenerationAt]);
+    const bool flagsMemos = format == FileFormat::Current && schema.hasMemos();
+    result[FlagsAt] = static_cast<char>((hasIndex ? IndexFlag : 0) | (flagsMemos ? MemoFlag : 0));
+    result[CodePageAt] = static_cast<char>(
+        std::ranges::find(codePageMarks, codePage, [](const auto& entry) { return entry.second; })->first);
+    return result;
+}
+
+void TableHeader::writeHasIndex(files::File& file, bool indexed) {
+    char flags = 0;
+    if (file.read(FlagsAt, {&flags, 1}) != 1) {
+        throw Error(platform::DamagedTable, file.path());
+    }
+    flags = static_cast<char>(indexed ? flags | IndexFlag : flags & ~IndexFlag);
+    file.write(FlagsAt, {&flags, 1});
+    hasIndex = indexed;
+}
+
+void TableHeader::forgetContainer(files::File& file) {
+    if (!container.isEmpty()) {
+        file.write(size - qint64{containerLinkSize}, std::string(containerLinkSize, '\0'));
+        container.clear();
+    }
+}
+
+void translateText(std::span<char> bytes, text::CodePage from, text::CodePage to) {
+    if (from != to) {
+        const text::ByteMap& map = text::reversibleTranslation(from, to);
+        std::ranges::transform(bytes, bytes.begin(),
+                               [&](char c) { return static_cast<char>(map[static_cast<unsigned char>(c)]); });
+    }
+}
+
+void translateRecords(const Schema& schema, std::span<char> records, text::CodePage from, text::CodePage to) {
+    for (; from != to && !records.empty(); records = records.subspan(schema.recordSize())) {
+        for (const Field& field : schema) {
+            if (field.type == FieldType::Character) {
+                translateText(records.subspan(field.offset, field.width), from, to);
+            }
+        }
+    }
+}
+
+} // namespace table

@@ -1,0 +1,73 @@
+#include "platform/table/storage/commit.h"
+
+#include "platform/files/path.h"
+#include "platform/table/storage/file_storage.h"
+#include "platform/table/storage/tidy_up.h"
+
+#include <QScopeGuard>
+
+namespace table {
+namespace {
+
+FileStorage& fileOf(const Writes& writes) {
+    return dynamic_cast<FileStorage&>(*writes.storage);
+}
+
+void apply(const Writes& writes) {
+    for (const auto& [row, record] : writes.changed) {
+        writes.storage->write(row, record);
+    }
+    if (!writes.appended.empty()) {
+        writes.storage->append(writes.appended);
+    }
+}
+
+bool needsJournal(std::span<const Writes> tables) {
+    const Writes& first = tables.front();
+    const std::size_t steps = first.changed.size() + (first.appended.empty() ? 0 : 1);
+    return dynamic_cast<FileStorage*>(first.storage) != nullptr && (tables.size() > 1 || steps > 1);
+}
+
+Journal writeJournal(std::span<const Writes> tables) {
+    Journal::Contents contents;
+    for (const Writes& writes : tables) {
+        TableUndo& undo = contents[fileOf(writes).journalKey()];
+        undo.rowCount = writes.storage->count();
+        for (const auto& [row, record] : writes.changed) {
+            std::string old(record.size(), '\0');
+            writes.storage->read(row, old);
+            undo.records.insert(row, QByteArray::fromStdString(old));
+        }
+    }
+    return Journal::write(files::folderOf(fileOf(tables.front()).path()), contents);
+}
+
+} // namespace
+
+void writeAtomically(std::span<const Writes> tables, bool durable) {
+    if (!needsJournal(tables)) {
+        apply(tables.front());
+        if (durable) {
+            tidyUp([&] { tables.front().storage->sync(); });
+        }
+        return;
+    }
+    const Journal journal = writeJournal(tables);
+    const auto settle = qScopeGuard([&] {
+        for (const Writes& writes : tables) {
+            tidyUp([&] { fileOf(writes).recover(); });
+        }
+        tidyUp([&] { journal.removeIfDone(); });
+    });
+    for (const Writes& writes : tables) {
+        fileOf(writes).markJournal(journal.number());
+        writes.storage->sync();
+    }
+    for (const Writes& writes : tables) {
+        apply(writes);
+        writes.storage->sync();
+    }
+    journal.empty();
+}
+
+} // namespace table

@@ -1,0 +1,188 @@
+#include "platform/table/view/table.h"
+
+#include "platform/base/error.h"
+#include "platform/table/format/field_codec.h"
+#include "platform/table/storage/file_storage.h"
+#include "platform/text/strings.h"
+
+#include <algorithm>
+
+namespace table {
+namespace {
+
+using files::LockKind;
+
+/// Merges the committed entries of an order with the staged ones, each given as a function that yields the next.
+template <typename NextStored, typename NextStaged, typename Visit>
+bool merge(NextStored nextStored, NextStaged nextStaged, Direction direction, std::string_view lead, Visit& visit) {
+    std::optional<Entry> stored = nextStored();
+    std::optional<Entry> staged = nextStaged();
+    while (stored || staged) {
+        const bool takeStaged = !stored || (staged && (*staged < *stored) == (direction == Direction::Forward));
+        const Entry entry = takeStaged ? *std::exchange(staged, nextStaged()) : *std::exchange(stored, nextStored());
+        if (!entry.key.starts_with(lead)) {
+            break;
+        }
+        if (!visit(entry)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool isProvisional(RowId row) {
+    return row > mostRows;
+}
+
+Table::Table(std::unique_ptr<Storage> storage)
+    : storage_(std::move(storage)), file_(dynamic_cast<FileStorage*>(storage_.get())),
+      blank_(blankRecord(storage_->schema())), lastProvisional_(mostRows) {}
+
+QString Table::name() const {
+    return file_ != nullptr ? file_->path() : QString();
+}
+
+const Tag& Table::tag(const QString& name) const {
+    const auto& tags = storage_->tags();
+    const auto found = std::ranges::find_if(tags, [&](const Tag& tag) { return text::sameName(tag.name, name); });
+    if (found == tags.end()) {
+        throw platform::Error(platform::UnknownTag, name);
+    }
+    return *found;
+}
+
+Lock Table::holdStill() {
+    if (holds_ == 0) {
+        storage_->latch(LockKind::Shared).release();
+        stillOrders_.clear();
+    }
+    ++holds_;
+    return Lock([this] { --holds_; });
+}
+
+std::optional<Row> Table::readStored(RowId row) {
+    const Lock latch = holds_ > 0 && row <= storage_->count() ? Lock() : storage_->latch(LockKind::Shared);
+    if (row < 1 || row > storage_->count()) {
+        return std::nullopt;
+    }
+    std::string bytes(blank_.size(), '\0');
+    storage_->read(row, bytes);
+    return Row(std::move(bytes), *storage_);
+}
+
+std::optional<Row> Table::read(RowId row) {
+    const auto staged = staged_.find(row);
+    return staged != staged_.end() ? staged->second : readStored(row);
+}
+
+int Table::count() {
+    const Lock held = holdStill();
+    return storage_->count() + static_cast<int>(std::distance(staged_.upper_bound(mostRows), staged_.end()));
+}
+
+void Table::scan(const std::function<void(RowId, const RecordView&)>& visit) {
+    auto staged = staged_.begin();
+    forEachRecord(*storage_, 1, [&](RowId row, const RecordView& record) {
+        visit(row, staged != staged_.end() && staged->first == row ? (staged++)->second.view() : record);
+    });
+    for (; staged != staged_.end(); ++staged) {
+        visit(staged->first, staged->second.view());
+    }
+}
+
+void Table::walkNumbers(RowId from, Direction direction, const std::function<bool(RowId)>& visit) {
+    const Lock held = holdStill();
+    const auto after = [&](RowId row) {
+        const auto added = staged_.upper_bound(std::max(row, mostRows));
+        return row < storage_->count() ? row + 1 : added != staged_.end() ? added->first : 0;
+    };
+    const auto before = [&](RowId row) {
+        const auto added = row == 0 ? staged_.end() : staged_.lower_bound(row);
+        if (added != staged_.begin() && isProvisional(std::prev(added)->first)) {
+            return std::prev(added)->first;
+        }
+        return row == 0 || isProvisional(row) ? storage_->count() : row - 1;
+    };
+    RowId row = from;
+    do {
+        row = direction == Direction::Forward ? after(row) : before(row);
+    } while (row != 0 && visit(row));
+}
+
+Order& Table::orderOf(const Tag& tag) {
+    std::shared_ptr<Order>& order = storage_->shared().orders[tag.name];
+    if (!order) {
+        order = std::make_shared<Order>(schema(), tag);
+    }
+    return *order;
+}
+
+const Order& Table::currentOrder(const Tag& tag) {
+    Order& order = orderOf(tag);
+    if (!stillOrders_.contains(tag.name)) {
+        order.catchUp(*storage_);
+        stillOrders_.insert(tag.name);
+    }
+    return order;
+}
+
+void Table::addTo(StagedOrder& order, const Tag& tag, RowId row, const Row& content) {
+    if (keys(tag).includes(content.view())) {
+        order[{keys(tag).keyOf(content.view()), row}] = content.view().deleted();
+    }
+}
+
+const Table::StagedOrder& Table::stagedOrder(const Tag& tag) {
+    const auto [order, isNew] = stagedOrders_.try_emplace(tag.name);
+    if (isNew) {
+        for (const auto& [row, content] : staged_) {
+            addTo(order->second, tag, row, content);
+        }
+    }
+    return order->second;
+}
+
+void Table::walk(const Tag& tag, const KeyRange& range, const std::optional<Entry>& from, Direction direction,
+                 const std::function<bool(const Entry&)>& visit) {
+    const Lock held = holdStill();
+    const bool forward = direction == Direction::Forward;
+    const auto visitInRange = [&](const Entry& entry) { return !range.contains(entry.key) || visit(entry); };
+    for (std::size_t i = 0; i < range.runs().size(); ++i) {
+        const std::string& lead = range.runs()[forward ? i : range.runs().size() - 1 - i].lead;
+        const std::string edgeKey = forward ? lead : lead + std::string(keys(tag).size() + 1, '\xFF');
+        const Entry edge{edgeKey};
+        const Entry start = from && (edge < *from) == forward ? *from : edge;
+        if (!walkRun(tag, lead, start, direction, visitInRange)) {
+            return;
+        }
+    }
+}
+
+bool Table::walkRun(const Tag& tag, std::string_view lead, const Entry& from, Direction direction,
+                    const std::function<bool(const Entry&)>& visit) {
+    const bool forward = direction == Direction::Forward;
+    const Entry bound{from.key, forward ? from.row + 1 : from.row};
+    const Order& order = currentOrder(tag);
+    const auto nextStored = [&, index = order.lowerBound(bound)]() mutable -> std::optional<Entry> {
+        while (forward ? index < order.size() : index > 0) {
+            const Entry entry = order[forward ? index++ : --index];
+            if (!staged_.contains(entry.row)) {
+                return entry;
+            }
+        }
+        return std::nullopt;
+    };
+    const StagedOrder& staged = stagedOrder(tag);
+    const auto nextStaged = [&, at = staged.lower_bound({std::string(bound.key), bound.row})]() mutable {
+        if (at == (forward ? staged.end() : staged.begin())) {
+            return std::optional<Entry>();
+        }
+        const auto& [place, deleted] = forward ? *at++ : *--at;
+        return std::optional(Entry{place.first, place.second, deleted});
+    };
+    return merge(nextStored, nextStaged, direction, lead, visit);
+}
+
+} // namespace table
