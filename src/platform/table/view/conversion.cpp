@@ -1,6 +1,7 @@
 #include "platform/table/view/conversion.h"
 
 #include "platform/table/format/field_codec.h"
+#include "platform/text/code_page.h"
 #include "platform/text/format.h"
 #include "platform/text/strings.h"
 
@@ -47,7 +48,8 @@ RowConversion::RowConversion(const Schema& from, const Schema& to) {
 
 void RowConversion::convert(const RecordView& source, Row& target) {
     for (const auto& [from, to] : pairs_) {
-        if (from.type == to.type && from.width == to.width && from.decimals == to.decimals && to.type != FieldType::Memo) {
+        if (from.type == to.type && from.width == to.width && from.decimals == to.decimals &&
+            to.type != FieldType::Memo) {
             target.copy(to, source.bytes + from.offset);
             continue;
         }
