@@ -17,7 +17,7 @@ enum class Format {
     Csv,       ///< RFC 4180, with a row of column names.
     Excel5,    ///< This and all that follow are worksheets, whose first row holds the column names.
     Excel2,
-    Lotus2,
+    Lotus2, ///< In these four a date and time becomes a date.
     Lotus1,
     Symphony12,
     Symphony10,

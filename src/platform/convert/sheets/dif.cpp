@@ -30,10 +30,9 @@ private:
         if (cell.column == 0) {
             item("-1,0", "BOT");
         }
-        if (cell.kind == Cell::Kind::Number) {
+        // Some readers take the format's own FALSE for true; all of them read 0 and 1.
+        if (cell.kind == Cell::Kind::Number || cell.kind == Cell::Kind::Logical) {
             item("0," + exactNumber(cell.number), "V");
-        } else if (cell.kind == Cell::Kind::Logical) {
-            item("0," + exactNumber(cell.number), cell.number != 0 ? "TRUE" : "FALSE");
         } else {
             std::string text = "\"";
             appendDoubling(text, cell.text, '"');

@@ -4,6 +4,7 @@
 #include "platform/files/bytes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace convert {
 namespace {
@@ -64,7 +65,9 @@ private:
             flatten(body, body.size() - cell.text.size());
             record(TextCell, body + '\0');
         } else {
-            put<double>(body, cell.number);
+            // No display has both a date and a time, and readers round an afternoon up to the next day.
+            const bool hasTime = columns_[cell.column].type == text::Type::DateTime;
+            put<double>(body, hasTime ? std::floor(cell.number) : cell.number);
             record(NumberCell, body);
         }
     }
