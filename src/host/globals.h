@@ -21,6 +21,8 @@ struct Globals {
 
     Variant variant = Variant::Delmaro;
     QString cPrgNaz;    ///< The program's title, on the framework's message boxes.
+    QString cPrgVer;    ///< The program's version.
+    QString dCompile;   ///< The stamp of its build.
     QString cName;      ///< The user's name, at most 15 characters.
     bool Debug = false; ///< Developer mode: longer error messages.
 

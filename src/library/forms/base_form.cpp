@@ -39,11 +39,11 @@ void BaseForm::Nadpis() {
 }
 
 void BaseForm::Refresh() {
-    for (QWidget* widget : findChildren<QWidget*>()) {
-        if (auto* control = dynamic_cast<Refreshable*>(widget)) {
-            control->Refresh();
-        }
-    }
+    std::ranges::for_each(ui::childrenOfType<Refreshable>(*this), &Refreshable::Refresh);
+}
+
+void BaseForm::destroyControls() {
+    std::ranges::for_each(ui::childrenOfType<Refreshable>(*this), &Refreshable::Destroy);
 }
 
 void BaseForm::Tisky() {

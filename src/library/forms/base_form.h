@@ -55,6 +55,8 @@ protected:
     void storePlacement(WindowSettings& settings) const;
     /// Clears the flag of an ignored error and refreshes the toolbar.
     void finishInit();
+    /// Tells every `Refreshable` that the form is closing.
+    void destroyControls();
     /// Closes the tables of a session of its own, which would otherwise stay open until the form is destroyed.
     void closeOwnTables();
 
@@ -83,6 +85,8 @@ class Refreshable {
 public:
     virtual ~Refreshable() = default;
     virtual void Refresh() = 0;
+    /// The form is closing, and its tables are still open.
+    virtual void Destroy() {}
 };
 
 } // namespace library

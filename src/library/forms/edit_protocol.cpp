@@ -21,11 +21,14 @@ void EditProtocol::add() {
 }
 
 bool EditProtocol::change() {
-    const table::Cursor& records = *form_.mainTable();
+    table::Cursor& records = *form_.mainTable();
     if (records.atEnd()) {
         form_.context().warn("Soubor je prázdný ...");
         return false;
     }
+    // The row goes into the buffer as it is now, so that whatever others save from here on shows as a conflict.
+    records.refresh();
+    records.replace(records.schema()[0].name, records.value(0));
     holder().nVeta = holder().nXVeta = records.row();
     enter();
     return true;

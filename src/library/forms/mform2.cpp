@@ -49,6 +49,7 @@ void mform2::Destroy() {
         toolbar->setMemberEnabled(Member::CmdExit, true);
         toolbar->setMemberEnabled(Member::chkLikvi, true);
     }
+    destroyControls();
     withSettings([this](WindowSettings& settings) { storePlacement(settings); });
     mainWindow().setMessage({});
 }

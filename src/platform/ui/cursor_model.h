@@ -46,6 +46,7 @@ public:
     [[nodiscard]] const std::vector<table::Position>& positions() const { return positions_; }
     /// -1 for a position that is not listed.
     [[nodiscard]] int rowOf(const table::Position& position) const;
+    [[nodiscard]] const QString& source(int column) const { return columns_[column].source; }
     [[nodiscard]] const text::Shape& shape(int column) const;
     [[nodiscard]] text::Value value(int row, int column) const;
 

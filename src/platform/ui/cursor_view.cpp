@@ -90,6 +90,11 @@ void CursorView::followCursor() {
     }
 }
 
+void CursorView::setCurrentColumn(int column) {
+    column_ = column;
+    followCursor();
+}
+
 void CursorView::fitColumn(int column) {
     constexpr int sampledRows = 48;
     constexpr int padding = 16;

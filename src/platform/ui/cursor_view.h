@@ -21,6 +21,8 @@ public:
     void reload();
     /// Shows the row on which the cursor stands, after the program has moved it.
     void followCursor();
+    /// Puts the current cell into this column, and scrolls it into sight.
+    void setCurrentColumn(int column);
     /// Wide enough for the caption and the first rows, without reading them all.
     void fitColumn(int column);
 

@@ -109,4 +109,16 @@ private:
     bool sizeButtons_ = false;
 };
 
+/// `findChildren` for any class, also one that Qt knows nothing of.
+template <typename Child>
+[[nodiscard]] std::vector<Child*> childrenOfType(const QObject& parent) {
+    std::vector<Child*> found;
+    for (QObject* object : parent.findChildren<QObject*>()) {
+        if (auto* child = dynamic_cast<Child*>(object)) {
+            found.push_back(child);
+        }
+    }
+    return found;
+}
+
 } // namespace ui

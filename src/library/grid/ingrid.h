@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/base/messenger.h"
+#include "platform/ui/cursor_view.h"
+
+class QKeyEvent;
+
+namespace library {
+
+/// Type-ahead search: what the user types in a read-only text column takes the list to the first record whose value
+/// there begins so, whatever the letter case. A pause of more than a second starts a new search.
+class ingrid {
+public:
+    ingrid(ui::CursorView& grid, platform::Messenger& messenger) : grid_(grid), messenger_(messenger) {}
+
+    /// False for a key that keeps its normal effect.
+    [[nodiscard]] bool KeyPress(const QKeyEvent& key);
+
+private:
+    [[nodiscard]] bool isActive() const;
+    void KeySeek();
+    // Each gives the grid's row of the first match, or -1.
+    [[nodiscard]] int findAmongListed(int column) const;
+    [[nodiscard]] int findInTable(int column) const;
+
+    ui::CursorView& grid_;
+    platform::Messenger& messenger_;
+    QString cSearchString_; ///< In capitals.
+    quint64 nLastPress_ = 0;
+};
+
+} // namespace library
