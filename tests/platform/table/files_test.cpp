@@ -1,0 +1,288 @@
+#include "table_fixture.h"
+
+#include "platform/files/disk.h"
+#include "platform/table/table_files.h"
+#include "support/faults.h"
+#include "support/processes.h"
+
+#include <QRandomGenerator>
+
+#include <unistd.h>
+
+namespace table {
+namespace {
+
+using support::errorNumberOf;
+using enum FieldType;
+
+QString wholeRow(const Cursor& cursor) {
+    QStringList values;
+    for (int field = 0; field < cursor.schema().size(); ++field) {
+        values << cursor.value(field).toString();
+    }
+    return values.join('|');
+}
+
+TEST(TableFiles, AnotherReaderGetsEveryTypeBack) {
+    const support::TempFolder folder;
+    createTable(folder.path("ALL"), {{{"C", Character, 12},
+                                      {"N", Numeric, 8, 2},
+                                      {"F", Float, 8, 3},
+                                      {"I", Integer},
+                                      {"B", Double, 0, 2},
+                                      {"Y", Currency},
+                                      {"L", Logical},
+                                      {"D", FieldType::Date},
+                                      {"T", DateTime},
+                                      {"M", Memo}}});
+    DataSession session;
+    Cursor& all = session.open(folder.path("ALL"));
+    all.append({{"C", "Žluťoučký"},
+                {"N", -12.345},
+                {"F", 1.5},
+                {"I", -7},
+                {"B", 0.25},
+                {"Y", 1234.5678},
+                {"L", true},
+                {"D", QDate(2024, 2, 29)},
+                {"T", QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58))},
+                {"M", QString("kůň ").repeated(200)}});
+    all.append();
+    all.append();
+    all.remove();
+    EXPECT_EQ(support::runPython(R"(
+import dbfread, sys
+for row in dbfread.DBF(sys.argv[1]):
+    print(*list(row.values())[:-1], row['M'] == 'kůň ' * 200, sep='|'))",
+                                 {folder.path("ALL.DBF")}),
+              "Žluťoučký|-12.35|1.5|-7|0.25|1234.5678|True|2024-02-29|1999-12-31 23:59:58|True\n"
+              "|None|None|0|0.0|0|False|None|None|False\n");
+}
+
+TEST(TableFiles, TablesOfAnotherWriterAreReadAndWritten) {
+    const support::TempFolder folder;
+    support::runPython(R"(
+import dbf, datetime, decimal, sys
+def write(name, kind, page, fields, row):
+    dialect = next((key for key, cls in dbf.table_types.items() if cls._yesMemoMask == kind), None)
+    table = dbf.Table(sys.argv[1] + '/' + name, fields, dbf_type=dialect, codepage=page)
+    table.open(dbf.READ_WRITE)
+    table.append(row)
+    table.append()
+    table.close()
+day = datetime.date(2024, 2, 29)
+write('new', 0x30, 'cp1250', 'c C(12) null; n N(8,2); f F(8,3); i I; b B; y Y; l L; d D; t T; m M',
+      ('Žluťoučký', -12.35, 1.5, -7, 3.0, decimal.Decimal('1234.5678'), True, day,
+       datetime.datetime(1999, 12, 31, 23, 59, 58), 'kůň'))
+write('older', 0xF5, 'cp852', 'c C(12); d D; m M', ('Žluťoučký', day, 'kůň'))
+write('oldest', 0x03, 'cp852', 'c C(12); n N(8,2); l L', ('Žluťoučký', 1.5, True)))",
+                       {folder.path()});
+    folder.write("counted.dbf", folder.read("new.dbf").replace(0, 1, "\x31"));
+    folder.write("counted.fpt", folder.read("new.fpt"));
+
+    DataSession session;
+    const QString everyType = "Žluťoučký|-12.35|1.500|-7|3|1234.5678|.T.|29.02.2024|31.12.1999 23:59:58|kůň";
+    EXPECT_EQ(wholeRow(session.open(folder.path("NEW"))), everyType);
+    EXPECT_EQ(wholeRow(session.open(folder.path("COUNTED"))), everyType);
+    EXPECT_EQ(wholeRow(session.open(folder.path("OLDEST"))), "Žluťoučký|1.50|.T.");
+    Cursor& older = session.open(folder.path("OLDER"));
+    EXPECT_EQ(wholeRow(older), "Žluťoučký|29.02.2024|kůň");
+    older.next();
+    EXPECT_EQ(wholeRow(older), "||");
+    older.replace({{"C", "šíp"}, {"M", "řeřicha"}});
+    EXPECT_EQ(support::runPython("import dbfread, sys\nfor r in dbfread.DBF(sys.argv[1]): print(r['C'], r['M'])",
+                                 {folder.path("older.dbf")}),
+              "Žluťoučký kůň\nšíp řeřicha\n");
+}
+
+TEST(TableFiles, OpeningTellsDamageApart) {
+    struct Case {
+        const char* table;
+        const char* file;
+        std::optional<int> keptBytes; ///< Nothing: the file is gone.
+        platform::ErrorNumber error;
+        bool opensBare;
+    };
+    for (const Case& damage : std::vector<Case>{
+             {"PEOPLE", "PEOPLE.DBF", std::nullopt, platform::FileNotFound, false},
+             {"PEOPLE", "PEOPLE.DBF", 10, platform::NotATable, false},
+             {"PEOPLE", "PEOPLE.DBF", 420, platform::DamagedTable, false},
+             {"PEOPLE", "PEOPLE.FPT", std::nullopt, platform::DamagedMemoFile, false},
+             {"PEOPLE", "PEOPLE.CDX", 100, platform::DamagedIndex, true},
+             {"PEOPLE", "PEOPLE.CDX", std::nullopt, platform::PrimaryIndexMissing, true},
+             {"THINGS", "THINGS.CDX", std::nullopt, platform::IndexMissing, true},
+             {"THINGS", "ALL.DBC", 30, platform::NotInContainer, true},
+         }) {
+        const People folder;
+        if (damage.keptBytes) {
+            folder.write(damage.file, folder.read(damage.file).left(*damage.keptBytes));
+        } else {
+            files::removeFile(folder.path(damage.file));
+        }
+        const QString table = folder.path(damage.table);
+        EXPECT_EQ(errorNumberOf([&] { DataSession().open(table); }), damage.error) << damage.file;
+        EXPECT_EQ(errorNumberOf([&] { DataSession().open(table, {.bare = true}); }) == 0, damage.opensBare)
+            << damage.file;
+    }
+}
+
+TEST(TableFiles, AnOpenTableIsNeitherErasedNorReplaced) {
+    const People folder;
+    DataSession session;
+    session.open(folder.path("PEOPLE"));
+    EXPECT_EQ(errorNumberOf([&] { eraseTable(folder.path("PEOPLE")); }), platform::AccessDenied);
+    EXPECT_EQ(errorNumberOf([&] { createTable(folder.path("PEOPLE"), {{{"M", Memo}}}); }), platform::AccessDenied);
+    session.closeAll();
+
+    EXPECT_EQ(Container::open(folder.path("ALL.DBC")).property("PEOPLE", "NAME", Container::Property::Caption),
+              "Příjmení");
+    freeTable(folder.path("PEOPLE"));
+    eraseTable(folder.path("ALL.DBC"));
+    EXPECT_EQ(session.open(folder.path("PEOPLE")).text("NOTE"), "první");
+}
+
+TEST(TableFiles, MutatedFilesGiveNumberedErrors) {
+    const People folder;
+    QRandomGenerator random(1);
+    for (const QString& name : files::listFiles(folder.path())) {
+        const QByteArray sound = folder.read(name);
+        for (int round = 0; round < 150; ++round) {
+            QByteArray bytes = sound;
+            for (int i = random.bounded(4); i >= 0; --i) {
+                const auto reach = round % 2 == 0 ? bytes.size() : std::min<qsizetype>(bytes.size(), 130);
+                bytes[random.bounded(static_cast<int>(reach))] = static_cast<char>(random.bounded(256));
+            }
+            folder.write(name, round % 5 == 0 ? bytes.left(random.bounded(static_cast<int>(bytes.size()))) : bytes);
+            // Anything but a platform error escapes from here and fails the test.
+            (void)errorNumberOf([&] { (void)Container::open(folder.path("ALL.DBC")); });
+            for (const bool bare : {false, true}) {
+                (void)errorNumberOf([&] {
+                    DataSession session;
+                    Cursor& people = session.open(folder.path("PEOPLE"), {.bare = bare});
+                    people.setOrder(bare ? "" : "NAME");
+                    for (people.first(); !people.atEnd(); people.next()) {
+                        (void)wholeRow(people);
+                    }
+                });
+            }
+        }
+        folder.write(name, sound);
+    }
+}
+
+TEST(Crashes, ATransactionLeavesAllOrNothing) {
+    support::atEveryFault([](support::Fault& fault) {
+        const People folder;
+        // Another user who has the tables open all along must not see half of it either.
+        DataSession other;
+        Cursor& people = other.open(folder.path("PEOPLE"));
+        people.setOrder("NAME");
+        people.first();
+        const auto error = fault.during([&] {
+            DataSession session;
+            Transaction transaction(session);
+            session.open(folder.path("PEOPLE")).replace({{"NAME", "Zeman"}, {"NOTE", "jiná"}});
+            session.cursor("PEOPLE").append({{"ID", 6}, {"NAME", "Bílý"}});
+            session.open(folder.path("THINGS")).remove();
+            session.cursor("THINGS").append({{"THING", "kabel"}});
+            transaction.commit();
+        });
+        EXPECT_EQ(listOf(people, "RTRIM(NAME) + NOTE"),
+                  error ? "Adam Čech černý Horaprvní Chalupa" : "Adam Bílý Čech černý Chalupa Zemanjiná");
+        EXPECT_EQ(listOf(other.open(folder.path("THINGS")), "THING"),
+                  error ? "myš disk disk disk" : "disk disk disk kabel");
+        if (!fault.struck()) {
+            EXPECT_THAT(files::listFiles(folder.path(), "*.JRN"), testing::IsEmpty());
+        }
+    });
+}
+
+TEST(Crashes, AReplacedTableKeepsItsOwnMemos) {
+    const auto write = [](const QString& path, const std::vector<text::Value>& memos) {
+        TableWriter writer(path, {{{"M", Memo}}});
+        for (const text::Value& memo : memos) {
+            writer.append(std::span(&memo, 1));
+        }
+        writer.commit();
+    };
+    support::atEveryFault([&](support::Fault& fault) {
+        const support::TempFolder folder;
+        write(folder.path("A.FRX"), {"old"});
+        const auto error = fault.during([&] { write(folder.path("A.FRX"), {"new", "newer"}); });
+        DataSession session;
+        EXPECT_EQ(listOf(session.open(folder.path("A.FRX")), "M"), error ? "old" : "new newer");
+    });
+}
+
+TEST(Crashes, AFullDiskIsReportedAndLosesNothing) {
+    support::atEveryFault(
+        [](support::Fault& fault) {
+            const People folder;
+            DataSession session;
+            Cursor& people = session.open(folder.path("PEOPLE"));
+            const auto error = fault.during([&] { people.append({{"ID", 6}, {"NOTE", "x"}}); });
+            EXPECT_EQ(error ? error->number() : 0, fault.struck() ? platform::DiskFull : 0);
+            EXPECT_EQ(listOf(people, "ID"), error ? "1 2 3 4 5" : "1 2 3 4 5 6");
+        },
+        platform::DiskFull);
+}
+
+TEST(Processes, LockedIncrementsAndAppendsLoseNothing) {
+    constexpr int rounds = 700; // Together more than the index file's log remembers.
+    const People folder;
+    const auto work = [&] {
+        DataSession session({.lockRetry = std::chrono::minutes(1)});
+        Cursor& things = session.open(folder.path("THINGS"));
+        for (int i = 0; i < rounds; ++i) {
+            things.goTo(1);
+            Lock lock = things.lockRow();
+            const int issued = things.integer("OWNER") + 1;
+            things.replace("OWNER", issued);
+            lock.release();
+            things.append({{"OWNER", issued}, {"THING", "nová"}});
+        }
+        return 0;
+    };
+    support::ChildProcess one(work);
+    support::ChildProcess two(work);
+    DataSession session;
+    Cursor& things = session.open(folder.path("THINGS"));
+    things.setOrder("OWNER");
+    things.first();
+    ASSERT_EQ(one.wait(), 0);
+    ASSERT_EQ(two.wait(), 0);
+
+    things.setFilter("THING = 'nová'");
+    int expected = 2;
+    for (things.first(); !things.atEnd(); things.next()) {
+        ASSERT_EQ(things.integer("OWNER"), expected++);
+    }
+    EXPECT_EQ(expected, 2 + 2 * rounds);
+}
+
+TEST(Processes, AKilledHolderFreesItsLocksAndItsChangeIsFound) {
+    const People folder;
+    support::ChildProcess holder([&] {
+        (void)support::waitUntil([&] { return files::isFile(folder.path("GO")); });
+        DataSession session;
+        Cursor& people = session.open(folder.path("PEOPLE"));
+        const Lock lock = people.lockTable();
+        people.replace("NAME", "Zeman");
+        folder.write("HELD", "");
+        return pause();
+    });
+    DataSession session(impatient);
+    Cursor& people = session.open(folder.path("PEOPLE"));
+    EXPECT_TRUE(people.seekIn("NAME", "Hora"));
+    folder.write("GO", "");
+    ASSERT_TRUE(support::waitUntil([&] { return files::isFile(folder.path("HELD")); }));
+
+    EXPECT_FALSE(people.seekIn("NAME", "Hora"));
+    EXPECT_TRUE(people.seekIn("NAME", "Zeman"));
+    EXPECT_FALSE(people.lockRow());
+    holder.kill();
+    EXPECT_TRUE(people.lockRow());
+}
+
+} // namespace
+} // namespace table
