@@ -43,7 +43,6 @@ bool acceptCountOfRows(Tokens& tokens) {
     return true;
 }
 
-/// MAX and MIN of several arguments are plain functions.
 Item parseValue(Tokens& tokens) {
     if (acceptCountOfRows(tokens)) {
         return {Aggregate::Count};
