@@ -1,0 +1,98 @@
+#include "app/sample/command_line.h"
+
+#include "platform/files/disk.h"
+#include "platform/files/faults.h"
+#include "support/sample/sample_root.h"
+#include "support/testing.h"
+
+#include <sstream>
+
+namespace {
+
+using host::Variant;
+using testing::HasSubstr;
+
+struct Outcome {
+    std::optional<int> exitCode;
+    std::string out;
+    std::string errors;
+};
+
+Outcome run(const QStringList& arguments) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    const auto exitCode = sample::runWithoutDisplay(sample::parseCommandLine(arguments), out, errors);
+    return {exitCode, out.str(), errors.str()};
+}
+
+host::Globals open(const QStringList& arguments) {
+    host::Globals globals;
+    sample::openRoot(sample::parseCommandLine(arguments), globals);
+    return globals;
+}
+
+TEST(CommandLine, NamesAMistakeAndExplainsItself) {
+    const std::pair<QString, std::string> mistakes[] = {
+        {"--colour", "colour"},
+        {"--root", "--root"},
+        {"--root=", "--root"},
+        {"DATA", "DATA"},
+        {"--variant OTHER", "OTHER"},
+        {"--user ../other", "user's name"},
+        {"--user SIXTEEN_LETTERS_", "15"},
+        {"--computers 10", "--create"},
+        {"--create --computers many", "number"},
+        {"--create --computers 500001", "500000"},
+    };
+    for (const auto& [arguments, named] : mistakes) {
+        const auto outcome = run(arguments.split(' '));
+        EXPECT_EQ(outcome.exitCode, 2) << arguments.toStdString();
+        EXPECT_THAT(outcome.errors, HasSubstr(named));
+    }
+    EXPECT_THAT(run({"--help"}).out, HasSubstr("--computers N"));
+    EXPECT_EQ(run({"--debug"}).exitCode, std::nullopt);
+    EXPECT_TRUE(sample::parseCommandLine({"--variant", "torvelin"}).root.endsWith("/delmaro/TORVELIN"));
+}
+
+TEST(CommandLine, CreatesARootWhoseVariantLaterStartsFind) {
+    const support::TempFolder folder;
+    const auto root = folder.path("new/root");
+    EXPECT_EQ(run({"--root", root, "--variant", "TORVELIN", "--create", "--computers", "1"}).exitCode, 0);
+
+    const auto globals = open({"--root", root, "--user", "Žofie", "--debug"});
+    EXPECT_EQ(globals.variant, Variant::Torvelin);
+    EXPECT_EQ(globals.Path, root + "/DATA");
+    EXPECT_TRUE(files::isFolder(globals.absolute(globals.PathTisk)));
+    EXPECT_TRUE(globals.cName == "Žofie" && globals.Debug);
+    EXPECT_EQ(support::errorNumberOf([&] { open({"--root", root, "--variant", "DELMARO"}); }), platform::BadPath);
+
+    // The start-up checks mend a lost container, so its loss must not stop the start before them.
+    files::removeFile(root + "/DATA/TORVELIN.DBC");
+    EXPECT_EQ(open({"--root", root}).variant, Variant::Torvelin);
+}
+
+TEST(CommandLine, LeavesAFolderThatHoldsSomethingElseAlone) {
+    const support::TempFolder folder;
+    folder.write(".letters", "Dear ...");
+
+    const auto outcome = run({"--root", folder.path(), "--create"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr("není prázdný"));
+    EXPECT_EQ(support::errorNumberOf([&] { open({"--root", folder.path()}); }), platform::BadPath);
+    EXPECT_TRUE(files::listFolders(folder.path()).isEmpty());
+}
+
+TEST(CommandLine, TheNextStartFinishesACreationThatFailed) {
+    const support::TempFolder folder;
+    {
+        const files::FaultInjection fault(200, files::FaultInjection::Kind::CutOff);
+        EXPECT_EQ(run({"--root", folder.path(), "--create", "--computers", "1"}).exitCode, 1);
+    }
+    ASSERT_TRUE(files::isFolder(folder.path("DATA")));
+
+    const auto globals = open({"--root", folder.path()});
+    EXPECT_EQ(table::DataSession().open(globals.inData("HARDWARE")).rowCount(), 300);
+    EXPECT_FALSE(sample::isVacant(folder.path()));
+}
+
+} // namespace
