@@ -34,7 +34,8 @@ class Deflater {
 public:
     Deflater() {
         constexpr int memoryLevel = 8;
-        if (deflateInit2(&zlib_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+        if (deflateInit2(&zlib_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, memoryLevel, Z_DEFAULT_STRATEGY) !=
+            Z_OK) {
             throw std::bad_alloc();
         }
     }
@@ -53,7 +54,7 @@ public:
         zlib_.avail_out = packed_.size() - blockMark.size();
         [[maybe_unused]] const int result = deflate(&zlib_, Z_FINISH);
         Q_ASSERT(result == Z_STREAM_END);
-        packed_.resize(packed_.size() - zlib_.avail_out);
+        packed_.erase(packed_.size() - zlib_.avail_out);
 
         const quint32 sizes = plain.size() << 16 | packed_.size();
         put<quint32>(blocks, checksumOf(packed_) ^ sizes);
