@@ -19,7 +19,7 @@ constexpr double unitsPerInch = 10'000;
 constexpr double unitsPerPoint = unitsPerInch / 72;
 constexpr double barHeight = 2083.333;
 /// Left blank on every side of the paper.
-constexpr double pageMargin = 4000;
+constexpr double pageMargin = 3250;
 /// The height of an object that holds one line in the default font.
 constexpr double lineHeight = 1458.333;
 
@@ -93,7 +93,7 @@ struct Object {
     QString picture; ///< Between double quotes.
     TotalType total = TotalType::None;
     Reset reset = Reset::Report;
-    /// "C" sets a field as running text, from the left, even where its value is a number.
+    /// "C" sets a field as running text, from the left, even where its value is a number. Totals stay aligned right.
     QString fillChar;
     QString platform = "WINDOWS";
     QString uniqueId;

@@ -1,6 +1,7 @@
 #include "platform/report/quick_report.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace report {
 namespace {
@@ -9,7 +10,12 @@ using table::FieldType;
 
 /// A little more than a digit of the default font, so that most texts in capitals fit as well.
 constexpr double characterWidth = 666.667;
-constexpr double columnGap = 833.333;
+/// Short fields hold codes. Long ones hold names and sentences, whose letters are narrower, and they can wrap.
+constexpr int codeLength = 12;
+constexpr double proseCharacterWidth = 520.833;
+constexpr double columnGap = 1250;
+constexpr double widestGap = 7500;
+constexpr double ruleTop = 1333.333;
 constexpr double titleHeight = 3750;
 // Callers that add group bands place their objects by these three heights.
 constexpr double headerHeight = 1666.667;
@@ -36,7 +42,9 @@ double captionWidth(const QuickColumn& column) {
 }
 
 double columnWidth(const QuickColumn& column) {
-    return std::max(captionWidth(column), std::max(column.width, leastCharacters(column.type)) * characterWidth);
+    const int characters = std::max(column.width, leastCharacters(column.type));
+    const int prose = column.type == FieldType::Character ? std::max(0, characters - codeLength) : 0;
+    return std::max(captionWidth(column), (characters - prose) * characterWidth + prose * proseCharacterWidth);
 }
 
 Object labelOf(const QuickColumn& column, double hpos, double vpos) {
@@ -54,15 +62,21 @@ Object fieldOf(const QuickColumn& column, double hpos, double vpos) {
     return field;
 }
 
-/// Returns the width that the columns take.
+/// Returns the width that the columns take. Those that leave some of an upright page free move apart to fill it.
 double addColumns(Layout& layout, const std::vector<QuickColumn>& columns) {
+    double spare = printableWidth(Orientation::Portrait);
+    for (const auto& column : columns) {
+        spare -= columnWidth(column);
+    }
+    const double gaps = std::max(1.0, static_cast<double>(columns.size()) - 1);
+    const double gap = std::clamp(std::floor(spare / gaps), columnGap, widestGap);
     double left = 0;
     for (const auto& column : columns) {
         layout.add(BandKind::PageHeader, labelOf(column, left, 0));
         layout.add(BandKind::Detail, fieldOf(column, left, 0));
-        left += columnWidth(column) + columnGap;
+        left += columnWidth(column) + gap;
     }
-    return std::max(0.0, left - columnGap);
+    return std::max(0.0, left - gap);
 }
 
 void addFormLines(Layout& layout, const std::vector<QuickColumn>& columns) {
@@ -124,7 +138,7 @@ Layout quickReport(const std::vector<QuickColumn>& columns, QuickKind kind, cons
     }
     addPageFooter(layout, width);
     if (!isForm) {
-        layout.add(BandKind::PageHeader, Object::line(0, lineHeight, width));
+        layout.add(BandKind::PageHeader, Object::line(0, ruleTop, width));
     }
     if (!title.isEmpty()) {
         addTitle(layout, title);

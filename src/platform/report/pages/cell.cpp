@@ -40,7 +40,7 @@ Cell::Cell(const Object& object, double offset, const expr::Scope& scope, Typefa
     }
     const text::Type shown = total ? total->resultType() : shape.type;
     wraps = shown == text::Type::Text;
-    alignedRight = shown == text::Type::Number && object.fillChar != "C";
+    alignedRight = shown == text::Type::Number && (total || object.fillChar != "C");
 }
 
 void Cell::scale(double factor) {

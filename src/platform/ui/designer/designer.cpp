@@ -34,7 +34,7 @@ public:
         on(sheet_, &Sheet::edited, [this] { refresh(); });
         on(properties_, &Properties::edited, [this] { sheet_->refresh(); });
         setSizeButtons(true);
-        resize(largeFormSize(window));
+        resize(largeFormSize(window).boundedTo({1200, 600}));
         refresh();
         sheet_->setFocus();
     }

@@ -131,7 +131,8 @@ void Sheet::paintObject(QPainter& painter, std::size_t record) const {
         painter.setPen(Qt::black);
         painter.setFont(report::paintingFont(object.font));
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawText(frame, Qt::AlignTop | Qt::TextSingleLine, shownText(object));
+        const int clipping = object.type == ObjectType::Label ? Qt::TextDontClip : 0;
+        painter.drawText(frame, Qt::TextSingleLine | clipping, shownText(object));
     }
     painter.restore();
 }
