@@ -89,7 +89,7 @@ bool DefinitionStore::updateQuery(const QueryId& id, const table::Assignments& v
     return static_cast<bool>(lock);
 }
 
-bool DefinitionStore::addQuery(const QueryRow& query) {
+bool DefinitionStore::addQuery(const table::Assignments& values) {
     table::Cursor& list = table("VX_LIST");
     const table::Lock lock = list.lockTable();
     if (!lock) {
@@ -97,13 +97,36 @@ bool DefinitionStore::addQuery(const QueryRow& query) {
     }
     const QScopedValueRollback showDeleted(session_.settings.hideDeleted, false);
     if (const auto free = freeRows(list); free.empty()) {
-        list.append(query.values());
+        list.append(values);
     } else {
         list.goTo(free.front());
-        list.replace(query.values());
+        list.replace(values);
         list.recall();
     }
     return true;
+}
+
+bool DefinitionStore::copyQuery(const QueryId& source, const QueryId& id, const QString& title) {
+    if (!query(source)) {
+        return false;
+    }
+    const table::Cursor& list = table("VX_LIST");
+    table::Assignments values{{"F_QUERY_ID", id.text()}, {"F_DESCRIP", title}};
+    for (const table::Field& field : list.schema()) {
+        if (field.name != "F_QUERY_ID" && field.name != "F_DESCRIP") {
+            values.push_back({field.name, list.value(field.name)});
+        }
+    }
+    return addQuery(values);
+}
+
+bool DefinitionStore::removeQuery(const QueryId& id) {
+    const table::Lock lock = lockQuery(id);
+    if (lock) {
+        table("VX_LIST").blank();
+        table("VX_LIST").remove();
+    }
+    return static_cast<bool>(lock);
 }
 
 std::vector<ConditionRow> DefinitionStore::conditionRows(const QueryId& id) {
@@ -173,6 +196,18 @@ DefinitionStore::Issue DefinitionStore::issueQueryId(const QString& cDataDic_id)
     }
     counter.replace("ID_VALUE", QueryId::digits(last + 1, 7));
     return {Issue::Outcome::Issued, QueryId(cDataDic_id, last + 1)};
+}
+
+QueryId DefinitionStore::rememberedQuery() {
+    table::Cursor& counter = table("VX_ID");
+    return counter.first() ? QueryId(counter.text("F_QUERY_ID")) : QueryId();
+}
+
+void DefinitionStore::rememberQuery(const QueryId& id) {
+    table::Cursor& counter = table("VX_ID");
+    if (const table::Lock lock = counter.first() ? counter.lockRow() : table::Lock()) {
+        counter.replace("F_QUERY_ID", id.text());
+    }
 }
 
 int DefinitionStore::highestCounter() {

@@ -44,7 +44,13 @@ public:
     /// Writes fields of the query's row. False, having written nothing, where `lockQuery` is.
     bool updateQuery(const QueryId& id, const table::Assignments& values);
     /// Takes the place of a deleted query, or else a new row. False when a lock is refused.
-    [[nodiscard]] bool addQuery(const QueryRow& query);
+    [[nodiscard]] bool addQuery(const QueryRow& query) { return addQuery(query.values()); }
+    /// The same for a row that is blank but for `values`.
+    [[nodiscard]] bool addQuery(const table::Assignments& values);
+    /// Adds a query with every field of `source` but its id and title. False when `source` has been deleted, too.
+    [[nodiscard]] bool copyQuery(const QueryId& source, const QueryId& id, const QString& title);
+    /// Blanks the query's row and marks it as deleted. False, having written nothing, where `lockQuery` is.
+    [[nodiscard]] bool removeQuery(const QueryId& id);
 
     // The rows that a query owns, in order. Saving none blanks them all. A save is false when the table's lock is
     // refused.
@@ -63,6 +69,11 @@ public:
     };
     /// A query id that nobody else gets. A `VX_ID` without its row gets one, counting on from the highest id in use.
     [[nodiscard]] Issue issueQueryId(const QString& cDataDic_id);
+
+    /// The query that was worked on last when a manager window closed.
+    [[nodiscard]] QueryId rememberedQuery();
+    /// Does nothing when the lock is refused.
+    void rememberQuery(const QueryId& id);
 
 private:
     [[nodiscard]] bool saveRows(const QString& tableName, const QueryId& id,
