@@ -1,10 +1,33 @@
+#include "app/program.h"
+#include "app/sample/command_line.h"
+#include "platform/ui/window_messenger.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <iostream>
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (const char* argument : std::span(argv + 1, argv + argc)) {
+        arguments << QString::fromLocal8Bit(argument);
+    }
+    const sample::CommandLine commandLine = sample::parseCommandLine(arguments);
+    if (const auto exitCode = sample::runWithoutDisplay(commandLine, std::cout, std::cerr)) {
+        return *exitCode;
+    }
+
     const QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("DELMARO");
-    window.show();
-    return QApplication::exec();
+    ui::WindowMessenger messenger;
+    host::Context context(messenger);
+    try {
+        sample::openRoot(commandLine, context.globals);
+    } catch (const platform::Error& error) {
+        std::cerr << "delmaro: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    QApplication::setApplicationName(context.globals.cPrgNaz);
+
+    app::Program program(context);
+    messenger.setWindow(program.desktop().window);
+    return program.run();
 }

@@ -6,7 +6,7 @@ namespace product {
 
 bool Dalsi::DalsiMem() {
     data_.u_ZavriFile();
-    return library::recoverCodeLists(context_, [&] { data_.OpenPrist(); });
+    return library::recoverCodeLists(context_, data_);
 }
 
 bool Dalsi::DodejMenu() {

@@ -1,6 +1,7 @@
 #include "delmaro/soubory.h"
 
 #include "host/file_groups.h"
+#include "host/table_probe.h"
 #include "library/application/recovery.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
@@ -8,15 +9,6 @@
 
 namespace product {
 namespace {
-
-std::optional<platform::Error> errorOnOpening(const QString& path, bool bare = false) {
-    try {
-        table::DataSession().open(path, {.alias = "TestTab", .bare = bare});
-    } catch (const platform::Error& error) {
-        return error;
-    }
-    return std::nullopt;
-}
 
 /// One folder name, which has no way of leading elsewhere.
 QString safeName(const QString& user) {
@@ -84,7 +76,7 @@ void Soubory::testTable(const QString& name, Findings& findings) {
     // A retry starts afresh.
     findings.unforeseen.removeIf([&](const QString& entry) { return entry.startsWith(name + ' '); });
     const QString path = context_.globals.inData(name);
-    auto error = errorOnOpening(path);
+    auto error = host::errorOnOpening(path);
     if (error && error->number() == platform::PrimaryIndexMissing) {
         error = tryCopyOf(name);
     }
@@ -102,13 +94,13 @@ void Soubory::testTable(const QString& name, Findings& findings) {
     }
 }
 
-/// A table that refuses to open without its index may still be sound, which a free copy of it shows.
+/// A table that refuses to open without its index may still be sound, which a copy opened on its own shows.
 std::optional<platform::Error> Soubory::tryCopyOf(const QString& name) {
     const QString& data = context_.globals.Path;
     const QString folder = testFolder();
     host::emptyFolder(folder);
     host::copyFiles(data, folder, files::listFiles(data, files::stemOf(name) + ".*"));
-    auto error = errorOnOpening(files::join(folder, name), true);
+    auto error = host::errorOnOpening(files::join(folder, name), {.bare = true});
     host::emptyFolder(folder);
     return error;
 }

@@ -47,6 +47,11 @@ TbHlavni::TbHlavni(library::Desktop& desktop, ToolbarCommands commands)
     chkLikvi_->setFocusPolicy(Qt::NoFocus);
     Txt1_->setContentsMargins(6, 0, 6, 0);
     for (const ToolDescription& member : toolbarMembers()) {
+        if (member.tool == Tool::cmdHelp) {
+            auto* stretch = new QWidget;
+            stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            addWidget(stretch);
+        }
         if (member.startsGroup) {
             addSeparator();
         }

@@ -10,4 +10,10 @@ bool Context::attempt(const QString& method, const std::function<void()>& work, 
     return errors.guard(method, work, line);
 }
 
+bool Context::succeeds(const QString& method, const std::function<bool()>& work, int line) {
+    bool result = false;
+    const auto keepResult = [&] { result = work(); };
+    return attempt(method, keepResult, line) && result;
+}
+
 } // namespace host

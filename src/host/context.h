@@ -17,6 +17,9 @@ struct Context {
     /// needs, so the error flags are left as they were.
     [[nodiscard]] bool attempt(const QString& method, const std::function<void()>& work, int line = __builtin_LINE());
 
+    /// `attempt` for work that can also refuse by returning false.
+    [[nodiscard]] bool succeeds(const QString& method, const std::function<bool()>& work, int line = __builtin_LINE());
+
     // Message boxes under the program's title.
     void warn(const QString& text) { messenger.warn(text, globals.cPrgNaz); }
     void inform(const QString& text) { messenger.inform(text, globals.cPrgNaz); }

@@ -14,7 +14,7 @@ class RegisterData {
 public:
     virtual ~RegisterData() = default;
 
-    /// Opens every table of the register in the default data session. Failures go to the error hook.
+    /// Opens every table of the register in the default data session, unless it is open. Failures go to the error hook.
     virtual void OpenData() = 0;
     /// Closes them again.
     virtual void u_ZavriFile() = 0;

@@ -12,6 +12,7 @@ public:
     [[nodiscard]] bool flag(const QString& name) const { return find(name, text::Type::Logical).logical(); }
     [[nodiscard]] QString text(const QString& name) const { return find(name, text::Type::Text).text(); }
     [[nodiscard]] int integer(const QString& name) const { return find(name, text::Type::Number).integer(); }
+    [[nodiscard]] QDate date(const QString& name) const { return find(name, text::Type::Date).date(); }
     void set(const QString& name, const text::Value& value) { values[name.toUpper()] = value; }
 
     files::Variables values;

@@ -24,6 +24,11 @@ inline void PrintTo(const Value& value, std::ostream* out) {
 
 namespace support {
 
+/// Matches a text that contains `words`.
+MATCHER_P(Says, words, "") {
+    return arg.contains(QString(words));
+}
+
 /// The error that `work` throws, or nothing.
 template <typename Work>
 std::optional<platform::Error> errorOf(Work&& work) {

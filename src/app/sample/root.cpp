@@ -3,6 +3,7 @@
 #include "app/sample/configuration_tables.h"
 #include "app/sample/data/sample_data.h"
 #include "app/sample/schema.h"
+#include "app/sample/settings.h"
 #include "app/sample/store/delivered_store.h"
 #include "app/sample/variant.h"
 #include "platform/base/error.h"
@@ -48,6 +49,7 @@ void createRoot(const QString& root, const Recipe& recipe) {
         createContainer(globals.Path, recipe.variant);
         writeSampleData(globals.Path, recipe);
         createConfigurationTables(globals.Path, recipe.variant);
+        createSettings(globals);
         writeDeliveredStore(storeFolder, recipe.variant);
     }
     files::removeFile(markerPath);
@@ -76,6 +78,7 @@ void describeRoot(const QString& root, host::Variant variant, host::Globals& glo
     globals.cPrgNaz = globals.cUniv();
     globals.SouNaz = tableNames(variant);
     globals.SouFpt = memoFileNames(variant);
+    describeSettings(globals);
 }
 
 } // namespace sample

@@ -8,6 +8,8 @@
 //     TISK      output files
 //     PRAC      the work folder
 //     POM       the unpack folder
+//     ARCHIV    the archive folder that is offered
+//     ZALOHA    the configuration files as they were delivered
 
 #include "host/globals.h"
 

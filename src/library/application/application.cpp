@@ -119,13 +119,13 @@ bool Application::runStartSteps() {
 bool Application::handleMarkers() {
     host::Globals& globals = context_.globals;
     // A running rebuild comes first: no copy may be put back over the files that it is working on.
-    if (rebuildRunsElsewhere(context_) || !recoverRestore(context_)) {
+    if (rebuildRunsElsewhere(context_) || !recoverRestore(context_, parts_.data)) {
         return false;
     }
     if (files::isFile(globals.inData("OBNOVA2.MEM"))) {
         globals.lObnova = false;
     }
-    if (!recoverRebuild(context_)) {
+    if (!recoverRebuild(context_, parts_.data)) {
         return false;
     }
     for (const auto& [name, message] : harmlessMarkers) {

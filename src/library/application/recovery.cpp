@@ -7,8 +7,8 @@ namespace library {
 namespace {
 
 /// Clears up after work that kept its copy in the work folder and announced itself by a marker file.
-bool recoverFromWorkCopy(host::Context& context, const QString& markerName, const QString& announcement,
-                         const std::function<void()>& reopen) {
+bool recoverFromWorkCopy(host::Context& context, host::RegisterData& data, const QString& markerName,
+                         const QString& announcement) {
     const QString marker = context.globals.inData(markerName);
     if (!files::isFile(marker)) {
         return true;
@@ -19,7 +19,7 @@ bool recoverFromWorkCopy(host::Context& context, const QString& markerName, cons
         if (!putBackOrExplain(context, copy)) {
             return false;
         }
-        reopen();
+        data.OpenPrist();
         context.warn("Data byla převedena do původního stavu ...");
     }
     clearFolder(copy.folder());
@@ -49,7 +49,7 @@ bool rebuildRunsElsewhere(host::Context& context) {
     return running;
 }
 
-bool recoverRestore(host::Context& context) {
+bool recoverRestore(host::Context& context, host::RegisterData& data) {
     SafetyCopy copy = restoreCopy(context);
     if (!files::isFolder(copy.folder())) {
         return true;
@@ -59,17 +59,19 @@ bool recoverRestore(host::Context& context) {
         return false;
     }
     discardFolder(copy.folder());
+    data.OpenPrist();
     context.globals.lObnova = false;
     return true;
 }
 
-bool recoverRebuild(host::Context& context) {
+bool recoverRebuild(host::Context& context, host::RegisterData& data) {
     return !rebuildRunsElsewhere(context) &&
-           recoverFromWorkCopy(context, rebuildMarker, "Reindexace souborů neproběhla v pořádku ...", [] {});
+           recoverFromWorkCopy(context, data, rebuildMarker, "Reindexace souborů neproběhla v pořádku ...");
 }
 
-bool recoverCodeLists(host::Context& context, const std::function<void()>& reopen) {
-    return recoverFromWorkCopy(context, "CISEL.MEM", "Přihrání centrálních číselníků neproběhlo v pořádku ...", reopen);
+bool recoverCodeLists(host::Context& context, host::RegisterData& data) {
+    return recoverFromWorkCopy(context, data, codeListMarker,
+                               "Přihrání centrálních číselníků neproběhlo v pořádku ...");
 }
 
 bool putBackOrExplain(host::Context& context, SafetyCopy& copy) {

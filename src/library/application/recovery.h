@@ -3,12 +3,15 @@
 // What interrupted work leaves in the data folder, and how it is cleared up. The data must be closed. Each function
 // returns false, after telling the user, when the data are not whole and must not be used.
 
+#include "host/register_data.h"
 #include "library/application/safety_copy.h"
 
 namespace library {
 
 /// Held open by a running data rebuild, and left behind by one that broke off.
 inline constexpr const char* rebuildMarker = "REINDEX.TXT";
+/// Left behind by a load of the central code lists that broke off.
+inline constexpr const char* codeListMarker = "CISEL.MEM";
 
 /// The folder of the accounting export, which lies beside the data folder.
 [[nodiscard]] QString accountingFolder(const host::Globals& globals);
@@ -21,10 +24,10 @@ inline constexpr const char* rebuildMarker = "REINDEX.TXT";
 /// True, after telling the user, while a rebuild runs at another station.
 [[nodiscard]] bool rebuildRunsElsewhere(host::Context& context);
 
-[[nodiscard]] bool recoverRestore(host::Context& context);
-[[nodiscard]] bool recoverRebuild(host::Context& context);
-/// After a load of the central code lists. `reopen` runs when the old files are back.
-[[nodiscard]] bool recoverCodeLists(host::Context& context, const std::function<void()>& reopen);
+[[nodiscard]] bool recoverRestore(host::Context& context, host::RegisterData& data);
+[[nodiscard]] bool recoverRebuild(host::Context& context, host::RegisterData& data);
+/// After a load of the central code lists.
+[[nodiscard]] bool recoverCodeLists(host::Context& context, host::RegisterData& data);
 
 /// Puts a copy back, or tells the user where the only whole files lie.
 [[nodiscard]] bool putBackOrExplain(host::Context& context, SafetyCopy& copy);

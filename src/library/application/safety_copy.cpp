@@ -7,11 +7,11 @@
 namespace library {
 namespace {
 
-void tidyUp(void (*remove)(const QString&), const QString& folder) noexcept {
+void tidyUp(void (*remove)(const QString&), const QString& path) noexcept {
     try {
-        remove(folder);
+        remove(path);
     } catch (const platform::Error&) {
-        return; // Whoever uses the folder next empties it first.
+        return; // Whoever uses the place next clears it first.
     }
 }
 
@@ -22,6 +22,11 @@ SafetyCopy::SafetyCopy(host::Context& context, QString folder, QStringList origi
 
 bool SafetyCopy::isComplete() const {
     return files::isFile(markPath());
+}
+
+bool SafetyCopy::covers(const QString& name) const {
+    return isComplete() &&
+           std::ranges::any_of(markedMasks(0), [&](const QString& mask) { return files::matchesMask(name, mask); });
 }
 
 bool SafetyCopy::take(const std::vector<QStringList>& masks, const platform::Progress& progress) {
@@ -94,6 +99,10 @@ void SafetyCopy::putBack(int origin) const {
     QStringList names = files::listFiles(folderFor(origin));
     names.removeAll(markName);
     host::mirrorFiles(folderFor(origin), origins_[origin], names, markedMasks(origin));
+}
+
+void discardFile(const QString& path) noexcept {
+    tidyUp(files::removeFile, path);
 }
 
 void discardFolder(const QString& folder) noexcept {

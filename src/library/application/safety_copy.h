@@ -24,6 +24,8 @@ public:
     /// Where the copy keeps the files of an origin.
     [[nodiscard]] QString folderFor(int origin) const;
     [[nodiscard]] bool isComplete() const;
+    /// Whether the copy is complete and stands for this file of the first origin.
+    [[nodiscard]] bool covers(const QString& name) const;
 
     /// Copies the files that match each origin's masks and marks the copy complete. It discards what the folder held.
     [[nodiscard]] bool take(const std::vector<QStringList>& masks, const platform::Progress& progress = {});
@@ -50,6 +52,7 @@ private:
 
 // Tidying up after work that is over. What cannot be removed does no harm, so these never fail.
 
+void discardFile(const QString& path) noexcept;
 /// Removes a folder with the working files in it.
 void discardFolder(const QString& folder) noexcept;
 /// Removes only the files.

@@ -68,6 +68,11 @@ WorkWindow::WorkWindow(library::Desktop& desktop, const QString& name, const QSt
     setClosable(false);
 }
 
+bool WorkWindow::run() {
+    showModal();
+    return lRetVal;
+}
+
 void WorkWindow::Init() {
     fixSize();
     QTimer::singleShot(0, this, [this] {

@@ -41,6 +41,10 @@ protected:
 /// A modal window that does its work as soon as it is shown and then closes. The user cannot close it, and it leaves
 /// the toolbar and the window settings alone.
 class WorkWindow : public library::mform2 {
+public:
+    /// Shows the window and returns whether its work succeeded.
+    bool run();
+
 protected:
     WorkWindow(library::Desktop& desktop, const QString& name, const QString& caption);
 

@@ -4,7 +4,7 @@
 
 namespace maint {
 
-/// The window that reindexes the definition store. Call `showModal`; `lRetVal` then tells whether it succeeded.
+/// The window that reindexes the definition store.
 class Q_INDEX : public WorkWindow {
 public:
     explicit Q_INDEX(library::Desktop& desktop);

@@ -67,13 +67,11 @@ std::vector<QStringList> masksFor(StoreScope scope, const host::Globals& globals
 
 bool buildAside(host::Context& context, const BuildingSite& site,
                 const std::function<bool(const BuildingSite&)>& build) {
-    bool built = false;
-    const auto work = [&] {
+    return context.succeeds("replaceStore", [&] {
         host::emptyFolder(site.fresh.tables);
         host::emptyFolder(site.fresh.layouts);
-        built = build(site);
-    };
-    return context.attempt("replaceStore", work) && built;
+        return build(site);
+    });
 }
 
 bool swapIn(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build) {
@@ -103,8 +101,7 @@ bool swapIn(host::Context& context, StoreScope scope, const std::function<bool(c
 
 /// `withWholeStore`, with every failure handed to the error hook.
 bool attemptOnStore(host::Context& context, const std::function<bool()>& work) {
-    bool done = false;
-    return context.attempt("GEN_SEST", [&] { done = withWholeStore(context, work); }) && done;
+    return context.succeeds("GEN_SEST", [&] { return withWholeStore(context, work); });
 }
 
 } // namespace

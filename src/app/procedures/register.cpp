@@ -1,0 +1,162 @@
+#include "app/procedures/register.h"
+
+#include "app/sample/configuration_tables.h"
+#include "app/sample/schema.h"
+#include "app/sample/settings.h"
+#include "host/table_probe.h"
+#include "maint/archive/archive_folder.h"
+#include "platform/files/disk.h"
+#include "platform/files/path.h"
+#include "sestavy/store/tables.h"
+
+namespace app {
+namespace {
+
+/// Another station's start takes a moment, so its lock is waited for longer than a record's.
+constexpr int startPatience = 5;
+
+void rebuildTags(const QString& path, const std::vector<table::Tag>& tags) {
+    table::DataSession session;
+    table::Cursor& table = session.open(path, {.exclusive = true, .bare = true});
+    table.deleteTags();
+    for (const table::Tag& tag : tags) {
+        table.createTag(tag);
+    }
+}
+
+bool isIndexFault(const platform::Error& error) {
+    using namespace platform;
+    return std::ranges::count(std::array{DamagedIndex, IndexMissing, PrimaryIndexMissing, NotInContainer},
+                              error.number()) > 0;
+}
+
+void ensureTags(const QString& path, const table::TableDefinition& definition) {
+    if (const auto error = host::errorOnOpening(path); error && isIndexFault(*error)) {
+        rebuildTags(path, definition.tags);
+    }
+}
+
+int liveRowsOf(const QString& path, const table::OpenOptions& options) {
+    return table::DataSession().open(path, options).count();
+}
+
+} // namespace
+
+struct SampleRegister::Reservation {
+    table::DataSession session;
+    table::Lock lock;
+};
+
+void SampleRegister::OpenData() {
+    for (const QString& name : globals_.SouDbf()) {
+        context_.errors.guard("OpenData", [&] { context_.data.use(globals_.inData(name)); });
+    }
+}
+
+void SampleRegister::u_ZavriFile() {
+    for (const QString& table : globals_.SouNaz) {
+        context_.data.close(table);
+    }
+}
+
+void SampleRegister::OpenPrist() {
+    ensureTags(globals_.inData("PRISTUPY.DBF"), sample::rightsDefinition());
+    ensureTags(globals_.inData("FORMULAR.DBF"), sample::windowSettingsDefinition());
+    sample::loadSettings(globals_, context_.settings);
+    sample::loadRights(globals_, globals_.plLikvidace ? sample::readOnlyUser : globals_.cName, context_.settings);
+}
+
+bool SampleRegister::m_TAG_Kontrola() {
+    return std::ranges::all_of(globals_.SouNaz, [&](const QString& table) {
+        const bool sound = context_.succeeds("m_tag_kontrola", [&] { return hasItsTags(table); });
+        if (!sound) {
+            context_.inform("Indexy tabulky " + table + " nejsou v pořádku, provedu obnovu ...");
+        }
+        return sound;
+    });
+}
+
+bool SampleRegister::hasItsTags(const QString& table) const {
+    try {
+        table::DataSession session;
+        return std::ranges::is_permutation(session.open(globals_.inData(table)).tags(),
+                                           sample::definitionOf(table, globals_.variant).tags);
+    } catch (const platform::Error& error) {
+        if (!isIndexFault(error)) {
+            throw;
+        }
+        return false;
+    }
+}
+
+void SampleRegister::stampArchive(host::ArchiveKind kind, const QString& folder) {
+    files::writeAll(files::join(folder, stampName(kind)), (globals_.cUniv() + ' ' + sestavy::storeVersion).toUtf8());
+}
+
+QString SampleRegister::stampName(host::ArchiveKind kind) const {
+    return kind == host::ArchiveKind::Data ? "ARCHIV.VER" : "ARCHCFG.VER";
+}
+
+bool SampleRegister::o_Akt_Verze(host::ArchiveKind kind, const QString& folder) {
+    const QString path = files::join(folder, stampName(kind));
+    if (!files::isFile(path)) {
+        context_.warn("V archivu chybí soubor " + stampName(kind) + " s verzí programu ...");
+        return false;
+    }
+    const QString found = QString::fromUtf8(files::readAll(path)).trimmed();
+    const QString own = globals_.cUniv() + ' ' + sestavy::storeVersion;
+    if (found != own) {
+        context_.warn("Archiv pochází z programu " + found.left(40) + ", tento program je " + own + " ...");
+    }
+    return found == own;
+}
+
+bool SampleRegister::ZalModuly(const QString& folder) {
+    const QString path = files::join(folder, maint::accountingTable);
+    return !files::isFile(path) || host::isSoundTable(path);
+}
+
+table::Lock SampleRegister::reserve() {
+    std::shared_ptr<Reservation> held = reservation_.lock();
+    if (!held) {
+        held = std::make_shared<Reservation>();
+        held->session.settings.lockRetry = startPatience * context_.sessionSettings.lockRetry;
+        held->lock = held->session.open(globals_.inData(sample::keyTable)).lockRow();
+        if (!held->lock) {
+            context_.warn("Jiný uživatel právě spouští program nebo provádí údržbu dat.\nZkuste to za chvíli ...");
+            return {};
+        }
+        reservation_ = held;
+    }
+    return table::Lock([held]() mutable { held.reset(); });
+}
+
+void SampleRegister::u_ObnovData(const QString& source, const platform::Progress& progress) {
+    sample::createContainer(globals_.Path, globals_.variant);
+    for (const QString& name : globals_.SouDbf()) {
+        const QString path = globals_.inData(name);
+        table::createTable(path, sample::definitionOf(files::stemOf(name), globals_.variant));
+        table::DataSession session;
+        const table::Cursor& old =
+            session.open(files::join(source, name), {.alias = "OLD", .readOnly = true, .bare = true});
+        session.open(path, {.exclusive = true}).appendFrom(old, progress);
+    }
+}
+
+void SampleRegister::u_Idx_Kontrol(const QString& source) {
+    for (const QString& name : globals_.SouDbf()) {
+        if (liveRowsOf(globals_.inData(name), {}) !=
+            liveRowsOf(files::join(source, name), {.readOnly = true, .bare = true})) {
+            throw platform::Error(platform::DamagedTable, name, "Obnovená tabulka '" + name + "' nemá všechny věty.");
+        }
+    }
+}
+
+void SampleRegister::u_Index(const platform::Progress& progress) {
+    for (qint64 done = 0; const QString& table : globals_.SouNaz) {
+        rebuildTags(globals_.inData(table), sample::definitionOf(table, globals_.variant).tags);
+        progress(++done, globals_.SouNaz.size());
+    }
+}
+
+} // namespace app

@@ -1,0 +1,104 @@
+#include "app/program.h"
+
+#include "app/sample/settings.h"
+#include "app/windows/help.h"
+#include "maint/store/q_index.h"
+#include "maint/store/store_dialogs.h"
+#include "maint/store/store_swap.h"
+
+namespace app {
+
+Program::Program(host::Context& context) : Soubory(context, data_), Dalsi(context, data_), context_(context) {
+    context.globals.dAktDen = QDate::currentDate();
+    context.data.settings = context.sessionSettings;
+    desktop_.records = &records_;
+    window_.setWindowTitle(context.globals.cPrgNaz + " - evidence informačních technologií");
+    window_.setWindowIcon(ui::icon("program"));
+}
+
+Program::~Program() {
+    // Forms store their settings and switch the toolbar as they close, so they go while all that still stands.
+    while (!window_.forms().empty()) {
+        window_.forms().back()->release();
+    }
+}
+
+int Program::run() {
+    return signIn() && oApp_.Do() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+bool Program::start() {
+    return signIn() && oApp_.start();
+}
+
+void Program::openForm(const QString& name) {
+    AbsentModule(desktop_, name).showModal();
+}
+
+void Program::PorovHW(const QString& /*kind*/) {
+    AbsentModule(desktop_, "PorovHW").showModal();
+}
+
+void Program::KonfVyb() {
+    AbsentModule(desktop_, "KonfVyb").showModal();
+}
+
+void Program::u_UzivZmenPris(const QString& user) {
+    sample::loadRights(context_.globals, user, context_.settings);
+}
+
+void Program::showHelp(std::optional<int> topic) {
+    app::showHelp(window_, topic);
+}
+
+void Program::endProgram() {
+    oApp_.end();
+}
+
+void Program::showArchive(maint::archiv::Task task) {
+    const bool wasInRestoreMode = context_.globals.lObnova;
+    maint::archiv window(desktop_, data_, task);
+    window.showModal();
+    if (window.endsProgram()) {
+        endProgram();
+    } else if (wasInRestoreMode != context_.globals.lObnova) {
+        oTbHlavni_.Tlacitka(wasInRestoreMode);
+    }
+}
+
+int Program::m_FormCount() {
+    return desktop_.m_FormCount();
+}
+
+bool Program::u_povolenimenu() {
+    // A form that is being edited has switched the toolbar's generator button off.
+    return !oTbHlavni_.isToolEnabled(product::Tool::cmdGEN);
+}
+
+bool Program::recoverStore() {
+    return maint::recoverStore(context_);
+}
+
+void Program::GenSes() {
+    if (recoverStore()) {
+        AbsentModule(desktop_, "GenSes").showModal();
+    }
+}
+
+void Program::GenArch() {
+    maint::Q_ARCHIV(desktop_).showModal();
+}
+
+void Program::GenObn() {
+    maint::Q_OBNOVA(desktop_).showModal();
+}
+
+void Program::GenRei() {
+    maint::Q_INDEX(desktop_).run();
+}
+
+void Program::GenUdr() {
+    AbsentModule(desktop_, "Q_UDRZBA").showModal();
+}
+
+} // namespace app

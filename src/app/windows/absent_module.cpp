@@ -1,0 +1,68 @@
+#include "app/windows/absent_module.h"
+
+#include "library/controls/button_groups.h"
+#include "platform/files/disk.h"
+#include "platform/files/path.h"
+
+#include <QGridLayout>
+
+namespace app {
+namespace {
+
+struct Module {
+    const char* name;
+    const char* title;
+    const char* picture;
+};
+
+constexpr std::array modules{
+    Module{"HxClient", "Halvex", "scan_client"},
+    Module{"HxIni", "Nastavení klienta Halvex", "scan_client"},
+    Module{"PorovHW", "Porovnání scanů", "hardware_scan"},
+    Module{"HH_ZPRAC", "Zpracování scanu HW", "hardware_scan"},
+    Module{"SW_Zprac", "Zpracování scanu SW", "software_scan"},
+    Module{"Hw_Cisla", "Hromadné doplnění čísel", "numbers"},
+    Module{"GRAFY", "KavelGrafy", "charts"},
+};
+
+Module moduleNamed(const QString& name) {
+    const auto* found = std::ranges::find_if(modules, [&](const Module& module) { return name == module.name; });
+    return found != modules.end() ? *found : Module{"", "", "program"};
+}
+
+} // namespace
+
+AbsentModule::AbsentModule(library::Desktop& desktop, const QString& name) : Form(desktop.window, name) {
+    const Module module = moduleNamed(name);
+    const QString title = *module.title != 0 ? module.title : name;
+    setWindowTitle(title);
+
+    auto* picture = new QLabel;
+    picture->setPixmap(ui::icon(module.picture).pixmap(QSize(48, 48), devicePixelRatioF()));
+    auto* close = button("\\<Zavřít", [this] { release(); });
+    setDefaultButton(close);
+    setCancelButton(close);
+
+    auto* layout = new QGridLayout(this);
+    layout->setSpacing(16);
+    layout->addWidget(picture, 0, 0);
+    layout->addWidget(new QLabel("Modul „" + title + "“ není součástí tohoto programu."), 0, 1);
+    layout->addWidget(close, 1, 1, Qt::AlignRight);
+}
+
+bool AbsentScanClient::HxIni(const QString& settingsFile) {
+    AbsentModule(desktop_, "HxIni").showModal();
+    files::makeFolder(files::folderOf(settingsFile));
+    files::writeAll(settingsFile, "[server]\n");
+    return true;
+}
+
+void AbsentScanClient::show() {
+    if (!isOpen()) {
+        forms_ = std::make_unique<ui::FormSet>();
+        forms_->add(std::make_unique<AbsentModule>(desktop_, "HxClient"));
+    }
+    forms_->show();
+}
+
+} // namespace app

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/base/error.h"
+#include "platform/table/data_session.h"
+
+namespace host {
+
+/// Why a table does not open; nothing when it does. The error hook is not told.
+[[nodiscard]] std::optional<platform::Error> errorOnOpening(const QString& path,
+                                                            const table::OpenOptions& options = {});
+
+/// Whether a table and its memo file open, whatever the state of its index and container. Nothing is written.
+[[nodiscard]] bool isSoundTable(const QString& path);
+
+} // namespace host

@@ -1,0 +1,104 @@
+#include "maint/archive/archive_folder.h"
+
+#include "host/table_probe.h"
+#include "library/application/recovery.h"
+#include "maint/archive/qpack.h"
+#include "platform/files/disk.h"
+#include "platform/files/path.h"
+#include "sestavy/store/tables.h"
+
+namespace maint {
+namespace {
+
+bool isOneOfOurs(const host::Globals& globals, const QString& folder, bool plain) {
+    const QString place = files::canonical(folder);
+    const auto is = [&](const QString& own) { return place == files::canonical(own); };
+    // The work folders are emptied with all their subfolders.
+    const auto isWithin = [&](const QString& own) {
+        return !own.isEmpty() && (is(own) || place.startsWith(files::canonical(own) + '/'));
+    };
+    return isWithin(globals.PathPrac) || isWithin(globals.PathPom) || is(sestavy::storeFolder(globals.prg)) ||
+           is(globals.PathSestQ) || (plain && is(globals.Path));
+}
+
+QStringList requiredFiles(const host::Globals& globals, ArchiveType type) {
+    return type == ArchiveType::Configuration ? globals.SouCfg : globals.SouDbf() + globals.SouFpt;
+}
+
+} // namespace
+
+bool VseFile(const host::Globals& globals, ArchiveType type, const QString& folder) {
+    return std::ranges::all_of(requiredFiles(globals, type),
+                               [&](const QString& name) { return files::isFile(files::join(folder, name)); });
+}
+
+bool KontrZaloha(const host::Globals& globals, ArchiveType type, const QString& folder) {
+    return std::ranges::all_of(requiredFiles(globals, type).filter(".DBF", Qt::CaseInsensitive),
+                               [&](const QString& name) { return host::isSoundTable(files::join(folder, name)); });
+}
+
+void showArchiveOutcome(host::Context& context, bool done) {
+    done ? context.inform("Záložní kopie provedeny ...") : context.warn("Záložní kopie nebyly provedeny ...");
+}
+
+void showRestoreOutcome(host::Context& context, bool done) {
+    done ? context.inform("Obnova souborů byla provedena ...") : context.warn("Obnova souborů nebyla provedena ...");
+}
+
+QString cabinetIn(const QString& folder, const char* cabinet) {
+    return files::join(folder, QString(cabinet) + ".CAB");
+}
+
+void adoptCabinet(const QString& folder, const char* cabinet) {
+    files::rename(packedName(files::join(folder, cabinet)), cabinetIn(folder, cabinet));
+}
+
+library::SafetyCopy previousArchive(host::Context& context, const QString& folder) {
+    return {context, files::join(folder, "PUVODNI"), {folder}};
+}
+
+QString wholeArchiveIn(host::Context& context, const QString& folder, const QString& name) {
+    const library::SafetyCopy previous = previousArchive(context, folder);
+    return previous.covers(name) ? previous.folder() : folder;
+}
+
+std::optional<QString> checkedArchiveFolder(host::Context& context, const QString& typed, bool plain) {
+    if (typed.trimmed().isEmpty()) {
+        context.warn("Adresář nesmí být prázdný ...");
+        return std::nullopt;
+    }
+    const QString folder = context.globals.absolute(typed.trimmed());
+    if (!files::isFolder(folder)) {
+        context.warn("Zadaný adresář neexistuje ...");
+        return std::nullopt;
+    }
+    if (isOneOfOurs(context.globals, folder, plain)) {
+        context.warn("Adresář pro zálohu nesmí být stejný jako pracovní adresáře ...");
+        return std::nullopt;
+    }
+    return folder;
+}
+
+QString emptyUnpackFolder(host::Globals& globals) {
+    if (globals.PathPom.isEmpty()) {
+        globals.PathPom = globals.absolute("PRAC");
+    }
+    host::emptyFolder(globals.PathPom);
+    return globals.PathPom;
+}
+
+bool workFolderIsFree(host::Context& context) {
+    if (library::rebuildRunsElsewhere(context)) {
+        return false;
+    }
+    const bool taken =
+        library::workCopy(context).isComplete() &&
+        std::ranges::any_of(std::array{library::rebuildMarker, library::codeListMarker},
+                            [&](const char* name) { return files::isFile(context.globals.inData(name)); });
+    if (taken) {
+        context.warn("V pracovním adresáři jsou data z nedokončené operace.\nSpusťte program znovu ...");
+    }
+    return !taken;
+}
+
+} // namespace maint

@@ -1,0 +1,60 @@
+#pragma once
+
+// An archive folder holds any of these:
+//
+//     _DATA.CAB     the register's files, packed; or else the same files as they are
+//     _SESTAVQ.CAB  the definition store without its indexes, and the report layouts
+//     the configuration files, and the host's version stamps
+//     PUVODNI       while a new archive replaces the old one, a safety copy of the old one
+
+#include "host/file_groups.h"
+#include "host/register_data.h"
+#include "library/application/safety_copy.h"
+
+namespace maint {
+
+inline constexpr const char* dataCabinet = "_DATA";
+inline constexpr const char* storeCabinet = "_SESTAVQ";
+inline constexpr const char* accountingTable = "UCTO_EXP.DBF";
+inline constexpr const char* accountingSettings = "UCTO.MEM";
+
+/// What is archived, and how.
+enum class ArchiveType { PackedData, PlainData, Configuration };
+
+[[nodiscard]] inline host::ArchiveKind kindOf(ArchiveType type) {
+    return type == ArchiveType::Configuration ? host::ArchiveKind::Configuration : host::ArchiveKind::Data;
+}
+
+[[nodiscard]] inline host::FileGroup groupOf(ArchiveType type) {
+    return type == ArchiveType::Configuration ? host::FileGroup::Configuration : host::FileGroup::Register;
+}
+
+/// Whether a folder holds every table and memo file, or every configuration file.
+[[nodiscard]] bool VseFile(const host::Globals& globals, ArchiveType type, const QString& folder);
+/// Whether the tables among those files open.
+[[nodiscard]] bool KontrZaloha(const host::Globals& globals, ArchiveType type, const QString& folder);
+
+void showArchiveOutcome(host::Context& context, bool done);
+void showRestoreOutcome(host::Context& context, bool done);
+
+/// The path of a finished cabinet of an archive folder.
+[[nodiscard]] QString cabinetIn(const QString& folder, const char* cabinet);
+/// Gives a cabinet that has just been packed its final name.
+void adoptCabinet(const QString& folder, const char* cabinet);
+
+/// The safety copy under which the files of an archive are replaced.
+[[nodiscard]] library::SafetyCopy previousArchive(host::Context& context, const QString& folder);
+/// Where the whole archive that has a file of this name lies: in the safety copy, if its replacement was cut off.
+/// Nothing is written, as an archive may be read-only.
+[[nodiscard]] QString wholeArchiveIn(host::Context& context, const QString& folder, const QString& name);
+
+/// The folder that the user typed, if it may serve as an archive folder; otherwise the user is told why not. `plain`
+/// says that the archive holds files under the names that they have in the data folder.
+[[nodiscard]] std::optional<QString> checkedArchiveFolder(host::Context& context, const QString& typed, bool plain);
+
+/// The unpack folder, emptied.
+QString emptyUnpackFolder(host::Globals& globals);
+/// False, after telling the user, while the work folder holds the copy of a rebuild and must not be touched.
+[[nodiscard]] bool workFolderIsFree(host::Context& context);
+
+} // namespace maint

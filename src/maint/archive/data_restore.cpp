@@ -1,0 +1,203 @@
+#include "maint/archive/data_restore.h"
+
+#include "host/file_groups.h"
+#include "library/application/recovery.h"
+#include "maint/archive/qpack.h"
+#include "maint/store/store_archive.h"
+#include "platform/files/disk.h"
+#include "platform/files/path.h"
+#include "platform/table/table_files.h"
+
+namespace maint {
+namespace {
+
+/// The indexes of the configuration tables. They are not archived, and the host builds them when they are missing.
+QStringList configurationIndexes(const host::Globals& globals) {
+    QStringList names = globals.SouCfg.filter(".DBF", Qt::CaseInsensitive);
+    std::ranges::transform(names, names.begin(), table::indexPath);
+    return names;
+}
+
+class RestoreRun {
+public:
+    RestoreRun(const Register& target, ArchiveType type, QString folder)
+        : context_(target.context), globals_(context_.globals), data_(target.data), type_(type),
+          folder_(std::move(folder)), copy_(library::restoreCopy(context_)) {}
+
+    /// The tests that only look at the archive folder. Each says what it finds wrong.
+    [[nodiscard]] bool archiveIsComplete() const {
+        if (type_ == ArchiveType::PackedData && !files::isFile(cabinetIn(folder_, dataCabinet))) {
+            return refuse("Archivní soubor chybí ...");
+        }
+        if (type_ != ArchiveType::PackedData && !VseFile(globals_, type_, folder_)) {
+            return refuse(type_ == ArchiveType::PlainData ? "V archívu nejsou všechny soubory ..."
+                                                          : "V archivu nejsou všechny soubory ...");
+        }
+        if (!data_.o_Akt_Verze(kindOf(type_), folder_)) {
+            return false;
+        }
+        return type_ == ArchiveType::Configuration || files::isFile(cabinetIn(folder_, storeCabinet)) ||
+               refuse("V archívu chybí záložní soubor generátoru sestav ...");
+    }
+
+    bool run() {
+        const QString unpacked = emptyUnpackFolder(globals_);
+        const auto tidy = qScopeGuard([&] { library::clearFolder(unpacked); });
+        context_.messenger.notice("Moment, probíhá obnova dat ...");
+        const QString source = type_ == ArchiveType::PackedData ? unpacked : folder_;
+        if (!prepareSource(source) || !takeSafetyCopy()) {
+            refused_ = true;
+            return false;
+        }
+        return type_ == ArchiveType::Configuration ? replaceConfiguration() : replaceData(source);
+    }
+
+    /// The run stopped before it changed anything, and the user knows why.
+    [[nodiscard]] bool wasRefused() const { return refused_; }
+
+private:
+    [[nodiscard]] bool refuse(const QString& reason) const {
+        context_.warn(reason);
+        return false;
+    }
+
+    [[nodiscard]] bool prepareSource(const QString& source) const {
+        const qint64 size = type_ == ArchiveType::PackedData ? files::sizeOf(cabinetIn(folder_, dataCabinet))
+                                                             : host::VelFile(globals_, folder_, groupOf(type_));
+        if (!host::VolneMisto(context_, globals_.PathPom, size,
+                              "Nedostatek volného místa na pracovním disku.\nObnova dat nebude provedena ...")) {
+            return false;
+        }
+        if (type_ == ArchiveType::PackedData &&
+            !(QPACK_DeKomprimace(context_, cabinetIn(folder_, dataCabinet), source) &&
+              VseFile(globals_, type_, source))) {
+            return refuse("Z archivu nebyly rozbaleny všechny soubory.\nObnova dat nebude provedena ...");
+        }
+        const bool sound =
+            KontrZaloha(globals_, type_, source) && (type_ == ArchiveType::Configuration || data_.ZalModuly(source));
+        return sound || refuse("Archivní soubory nejsou v pořádku ...");
+    }
+
+    [[nodiscard]] bool takeSafetyCopy() {
+        std::vector<QStringList> masks{host::masksOf(groupOf(type_), globals_)};
+        if (type_ == ArchiveType::Configuration) {
+            masks.front() << configurationIndexes(globals_);
+        } else {
+            masks.front() << files::nameOf(globals_.cSouMem);
+            masks.push_back({accountingTable});
+        }
+        protected_ = copy_.take(masks);
+        if (protected_) {
+            return true;
+        }
+        library::discardFolder(copy_.folder());
+        return context_.messenger.show({"Kopie dat do pracovního adresáře není v pořádku.\n"
+                                        "Chcete přesto pokračovat v obnově dat ?",
+                                        platform::Icon::Exclamation, globals_.cPrgNaz, platform::Buttons::YesNo,
+                                        platform::Answer::No}) == platform::Answer::Yes;
+    }
+
+    bool change(const std::function<void()>& work) {
+        if (copy_.changeOrUndo("Obnova", work)) {
+            return true;
+        }
+        if (copy_.isComplete()) {
+            leaveToNextStart(context_, "Obnova dat se nezdařila.");
+        }
+        // Without a safety copy nothing could be put back.
+        globals_.lObnova = globals_.lObnova || !protected_;
+        return false;
+    }
+
+    bool replaceConfiguration() {
+        return change(
+            [&] { host::mirrorFiles(folder_, globals_.Path, globals_.SouCfg, configurationIndexes(globals_)); });
+    }
+
+    bool replaceData(const QString& source) {
+        files::Variables settings = context_.settings.values;
+        const bool done = change([&] {
+            if (globals_.variant == host::Variant::Delmaro) {
+                restoreAccounting(source, settings);
+            }
+            data_.u_ObnovData(source,
+                              [&](qint64, qint64) { context_.messenger.notice("Moment, probíhá obnova dat ..."); });
+            data_.u_Idx_Kontrol(source);
+        });
+        if (done) {
+            context_.settings.values = settings;
+            globals_.lObnova = false;
+            data_.OpenData();
+        }
+        return done;
+    }
+
+    void restoreAccounting(const QString& source, files::Variables& settings) const {
+        host::mirrorFiles(source, library::accountingFolder(globals_), files::listFiles(source, accountingTable),
+                          {accountingTable});
+        if (const QString file = files::join(source, accountingSettings); files::isFile(file)) {
+            // An archive comes from outside, so it may set this one value and no right or path besides.
+            for (const auto& [name, value] : files::loadVariables(file, {"I_UCTOEXPORT"})) {
+                settings[name] = value;
+            }
+            files::saveVariables(globals_.cSouMem, settings, "I_");
+        }
+    }
+
+    host::Context& context_;
+    host::Globals& globals_;
+    host::RegisterData& data_;
+    ArchiveType type_;
+    QString folder_;
+    library::SafetyCopy copy_;
+    bool protected_ = false;
+    bool refused_ = false;
+};
+
+} // namespace
+
+bool Obnova(const Register& target, ArchiveType type, const QString& folder) {
+    host::Context& context = target.context;
+    const QString archive = wholeArchiveIn(context, folder, target.data.stampName(kindOf(type)));
+    RestoreRun restore(target, type, archive);
+    if (!restore.archiveIsComplete()) {
+        return false;
+    }
+    bool done = withDataClosed(target, [&] { return restore.run(); });
+    if (done && type == ArchiveType::Configuration) {
+        context.inform("Provedli jste obnovu konfiguračních souborů.\nProgram je nutno sputit znovu ...");
+    } else if (!restore.wasRefused()) {
+        done = done && restoreStore(context, archive);
+        showRestoreOutcome(context, done);
+    }
+    return done;
+}
+
+bool restoreMissingConfiguration(const Register& target, const QString& folder) {
+    host::Context& context = target.context;
+    for (const QString& name : context.globals.SouCfg) {
+        const QString path = context.globals.inData(name);
+        if (files::isFile(path)) {
+            continue;
+        }
+        if (!files::isFile(files::join(folder, name))) {
+            context.warn("V záložním adresáři chybí konfigurační soubory : \n\n" + name + " ...");
+            return false;
+        }
+        const bool copied = context.attempt("CopyFile", [&] {
+            // An index that outlived its table does not describe the one that comes back.
+            files::removeFile(table::indexPath(path));
+            files::copyFile(files::join(folder, name), path);
+        });
+        if (!copied) {
+            return false;
+        }
+    }
+    if (!context.attempt("OpenPrist", [&] { target.data.OpenPrist(); })) {
+        return false;
+    }
+    context.inform("Obnova konfiguračních souborů\nproběhla v pořádku ...");
+    return true;
+}
+
+} // namespace maint

@@ -1,0 +1,97 @@
+#include "maint/store/store_archive.h"
+
+#include "host/file_groups.h"
+#include "host/table_probe.h"
+#include "maint/archive/archive_folder.h"
+#include "maint/archive/qpack.h"
+#include "maint/store/store_reindex.h"
+#include "maint/store/store_swap.h"
+#include "platform/files/disk.h"
+#include "platform/files/path.h"
+#include "sestavy/store/tables.h"
+
+namespace maint {
+namespace {
+
+using host::FileGroup;
+
+/// Fills the work folder with what goes into the archive.
+bool gatherStore(host::Context& context) {
+    const host::Globals& globals = context.globals;
+    const QString store = sestavy::storeFolder(globals.prg);
+    context.messenger.notice("Moment, mažu pracovní adresář ...");
+    host::emptyFolder(globals.PathPrac);
+    host::SmazFile(globals, store, FileGroup::Backups);
+
+    const qint64 size = host::VelFile(globals, store, FileGroup::Tables) +
+                        host::VelFile(globals, globals.PathSestQ, FileGroup::Layouts);
+    if (!host::VolneMisto(context, globals.PathPrac, size * 3 / 2 + 1,
+                          "Nedostatek volného místa na pracovním disku ...") ||
+        !host::CopyFile(context, globals.PathSestQ, globals.PathPrac, FileGroup::All) ||
+        !host::CopyFile(context, store, globals.PathPrac, FileGroup::All)) {
+        return false;
+    }
+    host::SmazFile(globals, globals.PathPrac, FileGroup::Indexes);
+    return true;
+}
+
+/// False for a folder in which a definition table is missing or damaged.
+bool holdsStore(const QString& folder) {
+    return std::ranges::all_of(sestavy::DefSoubory(),
+                               [&](const QString& name) { return host::isSoundTable(files::join(folder, name)); });
+}
+
+} // namespace
+
+bool packStore(host::Context& context, const QString& folder) {
+    const host::Globals& globals = context.globals;
+    if (!workFolderIsFree(context)) {
+        return false;
+    }
+    if (files::listFiles(globals.PathSestQ, "*.FRT").isEmpty()) {
+        context.warn("Neexistuje žádný definiční soubor sestav.\nBudou archivovaná pouze data ...");
+    }
+    return whileStoreIsIdle(context, [&] {
+        const auto tidy = qScopeGuard([&] { library::clearFolder(globals.PathPrac); });
+        if (!gatherStore(context)) {
+            return false;
+        }
+        // An archive that could not be restored must not replace one that can.
+        if (!holdsStore(globals.PathPrac)) {
+            context.warn("Soubory generátoru sestav nejsou v pořádku ...");
+            return false;
+        }
+        context.messenger.notice("Moment, probíhá archívace dat ...");
+        return host::VolneMisto(context, folder, host::VelFile(globals, globals.PathPrac, FileGroup::All),
+                                "Nedostatek volného místa na archivním disku ...") &&
+               QPACK_Komprimace(context, files::join(folder, storeCabinet), false,
+                                {files::join(globals.PathPrac, "*.*")});
+    });
+}
+
+bool archiveStore(host::Context& context, const QString& folder) {
+    const bool done = previousArchive(context, folder).putBack() && packStore(context, folder) &&
+                      context.attempt("CopyFile", [&] { adoptCabinet(folder, storeCabinet); });
+    context.messenger.clearNotice();
+    return done;
+}
+
+bool restoreStore(host::Context& context, const QString& folder) {
+    if (!workFolderIsFree(context)) {
+        return false;
+    }
+    context.messenger.notice("Moment, probíhá obnova dat ...");
+    const bool done = replaceStore(context, StoreScope::Everything, [&](const BuildingSite& site) {
+        const QString unpacked = emptyUnpackFolder(context.globals);
+        const auto tidy = qScopeGuard([&] { library::clearFolder(unpacked); });
+        if (!QPACK_DeKomprimace(context, cabinetIn(folder, storeCabinet), unpacked) || !holdsStore(unpacked)) {
+            return false;
+        }
+        rebuildTables(context, unpacked, site.fresh.tables);
+        return host::CopyFile(context, unpacked, site.fresh.layouts, FileGroup::Layouts);
+    });
+    context.messenger.clearNotice();
+    return done;
+}
+
+} // namespace maint

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/context.h"
+
+namespace maint {
+
+/// Packs the definition store and the report layouts into a new cabinet beside the folder's `_SESTAVQ.CAB`, which
+/// stays as it is until `adoptCabinet`.
+[[nodiscard]] bool packStore(host::Context& context, const QString& folder);
+
+/// Makes `_SESTAVQ.CAB` in an archive folder. When it fails, the one that was there stays.
+[[nodiscard]] bool archiveStore(host::Context& context, const QString& folder);
+
+/// Replaces the definition store and the report layouts by those of the folder's `_SESTAVQ.CAB`. When it fails, the
+/// old ones stay. The caller shows the outcome.
+[[nodiscard]] bool restoreStore(host::Context& context, const QString& folder);
+
+} // namespace maint
