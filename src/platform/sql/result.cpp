@@ -32,14 +32,14 @@ void Result::add(std::span<const text::Datum> values, std::string_view rank) {
     const std::uint32_t row = rowFor(values);
     if (row == rows_.size()) {
         rows_.write(rows_.addRow(), values);
-        sortKeys_ += sortKey_;
+        sortKeys_.append(sortKey_);
         return;
     }
     // Of equal rows the one that is sorted first stays, in whatever order they came.
     const std::size_t start = row * sortKey_.size();
-    if (sortKeys_.compare(start, sortKey_.size(), sortKey_) > 0) {
+    if (sortKey_ < sortKeys_.view().substr(start, sortKey_.size())) {
         rows_.write(row, values);
-        sortKeys_.replace(start, sortKey_.size(), sortKey_);
+        std::ranges::copy(sortKey_, sortKeys_.data() + start);
     }
 }
 
@@ -71,7 +71,7 @@ void Result::sort() {
     order_.resize(rows_.size());
     std::iota(order_.begin(), order_.end(), 0U);
     text::sortByKey(order_, sortKeys_.data(), sortKey_.size());
-    std::string().swap(sortKeys_);
+    sortKeys_ = {};
     rowKeys_ = {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/large_buffer.h"
 #include "platform/sql/columns.h"
 #include "platform/sql/keys.h"
 #include "platform/sql/row_store.h"
@@ -47,7 +48,7 @@ private:
     std::vector<KeyPart> keyParts_;
     std::size_t keyPartsSize_ = 0;
     std::string sortKey_;
-    std::string sortKeys_;
+    platform::LargeBuffer sortKeys_;
     std::vector<std::uint32_t> order_;
 };
 

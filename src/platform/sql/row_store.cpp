@@ -4,11 +4,6 @@
 #include <cstring>
 
 namespace sql {
-namespace {
-
-constexpr std::uint32_t rowsPerBlock = 512;
-
-} // namespace
 
 std::size_t RowStore::addColumn(const text::Shape& shape) {
     Q_ASSERT(size_ == 0);
@@ -24,24 +19,18 @@ std::size_t RowStore::addColumn(const text::Shape& shape) {
 }
 
 std::uint32_t RowStore::addRow() {
-    if (size_ % rowsPerBlock == 0) {
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(rowsPerBlock * bytesPerRow_));
-    }
+    bytes_.extend(bytesPerRow_);
     memos_.resize(memos_.size() + memosPerRow_);
     return size_++;
-}
-
-char* RowStore::cell(std::uint32_t row, const Column& column) const {
-    return blocks_[row / rowsPerBlock].get() + row % rowsPerBlock * bytesPerRow_ + column.offset;
 }
 
 void RowStore::write(std::uint32_t row, std::size_t column, const text::Datum& datum) {
     const Column& layout = columns_[column];
     switch (layout.storage) {
-    case Storage::Number: std::memcpy(cell(row, layout), &datum.number, sizeof(double)); break;
+    case Storage::Number: std::memcpy(bytes_.data() + placeOf(row, layout), &datum.number, sizeof(double)); break;
     case Storage::Memo: memos_[row * memosPerRow_ + layout.offset] = datum.text; break;
     case Storage::Text:
-        char* bytes = cell(row, layout);
+        char* bytes = bytes_.data() + placeOf(row, layout);
         std::fill(bytes + datum.text.copy(bytes, layout.size), bytes + layout.size, ' ');
         break;
     }
@@ -57,9 +46,9 @@ text::Datum RowStore::read(std::uint32_t row, std::size_t column) const {
     const Column& layout = columns_[column];
     text::Datum datum;
     switch (layout.storage) {
-    case Storage::Number: std::memcpy(&datum.number, cell(row, layout), sizeof(double)); break;
+    case Storage::Number: std::memcpy(&datum.number, &bytes_.view()[placeOf(row, layout)], sizeof(double)); break;
     case Storage::Memo: datum.text = memos_[row * memosPerRow_ + layout.offset]; break;
-    case Storage::Text: datum.text = {cell(row, layout), layout.size}; break;
+    case Storage::Text: datum.text = bytes_.view().substr(placeOf(row, layout), layout.size); break;
     }
     return datum;
 }

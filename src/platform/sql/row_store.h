@@ -1,17 +1,17 @@
 #pragma once
 
+#include "platform/base/large_buffer.h"
 #include "platform/text/value.h"
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace sql {
 
-/// Rows packed in memory. It grows block by block, so it never holds its rows twice.
+/// Rows packed in memory.
 class RowStore {
 public:
     /// Returns the column's number. All columns come before the first row.
@@ -25,7 +25,7 @@ public:
     void write(std::uint32_t row, std::size_t column, const text::Datum& datum);
     /// Writes the first values, one for each column.
     void write(std::uint32_t row, std::span<const text::Datum> values);
-    /// A text stays valid until its cell is written again.
+    /// A text stays valid until the store changes.
     [[nodiscard]] text::Datum read(std::uint32_t row, std::size_t column) const;
     void read(std::uint32_t row, std::span<text::Datum> values) const;
 
@@ -37,13 +37,15 @@ private:
         std::size_t size = 0;
     };
 
-    [[nodiscard]] char* cell(std::uint32_t row, const Column& column) const;
+    [[nodiscard]] std::size_t placeOf(std::uint32_t row, const Column& column) const {
+        return row * bytesPerRow_ + column.offset;
+    }
 
     std::vector<Column> columns_;
     std::size_t bytesPerRow_ = 0;
     std::size_t memosPerRow_ = 0;
     std::uint32_t size_ = 0;
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    platform::LargeBuffer bytes_;
     std::deque<std::string> memos_;
 };
 

@@ -3,7 +3,7 @@
 namespace table {
 
 void MemoryStorage::read(RowId first, std::span<char> records) const {
-    records_.copy(records.data(), records.size(), (first - 1) * recordSize_);
+    records_.view().copy(records.data(), records.size(), (first - 1) * recordSize_);
 }
 
 std::optional<std::vector<RowId>> MemoryStorage::changesSince(std::uint64_t changeCount) const {
@@ -11,13 +11,13 @@ std::optional<std::vector<RowId>> MemoryStorage::changesSince(std::uint64_t chan
 }
 
 void MemoryStorage::write(RowId row, std::string_view record) {
-    records_.replace((row - 1) * recordSize_, recordSize_, record);
+    record.copy(records_.data() + (row - 1) * recordSize_, recordSize_);
     changes_.push_back(row);
     ++shared_->revision;
 }
 
 void MemoryStorage::append(std::string_view records) {
-    records_ += records;
+    records_.append(records);
     ++shared_->revision;
 }
 
@@ -32,10 +32,10 @@ void MemoryStorage::setTags(std::vector<Tag> tags) {
 }
 
 void MemoryStorage::compact(bool keepRows) {
-    std::string kept;
+    platform::LargeBuffer kept;
     for (std::size_t at = 0; keepRows && at < records_.size(); at += recordSize_) {
-        if (!RecordView{&records_[at]}.deleted()) {
-            kept.append(records_, at, recordSize_);
+        if (!RecordView{records_.data() + at}.deleted()) {
+            kept.append(records_.view().substr(at, recordSize_));
         }
     }
     records_ = std::move(kept);

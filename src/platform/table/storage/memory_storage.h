@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/large_buffer.h"
 #include "platform/table/storage/storage.h"
 
 namespace table {
@@ -26,7 +27,7 @@ private:
     Schema schema_;
     std::size_t recordSize_;
     std::vector<Tag> tags_;
-    std::string records_;
+    platform::LargeBuffer records_;
     std::vector<std::string> memos_;
     std::vector<RowId> changes_;
 };
