@@ -44,6 +44,7 @@ void createRoot(const QString& root, const Recipe& recipe) {
         marker.sync();
         for (const auto& folder : {globals.Path, storeFolder, globals.PathSestQ, globals.absolute(globals.PathTisk),
                                    globals.PathPrac, globals.PathPom}) {
+            files::removeFolder(folder); // What an earlier attempt left may be of the other variant.
             files::makeFolder(folder);
         }
         createContainer(globals.Path, recipe.variant);

@@ -90,7 +90,7 @@ TEST(CommandLine, TheNextStartFinishesACreationThatFailed) {
     }
     ASSERT_TRUE(files::isFolder(folder.path("DATA")));
 
-    const auto globals = open({"--root", folder.path()});
+    const auto globals = open({"--root", folder.path(), "--variant", "TORVELIN"});
     EXPECT_EQ(table::DataSession().open(globals.inData("HARDWARE")).rowCount(), 300);
     EXPECT_FALSE(sample::isVacant(folder.path()));
 }

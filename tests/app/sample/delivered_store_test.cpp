@@ -3,6 +3,10 @@
 #include "sestavy/joins/join_rules.h"
 #include "sestavy/store/tables.h"
 #include "support/sample/both_variants.h"
+#include "support/sample/scripted_windows.h"
+
+#include <ranges>
+#include <set>
 
 namespace {
 
@@ -46,6 +50,41 @@ TEST_P(DeliveredStore, EveryIdHasAFilterThatSelectsAllItsRows) {
     // The counter stands behind the delivered queries.
     const int delivered = root.store("VX_LIST").rowCount();
     EXPECT_EQ(store.issueQueryId("HW").id, QueryId("HW", delivered + 1));
+}
+
+TEST_P(DeliveredStore, EveryReportRunsAndEveryFilterServesOne) {
+    support::ScriptedWindows windows;
+    std::set<OutputType> types;
+    windows.onSetup = [&](RunContext& run) {
+        const auto title = run.cQueryTitle.toStdString();
+        EXPECT_EQ(run.aFld_list.size(), run.generator.store.setRows(run.cQuery_id, SetKind::Fields).size()) << title;
+        EXPECT_EQ(runReport(run), RunOutcome::Executed) << title;
+        types.insert(run.cOutput_type);
+    };
+    windows.onAskValue = [](Condition& condition) {
+        condition.value = R"("N" )";
+        return true;
+    };
+    for (const auto& id : dataDicIds()) {
+        Generator generator(root.context, windows, windows, id);
+        std::vector<QueryRow> filters;
+        std::vector<QueryRow> reports;
+        for (const auto& query : generator.store.queries(id)) {
+            (query.isFilter ? filters : reports).push_back(query);
+        }
+        for (const auto& report : reports) {
+            EXPECT_TRUE(VX_SQL(generator, report.id, filters.front().id));
+        }
+        for (const auto& filter : filters | std::views::drop(1)) {
+            EXPECT_TRUE(VX_SQL(generator, reports.at(0).id, filter.id)) << filter.title.toStdString();
+        }
+    }
+    for (const auto& message : root.messenger.messages) {
+        EXPECT_NE(message.icon, platform::Icon::Stop) << message.text.toStdString();
+    }
+    EXPECT_THAT(types, testing::IsSupersetOf({OutputType::Report, OutputType::FormReport, OutputType::DetailSummary,
+                                              OutputType::Browse}));
+    EXPECT_TRUE(root.folder.read("TISK/INVENTURA.CSV").startsWith("MISTO_CS,CISLO,"));
 }
 
 } // namespace
