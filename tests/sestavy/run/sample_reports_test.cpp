@@ -37,6 +37,9 @@ protected:
         return rows;
     }
 
+    /// Reports the main table of each id with each table that its dictionary offers.
+    void joinAsSqliteDoes(const QStringList& ids);
+
     /// Computers with their units, which takes a blank row.
     static FieldSet computersAndUnits(RunContext& run) {
         const auto dictionary = run.generator.store.dictionary("HW");
@@ -99,7 +102,7 @@ public:
         QStringList different;
         std::ranges::set_symmetric_difference(ours_, theirs, std::back_inserter(different));
         EXPECT_THAT(different, IsEmpty());
-        EXPECT_GT(theirs.size(), 1000);
+        EXPECT_GT(theirs.size(), 200);
     }
 
 private:
@@ -127,9 +130,9 @@ private:
     QStringList ours_;
 };
 
-TEST_P(SampleReports, JoinEveryOfferedTableToTheMainOneAsSqliteDoes) {
+void SampleReports::joinAsSqliteDoes(const QStringList& ids) {
     Peer peer(root);
-    for (const QString& id : dataDicIds()) {
+    for (const QString& id : ids) {
         setUp(id, [&](RunContext& run) {
             const DictionaryField key = run.aCondition.at(0).field;
             for (const SetEntry& other : oneFieldPerTable(run.generator.store.dictionary(id))) {
@@ -140,6 +143,19 @@ TEST_P(SampleReports, JoinEveryOfferedTableToTheMainOneAsSqliteDoes) {
         });
     }
     peer.compare();
+}
+
+// The 24 ids are spread over several tests, which can run side by side.
+TEST_P(SampleReports, OfCodeListsJoinEveryOfferedTable) {
+    joinAsSqliteDoes(dataDicIds().first(14));
+}
+
+TEST_P(SampleReports, OfHardwareSoftwareAndAccessoriesJoinEveryOfferedTable) {
+    joinAsSqliteDoes(dataDicIds().sliced(14, 5));
+}
+
+TEST_P(SampleReports, OfTheOtherRegistersJoinEveryOfferedTable) {
+    joinAsSqliteDoes(dataDicIds().sliced(19));
 }
 
 TEST_P(SampleReports, GoToEveryFileType) {
@@ -159,7 +175,8 @@ TEST_P(SampleReports, ThatAreKilledLeaveEveryFileAsItWas) {
     const auto before = snapshot();
     support::ChildProcess user([&] {
         // The result calls this while the SELECT runs, with the blank rows in place.
-        root.context.data.environment.define("KONEC", {{text::Type::Logical}, [](auto) { return raise(SIGKILL) == 0; }});
+        root.context.data.environment.define("KONEC",
+                                             {{text::Type::Logical}, [](auto) { return raise(SIGKILL) == 0; }});
         setUp("HW", [&](RunContext& run) {
             FieldSet fields = computersAndUnits(run);
             fields[0].field.expression = "KONEC() AS KONEC";
