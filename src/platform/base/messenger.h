@@ -7,7 +7,7 @@
 namespace platform {
 
 enum class Icon { None, Stop, Question, Exclamation, Information };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 enum class Answer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
 
 struct Message {
@@ -21,6 +21,7 @@ struct Message {
         switch (buttons) {
         case Buttons::YesNo:
         case Buttons::YesNoCancel: return preferred.value_or(Answer::Yes);
+        case Buttons::RetryCancel: return preferred.value_or(Answer::Retry);
         case Buttons::AbortRetryIgnore: return preferred.value_or(Answer::Abort);
         default: return preferred.value_or(Answer::Ok);
         }

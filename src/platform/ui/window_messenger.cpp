@@ -95,6 +95,7 @@ QMessageBox::StandardButtons standardButtons(platform::Buttons buttons) {
     case OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case YesNo: return QMessageBox::Yes | QMessageBox::No;
     case YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
     default: return QMessageBox::Ok;
     }

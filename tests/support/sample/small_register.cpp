@@ -13,11 +13,11 @@ using Type = table::FieldType;
 using Row = std::vector<text::Value>;
 
 const table::Schema& hardwareFields() {
-    static const table::Schema schema{
-        {"CISLO", Type::Character, 3}, {"NAZEV", Type::Character, 12}, {"KOD", Type::Character, 4},
-        {"CENA", Type::Numeric, 8, 2}, {"DATUM", Type::Date},          {"CAS", Type::DateTime},
-        {"AKTIV", Type::Logical},      {"POZN", Type::Memo},           {"ORG_CS", Type::Character, 3},
-        {"ZAVOD", Type::Character, 1}};
+    static const table::Schema schema{{"CISLO", Type::Character, 3},  {"NAZEV", Type::Character, 12},
+                                      {"KOD", Type::Character, 4},    {"CENA", Type::Numeric, 8, 2},
+                                      {"DATUM", Type::Date},          {"CAS", Type::DateTime},
+                                      {"AKTIV", Type::Logical},       {"POZN", Type::Memo},
+                                      {"ORG_CS", Type::Character, 3}, {"ZAVOD", Type::Character, 1}};
     return schema;
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "forms/choice_list.h"
+#include "forms/conditions/wizard/wizard.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace forms {
+
+/// The wizard's first step: the table and the field.
+class FieldPage : public QWidget {
+public:
+    /// `choose` runs on Enter or a double click in the list of fields.
+    FieldPage(ui::Form& form, Wizard& wizard, std::function<void()> choose);
+
+    void activate() { List1_->setFocus(); }
+
+private:
+    void listFields();
+    void selectField();
+
+    Wizard& wizard_;
+    std::vector<sestavy::DictionaryField> polPoloz_; ///< The fields of the chosen table.
+    QComboBox* cmbSoub_;
+    ChoiceList* List1_;
+    QLineEdit* Text1_; ///< The caption of the selected field.
+};
+
+} // namespace forms
