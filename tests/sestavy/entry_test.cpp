@@ -1,7 +1,7 @@
 #include "sestavy/entry.h"
 
 #include "platform/files/disk.h"
-#include "small_register.h"
+#include "support/sample/small_register.h"
 
 namespace sestavy {
 namespace {

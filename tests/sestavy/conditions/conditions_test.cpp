@@ -1,7 +1,7 @@
-#include "../small_register.h"
 #include "sestavy/conditions/field_dictionary.h"
 #include "sestavy/conditions/readable.h"
 #include "sestavy/conditions/stored_filter.h"
+#include "support/sample/small_register.h"
 
 namespace sestavy {
 namespace {
@@ -182,9 +182,9 @@ TEST_F(Filters, AskForTheirMissingValuesOnEveryRunAndNeverStoreThem) {
 
     windows.onAskValue = [](Condition&) { return false; };
     EXPECT_THAT(run(), IsEmpty());
-    EXPECT_THAT(messenger.notices.filter("Vložte"), ElementsAre("Vložte chybějící hodnotu 1 z 2.",
-                                                                "Vložte chybějící hodnotu 2 z 2.",
-                                                                "Vložte chybějící hodnotu 1 z 2."));
+    EXPECT_THAT(messenger.notices.filter("Vložte"),
+                ElementsAre("Vložte chybějící hodnotu 1 z 2.", "Vložte chybějící hodnotu 2 z 2.",
+                            "Vložte chybějící hodnotu 1 z 2."));
 }
 
 TEST_F(Filters, AreEditedWithTheFieldsThatConditionsMayUse) {

@@ -1,6 +1,6 @@
-#include "../small_register.h"
 #include "platform/files/disk.h"
 #include "support/faults.h"
+#include "support/sample/small_register.h"
 
 namespace sestavy {
 namespace {
@@ -32,8 +32,9 @@ TEST_F(OutputFiles, GoToTheOutputFolderInTheChosenCodePageAndCanBeViewed) {
     run();
 
     EXPECT_TRUE(folder.read("TISK/VXF_TEMP.TXT").contains("\"\xACte\x9Fka, USB\""));
-    EXPECT_THAT(messenger.texts(), ElementsAre("4  odpovídajících záznamů bylo nalezeno v databázi.- Zapsáno do souboru "
-                                               "TISK\\VXF_TEMP.TXT.\n\nPřejete si nyní zobrazit tento soubor ?"));
+    EXPECT_THAT(messenger.texts(),
+                ElementsAre("4  odpovídajících záznamů bylo nalezeno v databázi.- Zapsáno do souboru "
+                            "TISK\\VXF_TEMP.TXT.\n\nPřejete si nyní zobrazit tento soubor ?"));
     EXPECT_TRUE(windows.text.contains("Čtečka, USB"));
 }
 
@@ -41,8 +42,9 @@ TEST_F(OutputFiles, AreWrittenOnlyWhenTheUserGoesOnAfterTheBrowse) {
     store.updateQuery(reportId, {{"F_BROWSE", true}});
     messenger.answers = {Answer::No};
     runTo(OutputType::Excel5, "TISK/A");
-    EXPECT_THAT(messenger.texts(),
-                ElementsAre("4 záznamů odpovídá filtru.\n\nPřejete si pokračovat a vytvořit Excel Version 5 worksheet?"));
+    EXPECT_THAT(
+        messenger.texts(),
+        ElementsAre("4 záznamů odpovídá filtru.\n\nPřejete si pokračovat a vytvořit Excel Version 5 worksheet?"));
     EXPECT_THAT(written(), IsEmpty());
 
     runTo(OutputType::Excel5, "TISK/A");
@@ -84,8 +86,8 @@ TEST_F(OutputFiles, LeaveTheEarlierFileAloneUnlessTheySayThatTheyWrote) {
             folder.write(file, "earlier");
             messenger.messages.clear();
             EXPECT_FALSE(fault.during([&] { runTo(type, "TISK/A"); }));
-            const bool reported = !messenger.messages.empty() &&
-                                  messenger.messages.back().icon == platform::Icon::Information;
+            const bool reported =
+                !messenger.messages.empty() && messenger.messages.back().icon == platform::Icon::Information;
             EXPECT_EQ(folder.read(file) != "earlier", reported);
         });
     }

@@ -1,8 +1,8 @@
-#include "../small_register.h"
 #include "platform/files/disk.h"
 #include "sestavy/run/detail_summary.h"
 #include "sestavy/run/layout_output.h"
 #include "sestavy/run/picking.h"
+#include "support/sample/small_register.h"
 #include "support/sqlite_database.h"
 
 namespace sestavy {
@@ -26,7 +26,10 @@ TEST_F(Runs, SortByOutputFieldsExpressionsAndFieldsThatAreNotShown) {
 
 TEST_F(Runs, GroupAndSayThatTheyThenSortByTheGroups) {
     // The mark of a field that has left the dictionary goes with it. The third level has no second, and is ignored.
-    saveReport({{"NENI", Mark::Group2}, {"CENA", Mark::Sum}, {"ZAVOD", Mark::Group1}, {"CISLO", Mark::Count},
+    saveReport({{"NENI", Mark::Group2},
+                {"CENA", Mark::Sum},
+                {"ZAVOD", Mark::Group1},
+                {"CISLO", Mark::Count},
                 {"KOD", Mark::Group3}});
     EXPECT_THAT(run(), ElementsAre("400.4|A|3|abc", "20.6|B|1|AB"));
     EXPECT_THAT(messenger.texts(), ElementsAre("Třídicí položka nebyla vybrána. Záznamy budou setříděny podle položky "
@@ -89,9 +92,9 @@ TEST_F(Runs, ListTheirStatementInDebugMode) {
     run();
     QStringList lines = windows.text.split('\n', Qt::SkipEmptyParts);
     lines.removeIf([](const QString& line) { return line.startsWith("-----"); });
-    EXPECT_THAT(lines, ElementsAre("SQL Components of: Přehled", "CIS_ORGA.NAZEV, MAX(HARDWARE.CENA)",
-                                   "CIS_ORGA, HARDWARE", "EMPTY(HARDWARE.CISLO) = .F. ",
-                                   "HARDWARE.ORG_CS = CIS_ORGA.CISLO", "1 ASC", "GROUP BY 1"));
+    EXPECT_THAT(lines,
+                ElementsAre("SQL Components of: Přehled", "CIS_ORGA.NAZEV, MAX(HARDWARE.CENA)", "CIS_ORGA, HARDWARE",
+                            "EMPTY(HARDWARE.CISLO) = .F. ", "HARDWARE.ORG_CS = CIS_ORGA.CISLO", "1 ASC", "GROUP BY 1"));
 }
 
 TEST_F(Runs, NeedAFilterAndFields) {

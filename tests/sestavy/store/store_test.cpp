@@ -1,9 +1,9 @@
-#include "../small_register.h"
 #include "platform/files/disk.h"
 #include "sestavy/store/repair.h"
 #include "sestavy/store/tables.h"
 #include "support/faults.h"
 #include "support/processes.h"
+#include "support/sample/small_register.h"
 #include "support/sqlite_database.h"
 
 namespace sestavy {

@@ -1,4 +1,4 @@
-#include "small_register.h"
+#include "support/sample/small_register.h"
 
 #include "platform/files/disk.h"
 #include "sestavy/conditions/field_dictionary.h"
