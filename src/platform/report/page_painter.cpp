@@ -3,6 +3,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <ranges>
+
 namespace report {
 namespace {
 
@@ -10,9 +12,9 @@ constexpr double ruleThickness = 0.5 * unitsPerPoint;
 
 } // namespace
 
-QFont paintingFont(const Font& font) {
+QFont nominalFont(const Font& font) {
     QFont result(font.face);
-    result.setPixelSize(std::max(1, qRound(font.size * unitsPerPoint)));
+    result.setPixelSize(nominalPixelSize);
     result.setBold((font.style & Font::Bold) != 0);
     result.setItalic((font.style & Font::Italic) != 0);
     result.setUnderline((font.style & Font::Underlined) != 0);
@@ -27,18 +29,23 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerInch) {
     painter.save();
     painter.scale(dotsPerInch / unitsPerInch, dotsPerInch / unitsPerInch);
     painter.setPen(Qt::black);
+    const QTransform paper = painter.transform();
     const Font* current = nullptr;
-    for (const PlacedBand& band : page.bands) {
-        for (const Item& item : band.items) {
-            if (item.type == ObjectType::Line) {
-                painter.fillRect(QRectF(item.left, item.top, item.width, ruleThickness), Qt::black);
-                continue;
-            }
-            if (current == nullptr || *current != item.font) {
-                current = &item.font;
-                painter.setFont(paintingFont(item.font));
-            }
-            painter.drawText(QPointF(item.left, item.top + item.ascent), item.text);
+    for (const Item& item : page.bands | std::views::transform(&PlacedBand::items) | std::views::join) {
+        const double scale = fontScale(item.font);
+        if (scale <= 0) {
+            continue; // Squeezed out altogether.
+        }
+        if (current == nullptr || *current != item.font) {
+            current = &item.font;
+            painter.setFont(nominalFont(item.font));
+            painter.setTransform(QTransform(paper).scale(scale, scale));
+        }
+        const QPointF start = QPointF(item.left, item.top + item.ascent) / scale;
+        if (item.type == ObjectType::Line) {
+            painter.fillRect(QRectF(start, QSizeF(item.width, ruleThickness) / scale), Qt::black);
+        } else {
+            painter.drawText(start, item.text);
         }
     }
     painter.restore();

@@ -8,8 +8,16 @@ class QPainter;
 
 namespace report {
 
-/// The font for a painter that works in the layout's units.
-[[nodiscard]] QFont paintingFont(const Font& font);
+/// Every text is set at this one pixel size and scaled by the painter. Qt knows whole pixel sizes only, and from 64 on
+/// it loads each letter anew whenever it is drawn.
+constexpr int nominalPixelSize = 60;
+
+/// The face and style of `font` at `nominalPixelSize`.
+[[nodiscard]] QFont nominalFont(const Font& font);
+/// How many of the layout's units one pixel of the nominal font stands for.
+[[nodiscard]] inline double fontScale(const Font& font) {
+    return font.size * unitsPerPoint / nominalPixelSize;
+}
 
 /// Draws a page with its corner at the painter's origin. `dotsPerInch` is the size that the paper is to have there.
 void paintPage(QPainter& painter, const Page& page, double dotsPerInch);

@@ -6,19 +6,18 @@
 namespace report {
 namespace {
 
-/// Gives a whole number of units, and enough of them for rounding not to matter.
-constexpr double measuredSize = 7.2;
+/// From pixels of the nominal font to units per point of size.
+constexpr double perPoint = unitsPerPoint / nominalPixelSize;
 
 } // namespace
 
 Typeface::Typeface(const Font& font)
-    : metrics_(paintingFont({font.face, measuredSize, font.style})), ascent_(metrics_.ascent() / measuredSize),
-      height_(metrics_.lineSpacing() / measuredSize) {}
+    : metrics_(nominalFont(font)), ascent_(metrics_.ascent() * perPoint), height_(metrics_.lineSpacing() * perPoint) {}
 
 double Typeface::widthOf(QChar letter) const {
     double& width = letter.unicode() < latin_.size() ? latin_[letter.unicode()] : others_[letter];
     if (width == 0) {
-        width = metrics_.horizontalAdvance(letter) / measuredSize;
+        width = metrics_.horizontalAdvance(letter) * perPoint;
     }
     return width;
 }

@@ -129,10 +129,13 @@ void Sheet::paintObject(QPainter& painter, std::size_t record) const {
             painter.drawRect(frame);
         }
         painter.setPen(Qt::black);
-        painter.setFont(report::paintingFont(object.font));
+        const double scale = report::fontScale(object.font);
+        painter.scale(scale, scale);
+        painter.setFont(report::nominalFont(object.font));
         painter.setRenderHint(QPainter::Antialiasing);
         const int clipping = object.type == ObjectType::Label ? Qt::TextDontClip : 0;
-        painter.drawText(frame, Qt::TextSingleLine | clipping, shownText(object));
+        painter.drawText(QRectF(frame.topLeft() / scale, frame.size() / scale), Qt::TextSingleLine | clipping,
+                         shownText(object));
     }
     painter.restore();
 }
