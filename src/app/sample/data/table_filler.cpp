@@ -6,6 +6,7 @@
 #include "platform/table/table_files.h"
 
 #include <algorithm>
+#include <future>
 
 namespace sample {
 
@@ -61,8 +62,13 @@ TableFiller& RegisterFiller::operator[](std::string_view table) {
 }
 
 void RegisterFiller::commit() {
+    // Each commit waits for the disk several times. Side by side they share those waits.
+    std::vector<std::future<void>> commits;
     for (auto& [table, filler] : fillers_) {
-        filler.commit();
+        commits.push_back(std::async(std::launch::async, &TableFiller::commit, &filler));
+    }
+    for (auto& commit : commits) {
+        commit.get();
     }
 }
 
