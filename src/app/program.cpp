@@ -32,7 +32,9 @@ bool Program::start() {
 }
 
 void Program::openForm(const QString& name) {
-    AbsentModule(desktop_, name).showModal();
+    if (!forms_.open(name)) {
+        AbsentModule(desktop_, name).showModal();
+    }
 }
 
 void Program::PorovHW(const QString& /*kind*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/forms/register_forms.h"
 #include "app/procedures/locks.h"
 #include "app/procedures/records.h"
 #include "app/procedures/register.h"
@@ -30,6 +31,7 @@ public:
     [[nodiscard]] bool start();
 
     [[nodiscard]] library::Desktop& desktop() { return desktop_; }
+    [[nodiscard]] RegisterForms& forms() { return forms_; }
     [[nodiscard]] product::TbHlavni& toolbar() { return oTbHlavni_; }
     [[nodiscard]] library::Application& application() { return oApp_; }
     [[nodiscard]] host::RegisterData& registerData() { return data_; }
@@ -77,6 +79,7 @@ private:
     // The desktop outlives the window, whose forms refer to it.
     library::Desktop desktop_{context_, window_};
     ui::MainWindow window_{context_.errors};
+    RegisterForms forms_{desktop_, [this] { GenSes(); }};
     AbsentScanClient HxClient_{desktop_};
     product::TbHlavni oTbHlavni_{desktop_, {desktop_, *this, locks_, HxClient_}};
     library::Application oApp_{desktop_, {oTbHlavni_, *this, *this, *this, data_, HxClient_}};

@@ -12,6 +12,8 @@ void Program::MainMenu() {
                          {},
                          {"&Konec", [this] { oApp_.Cleanup(); }, {}, "exit"},
                      }});
+    addPad(window_, forms_.menu(FormDescription::Pad::Registers));
+    addPad(window_, forms_.menu(FormDescription::Pad::CodeLists));
     addPad(window_, sestavy::reportMenu(context_, locks_, *this));
     addPad(window_, maintenanceMenu());
 }

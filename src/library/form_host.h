@@ -7,6 +7,7 @@
 namespace library {
 
 class BaseForm;
+class DataForm;
 class mgrid;
 
 /// A data form's filter: its condition, and the name under which it is saved (empty when it has none).
@@ -21,7 +22,7 @@ public:
     virtual ~FormHost() = default;
 
     /// Runs the host's find form on the form's main table.
-    virtual void Hledej(BaseForm& form) = 0;
+    virtual void Hledej(DataForm& form) = 0;
     /// Runs the host's print-settings form.
     virtual void NastTisk(BaseForm& form) = 0;
     /// Runs the report generator for the form that `cLastForm` names.

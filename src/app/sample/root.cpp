@@ -77,6 +77,8 @@ void describeRoot(const QString& root, host::Variant variant, host::Globals& glo
     globals.PathTisk = "TISK";
     globals.variant = variant;
     globals.cPrgNaz = globals.cUniv();
+    globals.cPrgVer = sestavy::storeVersion;
+    globals.dCompile = __DATE__;
     globals.SouNaz = tableNames(variant);
     globals.SouFpt = memoFileNames(variant);
     describeSettings(globals);

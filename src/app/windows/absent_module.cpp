@@ -20,7 +20,6 @@ constexpr std::array modules{
     Module{"HxIni", "Nastavení klienta Halvex", "scan_client"},
     Module{"PorovHW", "Porovnání scanů", "hardware_scan"},
     Module{"HH_ZPRAC", "Zpracování scanu HW", "hardware_scan"},
-    Module{"SW_Zprac", "Zpracování scanu SW", "software_scan"},
     Module{"Hw_Cisla", "Hromadné doplnění čísel", "numbers"},
     Module{"GRAFY", "KavelGrafy", "charts"},
 };

@@ -158,6 +158,15 @@ bool DataForm::entriesAreValid() {
     return true;
 }
 
+void DataForm::focusFirstEntry() {
+    for (const Binding* binding : ui::childrenOfType<Binding>(*this)) {
+        if (Edit && binding->control().isVisible()) {
+            binding->control().setFocus();
+            return;
+        }
+    }
+}
+
 void DataForm::reveal(QWidget& control) {
     for (QTabWidget* pages : findChildren<QTabWidget*>()) {
         for (int page = 0; page < pages->count(); ++page) {

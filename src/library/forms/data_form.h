@@ -56,6 +56,8 @@ protected:
     [[nodiscard]] virtual bool saveRecord();
     /// False, with a message, when a bound control holds what is no value.
     [[nodiscard]] bool entriesAreValid();
+    /// Gives the focus to the first control in sight that can be edited.
+    void focusFirstEntry();
     /// Turns to the control's page and gives it the focus.
     void reveal(QWidget& control);
 

@@ -1,6 +1,7 @@
 #include "library/grid/ingrid.h"
 
 #include "library/grid/parent_link.h"
+#include "platform/text/code_page.h"
 #include "platform/text/strings.h"
 #include "platform/ui/kept_position.h"
 
@@ -12,14 +13,19 @@ namespace {
 
 constexpr quint64 longestPause = 1000; ///< Milliseconds.
 
+/// The table's own field that a column shows; null for anything else.
+const table::Field* ownField(const table::Cursor& records, const QString& source) {
+    const QString alias = records.alias() + '.';
+    const auto index =
+        records.schema().find(source.startsWith(alias, Qt::CaseInsensitive) ? source.mid(alias.size()) : source);
+    return index ? &records.schema()[*index] : nullptr;
+}
+
 /// Whether the table's order sorts by this field first, and whatever its letter case.
-bool isSortedBy(const table::Cursor& records, const QString& source) {
+bool isSortedBy(const table::Cursor& records, const table::Field& field) {
     const auto tag = std::ranges::find(records.tags(), records.order(), &table::Tag::name);
-    if (tag == records.tags().end() || tag->collation != text::Collation::Czech || records.isDescending()) {
-        return false;
-    }
-    const QString field = tag->key.section('+', 0, 0).trimmed();
-    return text::sameName(source, field) || text::sameName(source, QString(records.alias() + '.' + field));
+    return tag != records.tags().end() && tag->collation == text::Collation::Czech &&
+           text::sameName(tag->key.section('+', 0, 0).trimmed(), field.name);
 }
 
 } // namespace
@@ -59,7 +65,14 @@ bool ingrid::KeyPress(const QKeyEvent& key) {
 
 void ingrid::KeySeek() {
     const int column = grid_.currentIndex().column();
-    const int row = parentLinkOf(*grid_.rows().cursor()) ? findAmongListed(column) : findInTable(column);
+    const table::Cursor& records = *grid_.rows().cursor();
+    const table::Field* field = ownField(records, grid_.rows().source(column));
+    int row = -1;
+    if (!field || parentLinkOf(records)) {
+        row = findAmongListed(column);
+    } else {
+        row = isSortedBy(records, *field) ? findInOrder() : findInField(*field);
+    }
     if (row >= 0) {
         grid_.setCurrentIndex(grid_.rows().index(row, column));
     }
@@ -75,23 +88,31 @@ int ingrid::findAmongListed(int column) const {
     return -1;
 }
 
-int ingrid::findInTable(int column) const {
+int ingrid::findInOrder() const {
     table::Cursor& records = *grid_.rows().cursor();
-    const QString& source = grid_.rows().source(column);
     const ui::KeptPosition kept(records);
-    if (isSortedBy(records, source)) {
-        if (records.seek(cSearchString_)) {
-            return grid_.rows().rowOf(records.position());
-        }
-        // The order keeps CH as a letter of its own, and a last C may be the first half of one.
-        if (!cSearchString_.endsWith('C')) {
-            return -1;
-        }
+    return records.seek(cSearchString_) ? grid_.rows().rowOf(records.position()) : -1;
+}
+
+int ingrid::findInField(const table::Field& field) {
+    const table::Cursor& records = *grid_.rows().cursor();
+    const auto width = static_cast<std::size_t>(field.width);
+    if (copy_.field != field.name || copy_.revision != records.revision() || copy_.table != &records) {
+        copy_ = {&records, field.name, records.revision(), std::string(width * records.rowCount(), ' ')};
+        records.scan([&, &capitals = text::upperCase()](table::RowId row, const table::RecordView& record) {
+            if (const std::size_t start = width * (row - 1); start < copy_.values.size()) {
+                std::transform(record.bytes + field.offset, record.bytes + field.offset + width, &copy_.values[start],
+                               [&](unsigned char byte) { return static_cast<char>(capitals[byte]); });
+            }
+        });
     }
-    // As a variable, so that nothing typed is ever read as part of the condition.
-    records.session().environment.set("cSearchString", cSearchString_);
-    const QString begins = QString("UPPER(LEFT(%1, %2)) == m.cSearchString").arg(source).arg(cSearchString_.size());
-    return records.locate(begins) ? grid_.rows().rowOf(records.position()) : -1;
+    const std::string sought = text::encode(cSearchString_);
+    const std::string_view values = copy_.values;
+    const auto& listed = grid_.rows().positions();
+    const auto found = std::ranges::find_if(listed, [&](const table::Position& position) {
+        return values.substr(std::min(width * (position.row - 1), values.size()), width).starts_with(sought);
+    });
+    return found == listed.end() ? -1 : static_cast<int>(found - listed.begin());
 }
 
 } // namespace library

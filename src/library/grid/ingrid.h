@@ -17,16 +17,26 @@ public:
     [[nodiscard]] bool KeyPress(const QKeyEvent& key);
 
 private:
+    /// One field of every record, in capitals, so that only the first key in an unsorted column reads the table.
+    struct FieldCopy {
+        const table::Cursor* table = nullptr;
+        QString field;
+        std::uint64_t revision = 0;
+        std::string values;
+    };
+
     [[nodiscard]] bool isActive() const;
     void KeySeek();
     // Each gives the grid's row of the first match, or -1.
     [[nodiscard]] int findAmongListed(int column) const;
-    [[nodiscard]] int findInTable(int column) const;
+    [[nodiscard]] int findInOrder() const;
+    [[nodiscard]] int findInField(const table::Field& field);
 
     ui::CursorView& grid_;
     platform::Messenger& messenger_;
     QString cSearchString_; ///< In capitals.
     quint64 nLastPress_ = 0;
+    FieldCopy copy_;
 };
 
 } // namespace library

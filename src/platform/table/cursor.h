@@ -184,12 +184,15 @@ public:
     [[nodiscard]] const QString& filter() const;
 
     // Relations. A child stands on its first visible row whose key in its current order equals the parent's, or at its
-    // end, and follows every move of the parent.
+    // end, and follows every move of the parent. Of a key that is made of several parts, the parent may give only the
+    // first.
 
     /// Throws `NoOrder` for a child without an order, `CyclicRelation` for one that leads back here.
     void relate(Cursor& child, const QString& key);
     void unrelate(Cursor& child);
     [[nodiscard]] std::vector<Relation> relations() const;
+    /// True for a child that nobody has looked at or moved since its parent moved: it has no place of its own yet.
+    [[nodiscard]] bool followsParent() const;
     /// Makes the relation to `child` one-to-many, or none for null. A row without children is still visited once.
     void setSkip(Cursor* child);
     [[nodiscard]] Cursor* skip() const;

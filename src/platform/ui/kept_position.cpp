@@ -7,7 +7,10 @@ namespace ui {
 void KeptPosition::keep(table::Cursor& cursor) {
     positions_.emplace_back(&cursor, cursor.position());
     for (const auto& relation : cursor.relations()) {
-        keep(*relation.child);
+        // Asking for its position would make it seek, and first build its order.
+        if (!relation.child->followsParent()) {
+            keep(*relation.child);
+        }
     }
 }
 

@@ -102,7 +102,8 @@ void Cursor::State::leadChildren() {
 }
 
 bool Cursor::State::leadsTo(const State& other) const {
-    return this == &other || std::ranges::any_of(links, [&](const Link& link) { return link.child->state_->leadsTo(other); });
+    return this == &other ||
+           std::ranges::any_of(links, [&](const Link& link) { return link.child->state_->leadsTo(other); });
 }
 
 void Cursor::State::forget(Cursor& closed) {
@@ -245,6 +246,10 @@ std::vector<Relation> Cursor::relations() const {
         relations.push_back({link.child, link.source});
     }
     return relations;
+}
+
+bool Cursor::followsParent() const {
+    return state_->leader != nullptr;
 }
 
 void Cursor::setSkip(Cursor* child) {

@@ -62,8 +62,9 @@ void Cursor::State::walkRows(bool fromCurrent, Direction direction, const RowVis
 
 void Cursor::State::walkKeys(const Tag& tag, const KeyRange& keys, const RowVisitor& visit) {
     const bool isOrder = tag.name == order;
-    table->walk(tag, keys, std::nullopt, isOrder && descending ? Direction::Backward : Direction::Forward,
-                [&](const Entry& entry) { return (isOrder && range && !range->contains(entry.key)) || visit(entry.row); });
+    table->walk(
+        tag, keys, std::nullopt, isOrder && descending ? Direction::Backward : Direction::Forward,
+        [&](const Entry& entry) { return (isOrder && range && !range->contains(entry.key)) || visit(entry.row); });
 }
 
 void Cursor::State::walkRelated(const Link& link, const RowVisitor& visit) {
@@ -74,7 +75,9 @@ void Cursor::State::walkRelated(const Link& link, const RowVisitor& visit) {
         }
     }
     const Tag& tag = orderTag();
-    const KeyRange keys(table->keys(tag), link.key.evaluate(), link.key.shape().type, Match::Exact);
+    TagKeys& tagKeys = table->keys(tag);
+    const bool firstParts = link.key.shape().width < tagKeys.shape().width && tag.key.contains('+');
+    const KeyRange keys(tagKeys, link.key.evaluate(), link.key.shape().type, firstParts ? Match::Prefix : Match::Exact);
     walkKeys(tag, keys, [&](RowId number) { return !isShown(number) || visit(number); });
 }
 
@@ -165,7 +168,8 @@ std::vector<Position> Cursor::State::scanPositions() {
     };
     table->scan([&](RowId number, const RecordView& stored) {
         const auto buffered = buffer.find(number);
-        visitPositions(number, buffered != buffer.end() ? buffered->second.changed.view() : stored, Direction::Forward, add);
+        visitPositions(number, buffered != buffer.end() ? buffered->second.changed.view() : stored, Direction::Forward,
+                       add);
     });
     for (const auto& [number, buffered] : buffer) {
         if (!buffered.original) {
@@ -185,11 +189,13 @@ std::vector<Position> Cursor::State::orderedPositions() {
     };
     if (range) {
         // A range is short, so its rows are read one by one.
-        walkRows(false, Direction::Forward, [&](RowId number) { return visitPositions(number, Direction::Forward, add); });
+        walkRows(false, Direction::Forward,
+                 [&](RowId number) { return visitPositions(number, Direction::Forward, add); });
     } else if (!order.isEmpty() && !filter && skip == nullptr && buffer.empty()) {
         // The order knows which rows are deleted, so nothing needs to be read.
-        table->walk(orderTag(), {}, std::nullopt, descending ? Direction::Backward : Direction::Forward,
-                    [&](const Entry& entry) { return (entry.deleted && session.settings.hideDeleted) || add({entry.row}); });
+        table->walk(
+            orderTag(), {}, std::nullopt, descending ? Direction::Backward : Direction::Forward,
+            [&](const Entry& entry) { return (entry.deleted && session.settings.hideDeleted) || add({entry.row}); });
     } else if (order.isEmpty() && !descending) {
         found = scanPositions();
     } else {

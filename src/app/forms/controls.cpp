@@ -1,0 +1,227 @@
+#include "app/forms/controls.h"
+
+#include "app/forms/record_keeper.h"
+#include "library/controls/binding.h"
+#include "library/controls/mcombobox.h"
+#include "library/grid/parent_link.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+
+namespace app {
+
+namespace {
+
+using library::Binding;
+using Property = table::Container::Property;
+
+constexpr auto markField = "POMOC";
+constexpr int markWidth = 28;
+
+/// A line of text that follows the current record.
+class RecordLabel : public library::mlabel, public library::Refreshable {
+public:
+    explicit RecordLabel(std::function<QString()> source) : mlabel(""), source_(std::move(source)) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+
+    void Refresh() override {
+        if (isVisible()) {
+            setText(source_());
+        }
+    }
+
+private:
+    std::function<QString()> source_;
+};
+
+QString commentOf(const library::BaseForm& form, const QString& source) {
+    return form.desktop().records->m_GetFieldProp(source, Property::Comment).trimmed();
+}
+
+QStringList presentFields(const table::Cursor& records, const char* fields) {
+    QStringList present = namesIn(fields);
+    present.removeIf([&](const QString& field) { return !records.schema().find(field); });
+    return present;
+}
+
+const table::Field& fieldOf(const table::Cursor& records, const QString& name) {
+    return records.schema()[records.schema().indexOf(name)];
+}
+
+/// The tag that sorts by the field, after the link if there is one.
+QString sortTag(const table::Cursor& records, const QString& field, const QString& Vazba) {
+    const QString start = (Vazba.isEmpty() ? field : Vazba + '+' + field) + '+';
+    const auto found = std::ranges::find_if(records.tags(), [&](const table::Tag& tag) {
+        return tag.filter.isEmpty() && QString(tag.key + '+').startsWith(start);
+    });
+    return found == records.tags().end() ? QString() : found->name;
+}
+
+/// Which record the page is about, as its list is out of sight.
+QWidget* heading(const library::DataForm& form) {
+    auto* label = new RecordLabel([&form] {
+        const table::Cursor& records = *form.mainTable();
+        QStringList parts;
+        for (const QString& field : presentFields(records, "CISLO NAZEVPC NAZEV VERZE SUBJECT")) {
+            parts << records.text(field);
+        }
+        return parts.join("   ");
+    });
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    label->setFont(font);
+    return label;
+}
+
+/// A field and what stands for it in the layout.
+struct Entry {
+    QWidget* control;
+    QWidget* beside = nullptr;
+    bool wide = true; ///< It takes the room that there is.
+};
+
+/// A combo box over the linked list, with the name that a code stands for.
+Entry linkEntry(library::DataForm& form, const Link& link) {
+    table::Cursor& records = *form.mainTable();
+    const host::Globals& globals = form.context().globals;
+    const table::Cursor& target = sideCursor(globals, form.session(), link.target);
+    const QString key = keyFields(target).front();
+    auto* combo =
+        new library::mcombobox(form, QString("SELECT DISTINCT %1 FROM %2 ORDER BY %1").arg(key, target.alias()),
+                               library::Lookup{target.alias(), target.alias() + '.' + key, target.order()});
+    combo->lLimitToList = true;
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
+    new Binding(form, combo, records, link.key);
+    const QString name = presentFields(target, "NAZEVPC NAZEV").value(0, key);
+    if (name == key) {
+        return {combo};
+    }
+    auto* label = new RecordLabel([&, name] { return targetOf(globals, link, records).text(name); });
+    label->setForegroundRole(QPalette::PlaceholderText);
+    form.on(combo, &QComboBox::editTextChanged, [label] { label->Refresh(); });
+    return {combo, label, false};
+}
+
+Entry entryFor(library::DataForm& form, const QString& name) {
+    constexpr int widestShortText = 12;
+    table::Cursor& records = *form.mainTable();
+    const text::Shape shape = fieldOf(records, name).shape();
+    if (const Link* link = linkOf(records.alias(), name)) {
+        return linkEntry(form, *link);
+    }
+    if (shape.memo) {
+        auto* box = new QPlainTextEdit;
+        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        new Binding(form, box, records, name);
+        return {box};
+    }
+    if (shape.type == text::Type::Logical) {
+        auto* box = new library::chkbox;
+        new Binding(form, box, records, name);
+        return {box};
+    }
+    auto* box = new library::mtextbox;
+    new Binding(form, box, records, name, name == "PSC" ? "999 99" : "");
+    return {box, nullptr, shape.type == text::Type::Text && shape.width > widestShortText};
+}
+
+QLayout* cellOf(const Entry& entry) {
+    auto* cell = new QHBoxLayout;
+    cell->addWidget(entry.control, entry.wide ? 1 : 0);
+    if (entry.beside) {
+        cell->addWidget(entry.beside, 1);
+    } else if (!entry.wide) {
+        cell->addStretch(1);
+    }
+    return cell;
+}
+
+bool isMemoGroup(const table::Cursor& records, const FieldGroup& group) {
+    const QStringList fields = presentFields(records, group.fields);
+    return fields.size() == 1 && fieldOf(records, fields.front()).shape().memo;
+}
+
+} // namespace
+
+QString labelOf(const library::BaseForm& form, const QString& source) {
+    static const QMap<QString, QString> uncaptioned{
+        {"ZAVOD", "Závod"}, {"DOCAS", "Dočasný SW"}, {"SOUCAST_PC", "Součást PC"}};
+    const QString caption = form.desktop().records->m_GetFieldProp(source, Property::Caption).trimmed();
+    return caption.isEmpty() ? uncaptioned.value(source.section('.', 1), commentOf(form, source)) : caption;
+}
+
+library::GridLayout columnsOf(const library::BaseForm& form, const table::Cursor& records, const char* fields,
+                              const QString& Vazba) {
+    library::GridLayout columns;
+    for (const QString& field : presentFields(records, fields)) {
+        const QString source = records.alias() + '.' + field;
+        if (field == markField) {
+            columns.push_back({source, "", "", markWidth, false, "Znacka"});
+        } else {
+            columns.push_back({source, labelOf(form, source), sortTag(records, field, Vazba)});
+        }
+    }
+    return columns;
+}
+
+QWidget* fieldFrame(library::DataForm& form, const FieldGroup& group, int columns) {
+    const table::Cursor& records = *form.mainTable();
+    const QStringList fields = presentFields(records, group.fields);
+    const bool memo = isMemoGroup(records, group);
+    const int rows = static_cast<int>(fields.size() + columns - 1) / columns;
+    auto* frame = new QGroupBox(group.title);
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(10);
+    for (int index = 0; const QString& field : fields) {
+        const QString source = records.alias() + '.' + field;
+        const Entry entry = entryFor(form, field);
+        entry.control->setObjectName(field);
+        entry.control->setToolTip(commentOf(form, source));
+        const int row = index % rows;
+        const int column = index++ / rows * 2;
+        if (!memo) {
+            grid->addWidget(new library::mlabel(labelOf(form, source), entry.control), row, column);
+        }
+        grid->addLayout(cellOf(entry), row, column + 1);
+        grid->setColumnStretch(column + 1, 1);
+    }
+    grid->setRowStretch(memo ? 0 : rows, 1);
+    return frame;
+}
+
+void fillDetailPage(library::DataForm& form, QWidget& page, const DetailPage& description) {
+    auto* layout = new QVBoxLayout(&page);
+    auto* fields = new QHBoxLayout;
+    auto* memos = new QHBoxLayout;
+    layout->addWidget(heading(form));
+    layout->addLayout(fields);
+    layout->addLayout(memos, 1);
+    for (const FieldGroup& group : description.groups) {
+        QWidget* frame = fieldFrame(form, group);
+        // The frames of a row are equally wide, whatever they hold.
+        frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        (isMemoGroup(*form.mainTable(), group) ? memos : fields)->addWidget(frame, 1);
+    }
+    if (memos->count() == 0) {
+        layout->addStretch(1);
+    }
+}
+
+void fillChildPage(library::DataForm& form, QWidget& page, const ChildList& description) {
+    table::Cursor& children = form.session().cursor(description.table);
+    auto* grid = new library::mgrid(form, QString("Grd_") + description.table);
+    auto* layout = new QVBoxLayout(&page);
+    layout->addWidget(heading(form));
+    layout->addWidget(grid, 1);
+    // The order is the link's tag, which is named after its field.
+    grid->Vazba = keyExpression(children.order(), *form.mainTable(), children);
+    grid->Tabulky = children.alias();
+    grid->ZmenaVzhledu = true;
+    grid->Init(children, columnsOf(form, children, description.columns, grid->Vazba));
+}
+
+} // namespace app

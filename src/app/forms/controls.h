@@ -1,0 +1,22 @@
+#pragma once
+
+// The parts of a form that are made from its description and the captions of the fields.
+
+#include "app/forms/descriptions.h"
+#include "library/forms/data_form.h"
+
+namespace app {
+
+/// The columns of a list. In a child list `Vazba` is the link, with which a tag must begin in order to sort.
+[[nodiscard]] library::GridLayout columnsOf(const library::BaseForm& form, const table::Cursor& records,
+                                            const char* fields, const QString& Vazba = {});
+
+/// A frame of bound controls for fields of the main table, in `columns` columns.
+[[nodiscard]] QWidget* fieldFrame(library::DataForm& form, const FieldGroup& group, int columns = 1);
+void fillDetailPage(library::DataForm& form, QWidget& page, const DetailPage& description);
+void fillChildPage(library::DataForm& form, QWidget& page, const ChildList& description);
+
+/// The caption of "TABLE.FIELD", or what stands in for it where it has none.
+[[nodiscard]] QString labelOf(const library::BaseForm& form, const QString& source);
+
+} // namespace app

@@ -1,0 +1,343 @@
+#include "app/forms/descriptions.h"
+
+namespace app {
+
+namespace {
+
+constexpr auto Registers = FormDescription::Pad::Registers;
+
+constexpr FieldGroup note{"Poznámka", "POZNAMKA"};
+constexpr FieldGroup placement{"Umístění a odpovědnost", "OSOBA DELMARO ORG_CS MISTO_CS PRIRAD SITE CISVOLNY"};
+constexpr FieldGroup accessoryIdentity{"Identifikace", "CISLO ZAVOD NAZEV TYP VYROBCE IC VC SC"};
+constexpr FieldGroup accessoryDetails{"Technické údaje", "OBLAST1 OBLAST2 IP PORT ROKVYR KS STAV SOUCAST_PC"};
+
+constexpr auto repairColumns = "DATUM UKONCENI DODAVATEL PORUCHA CENA FAKTURA";
+constexpr auto documentColumns = "CISLO NAZEV KUSY";
+constexpr auto linkColumns = "VAZBA VAZBANAZEV KUSY";
+constexpr auto computerColumns = "CISLO NAZEVPC OSOBA IP OS";
+constexpr auto accessoryColumns = "POMOC CISLO NAZEV TYPNAZ OSOBA IC VC DATUM CENA";
+constexpr auto placedTables = "HARDWARE PRISLUSE PRIS_LAN PRIS_VOL DOKUMENT SITE POZADAV SOFT_PRI SOFTWARE";
+constexpr auto basics = "\\<Zákl. údaje";
+
+DetailPage purchase() {
+    return {"\\<Nákup a záruka",
+            {{"Nákup", "DODAVATEL DATUM CENA CENA_PRIS CENA_CELK CENAKS FAKTURA INTER_FA DODAK SMLOUVA"},
+             {"Záruka a servis", "UVEDENO ZARUKA ZAR_MES TYP_SERV1 DAT_SERV1 PRV_SERV1"},
+             {"Účetní evidence", "UCTOMAJET UCTOZARAD UCTOVYRAD INVENTURA ODPIS DOKLADY"}}};
+}
+
+ChildList repairsIn(const char* table) {
+    return {"Op\\<ravy", table, repairColumns};
+}
+
+ChildList documentsIn(const char* table) {
+    return {"Dok\\<umenty", table, documentColumns};
+}
+
+std::vector<FormDescription> registers() {
+    return {
+        {.name = "FrmHard",
+         .object = "HW_Main",
+         .title = "Hardware",
+         .table = "HARDWARE",
+         .columns = "POMOC CISLO NAZEVPC OSOBA ZNACKA TYP OS IP DATUM CENA",
+         .related = "SOFT_PRI PRISLUSE OPR_HW DOK_HW CIS_ORGA CIS_UMIS SITE POZADAV FIRMY",
+         .pages{{basics,
+                 {{"Identifikace", "CISLO ZAVOD NAZEVPC ZNACKA MODEL POUZITI IC VC SERVER"},
+                  {"Technické údaje", "TYP PAMET KAP_HD OS IP MAC_ADR DOMENA ROKVYR STAV"},
+                  placement,
+                  note}},
+                purchase()},
+         .children{{"Soft\\<ware", "SOFT_PRI", "SOF_NAZEV VERZE SOFTWARE SW_LOKAL DATUM"},
+                   {"Přís\\<lušenství", "PRISLUSE", "NAZEV CISLO TYPNAZ IC VC CENA"},
+                   repairsIn("OPR_HW"),
+                   documentsIn("DOK_HW")},
+         .prefix = "HW",
+         .archive = "LIK_HARD",
+         .right = "plPS_HW",
+         .pad = Registers},
+        {.name = "FrmSoft",
+         .object = "SW_Main",
+         .title = "Software",
+         .table = "SOFTWARE",
+         .columns = "POMOC CISLO NAZEV VERZE LICEN PC_DODANO PC_INST DODAVATEL DATUM CENA",
+         .related = "OPR_SW SOFT_PRI CIS_SOFT DOK_SW FIRMY",
+         .pages{{basics,
+                 {{"Identifikace", "CISLO ZAVOD NAZEV VERZE SW_SYS SW_LOKAL IC SC"},
+                  {"Licence", "LICEN LIC_NAKUP LIC_TYP LIC_DOBA PC_DODANO PC_INST PC_VOLNE MULTILIC"},
+                  {"Odpovědnost", "OSOBA CISVOLNY MEDIA STAV SIT_SOFT DOWNGRADE"},
+                  note}},
+                purchase()},
+         .children{{"\\<Instalace", "SOFT_PRI", "CISLO OSOBA ORG_CS MISTO_CS DATUM"},
+                   repairsIn("OPR_SW"),
+                   documentsIn("DOK_SW")},
+         .prefix = "SW",
+         .archive = "LIK_SOFT",
+         .right = "plPS_SW",
+         .pad = Registers},
+        {.name = "FrmPris",
+         .object = "PR_Main",
+         .title = "Příslušenství",
+         .table = "PRISLUSE",
+         .columns = accessoryColumns,
+         .related = "CIS_PTYP OPR_PR CIS_ORGA CIS_UMIS FIRMY DOK_PR SITE HARDWARE",
+         .pages{{basics, {accessoryIdentity, accessoryDetails, placement, note}}, purchase()},
+         .children{repairsIn("OPR_PR"), documentsIn("DOK_PR")},
+         .prefix = "PR",
+         .archive = "LIK_PRIS",
+         .right = "plPS_PR",
+         .pad = Registers},
+        {.name = "FrmSite",
+         .object = "Sit_Main",
+         .title = "Sítě",
+         .table = "SITE",
+         .columns = "POMOC CISLO NAZEV SITE_TYP DELMARO STANICE DODAVATEL DATUM CENA",
+         .related = "HARDWARE PRISLUSE OPR_LN DOK_LN CIS_ORGA CIS_UMIS FIRMY",
+         .pages{{basics,
+                 {{"Identifikace", "CISLO ZAVOD NAZEV VERZE LICEN SC"},
+                  {"Technické údaje", "SITE_TYP KABELAZ UZIV STANICE INS_DAT STAV"},
+                  placement,
+                  note}},
+                purchase()},
+         .children{{"Počítač\\<e", "HARDWARE", computerColumns}, repairsIn("OPR_LN"), documentsIn("DOK_LN")},
+         .prefix = "SI",
+         .archive = "LIK_SITE",
+         .right = "plPS_LAN",
+         .pad = Registers},
+        {.name = "FrmPrLan",
+         .object = "PR_Lan",
+         .title = "Síťová technika",
+         .table = "PRIS_LAN",
+         .columns = accessoryColumns,
+         .related = "CIS_PTYP OPR_PL CIS_ORGA CIS_UMIS FIRMY DOK_PRL SITE",
+         .pages{{basics, {accessoryIdentity, accessoryDetails, placement, note}}, purchase()},
+         .children{repairsIn("OPR_PL"), documentsIn("DOK_PRL")},
+         .prefix = "PL",
+         .archive = "LIK_PLAN",
+         .torvelinName = "FrmPris_Lan",
+         .right = "plPS_PRLan",
+         .pad = Registers},
+        {.name = "FrmPrVol",
+         .object = "PR_Vol",
+         .title = "Ostatní majetek",
+         .table = "PRIS_VOL",
+         .columns = accessoryColumns,
+         .related = "CIS_PTYP OPR_PV CIS_ORGA CIS_UMIS FIRMY DOK_PRV",
+         .pages{{basics, {accessoryIdentity, accessoryDetails, placement, note}}, purchase()},
+         .children{repairsIn("OPR_PV"), documentsIn("DOK_PRV")},
+         .prefix = "PV",
+         .archive = "LIK_PVOL",
+         .torvelinName = "FrmPris_Vol",
+         .right = "plPS_PRVol",
+         .pad = Registers},
+        {.name = "FrmDoku",
+         .object = "Dok_Main",
+         .title = "Dokumenty",
+         .table = "DOKUMENT",
+         .columns = "POMOC CISLO NAZEV AUTOR JAZYK OSOBA DATUM CENA",
+         .related = "DOK_HW DOK_SW DOK_PR DOK_LN FIRMY CIS_ORGA CIS_UMIS",
+         .pages{{basics,
+                 {{"Dokument", "CISLO ZAVOD NAZEV OBSAH AUTOR JAZYK EDICE VYDANI KUSY POZNAMKA"},
+                  {"Nákup", "DODAVATEL DATUM CENA FAKTURA INTER_FA DODAK INVENTURA"},
+                  {"Umístění a zapůjčení", "OSOBA ORG_CS MISTO_CS OSOBA_ZAP DAT_ZAP"}}}},
+         .children{{"Počítač\\<e", "DOK_HW", linkColumns},
+                   {"Soft\\<ware", "DOK_SW", linkColumns},
+                   {"Přís\\<lušenství", "DOK_PR", linkColumns}},
+         .prefix = "DO",
+         .pad = Registers},
+        {.name = "FrmPoza",
+         .object = "Poz_Main",
+         .title = "Požadavky",
+         .table = "POZADAV",
+         .columns = "POMOC CISLO SUBJECT KATEGORIE ZADATEL RESITEL VAZBA PREVZATO",
+         .related = "HARDWARE CIS_ORGA CIS_UMIS",
+         .pages{{basics,
+                 {{"Požadavek", "CISLO ZAVOD SUBJECT KATEGORIE TYP STAV"},
+                  {"Koho se týká", "ZADATEL RESITEL VAZBA ORG_CS MISTO_CS"},
+                  {"Průběh", "PREVZATO PREDANO VYRESENO REKLAMACE UZAVRENO"},
+                  {"Popis", "DETAIL"},
+                  {"Řešení", "RESENI"}}}},
+         .prefix = "PO",
+         .pad = Registers},
+        {.name = "FrmFirmy",
+         .object = "Cis_Firm",
+         .title = "Firmy",
+         .table = "FIRMY",
+         .columns = "NAZEV ICO MESTO ULICE JMENO TELEFON1 EMAIL1",
+         .related = "HARDWARE SOFTWARE PRISLUSE PRIS_LAN PRIS_VOL DOKUMENT SITE POZADAV OPR_HW OPR_PR OPR_PL OPR_PV "
+                    "OPR_SW OPR_LN",
+         .pages{{basics,
+                 {{"Firma", "NAZEV ULICE PSC MESTO ICO DIC"},
+                  {"Kontakt", "JMENO TELEFON1 EMAIL1 JMENO2 TELEFON2 EMAIL2 FAX WWW"},
+                  note}}},
+         .children{{"Počítač\\<e", "HARDWARE", computerColumns}},
+         .pad = Registers},
+        {.name = "FrmSw_Zprac",
+         .object = "SW_Zprac",
+         .title = "Výsledky scanu software",
+         .table = "HARDWARE",
+         .columns = "CISLO NAZEVPC OSOBA DATTXTSW POCLICEN POCBEZLIC POCINST POCNEURC",
+         .related = "SW_NALEZ",
+         .pages{{basics,
+                 {{"Počítač", "CISLO ZAVOD NAZEVPC OSOBA MISTO_CS"},
+                  {"Scan", "DATTXTSW DATSW POCLICEN POCBEZLIC POCINST POCNEURC"},
+                  note}}},
+         .children{{"Nalezený soft\\<ware", "SW_NALEZ", "NAZEV VERZE DATUM POCSOUBORU CISLOLIC"}},
+         .prefix = "HW",
+         .right = "plPSwScan",
+         .pad = Registers},
+    };
+}
+
+std::vector<FormDescription> codeLists() {
+    return {
+        {.name = "FrmOsoby",
+         .object = "c_osob",
+         .title = "Osoby",
+         .table = "CIS_OSOB",
+         .columns = "OSOBA OS_CISLO FUNKCE ORG_CS TELEFON EMAIL",
+         .related =
+             "HARDWARE SOFTWARE PRISLUSE PRIS_LAN PRIS_VOL DOKUMENT SITE POZADAV APLI_PRI OPR_HW OPR_SW OPR_PR OPR_LN",
+         .fields = "OSOBA ZAVOD OS_CISLO TITULPR TITULZA FUNKCE ORG_CS MISTO_CS TELEFON MOBIL EMAIL"},
+        {.name = "FrmOrgan",
+         .object = "c_orga",
+         .title = "Organizační členění",
+         .table = "CIS_ORGA",
+         .columns = "CISLO ZAVOD NAZEV POZNAMKA",
+         .related = placedTables,
+         .fields = "CISLO ZAVOD NAZEV POZNAMKA"},
+        {.name = "FrmUmis",
+         .object = "c_umis",
+         .title = "Umístění",
+         .table = "CIS_UMIS",
+         .columns = "CISLO ZAVOD NAZEV POZNAMKA",
+         .related = placedTables,
+         .fields = "CISLO ZAVOD NAZEV POZNAMKA"},
+        {.name = "FrmC_Volny",
+         .object = "c_volny",
+         .title = "Volný číselník",
+         .table = "CIS_VOLN",
+         .columns = "CISLO ZAVOD NAZEV",
+         .related = "HARDWARE SOFTWARE PRISLUSE PRIS_LAN PRIS_VOL SITE",
+         .fields = "CISLO ZAVOD NAZEV",
+         .torvelinName = "FRMCis_Volny"},
+        {.name = "FrmHZna",
+         .object = "c_hzna",
+         .title = "Značky počítačů",
+         .table = "CIS_HZNA",
+         .columns = "NAZEV",
+         .related = "HARDWARE",
+         .fields = "NAZEV"},
+        {.name = "FrmHPou",
+         .object = "c_hpou",
+         .title = "Použití počítačů",
+         .table = "CIS_HPOU",
+         .columns = "NAZEV",
+         .related = "HARDWARE",
+         .fields = "NAZEV"},
+        {.name = "FrmOsHW",
+         .object = "c_oshw",
+         .title = "Operační systémy hardware",
+         .table = "CIS_OSHW",
+         .columns = "NAZEV",
+         .related = "HARDWARE",
+         .fields = "NAZEV"},
+        {.name = "FrmCisPris",
+         .object = "c_pris",
+         .title = "Typy příslušenství",
+         .table = "CIS_PTYP",
+         .columns = "CISLO NAZEV DRUH",
+         .related = "PRISLUSE",
+         .fields = "CISLO NAZEV DRUH"},
+        {.name = "FrmCisSw",
+         .object = "c_soft",
+         .title = "Software - katalog",
+         .table = "CIS_SOFT",
+         .columns = "NAZEV VERZE VYROBCE OBLAST LICENCE INSTAL VOLNE ROZDIL",
+         .related = "CIS_OBLA SOFTWARE",
+         .pages{{basics,
+                 {{"Titul", "NAZEV VERZE VYROBCE OBLAST PODOBLAST SW_LOKAL CENA DOCAS"},
+                  {"Bilance", "LICENCE INSTAL NELEG BEZLIC VOLNE ROZDIL"}}}},
+         .children{{"\\<Licence", "SOFTWARE", "CISLO LICEN PC_DODANO PC_INST DODAVATEL DATUM"}}},
+        {.name = "FrmCisObla",
+         .object = "c_obla",
+         .title = "Oblasti software",
+         .table = "CIS_OBLA",
+         .columns = "NAZEV PODOBLAST",
+         .related = "CIS_SOFT SOFTWARE",
+         .fields = "NAZEV PODOBLAST"},
+        {.name = "FrmOsSW",
+         .object = "c_ossw",
+         .title = "Operační systémy software",
+         .table = "CIS_OSSW",
+         .columns = "NAZEV",
+         .related = "SOFTWARE",
+         .fields = "NAZEV"},
+        {.name = "FrmVyrobce",
+         .object = "c_vyro",
+         .title = "Výrobci software",
+         .table = "CIS_VYR",
+         .columns = "NAZEV STAT MESTO WWW",
+         .fields = "NAZEV ULICE PSC MESTO STAT ICO DIC JMENO TELEFON FAX EMAIL WWW"},
+        {.name = "FrmCLoka",
+         .object = "c_loka",
+         .title = "Lokalizace software",
+         .table = "CIS_LOKA",
+         .columns = "KOD NAZEV KOD_CISLO",
+         .fields = "KOD NAZEV KOD_CISLO"},
+        {.name = "FrmCApli",
+         .object = "c_apli",
+         .title = "Aplikace",
+         .table = "CIS_APLI",
+         .columns = "NAZEV",
+         .related = "APLI_PRI",
+         .fields = "NAZEV"},
+        {.name = "FRMSERV",
+         .object = "c_serv",
+         .title = "Servisní úkony",
+         .table = "CIS_SERV",
+         .columns = "TYP_SERVC NAZEV INT_SERV REVIZE",
+         .related = "HARDWARE SOFTWARE PRISLUSE SITE",
+         .fields = "TYP_SERVC NAZEV INT_SERV DAT_ZAHAJ REVIZE POZNAMKA"},
+        {.name = "FrmC_Doku",
+         .object = "c_doku",
+         .title = "Druhy dokumentů",
+         .table = "CIS_DOKU",
+         .columns = "NAZEV",
+         .fields = "NAZEV"},
+    };
+}
+
+FormDescription repairsOf(const char* title, const char* table, const char* related) {
+    return {.name = "FrmOprSez",
+            .object = "opr_sez",
+            .title = title,
+            .table = table,
+            .columns = "CISLO DATUM UKONCENI DODAVATEL OSOBA PORUCHA CENA",
+            .related = related};
+}
+
+} // namespace
+
+const std::vector<FormDescription>& formDescriptions() {
+    static const std::vector<FormDescription> all = [] {
+        auto forms = registers();
+        std::ranges::move(codeLists(), std::back_inserter(forms));
+        return forms;
+    }();
+    return all;
+}
+
+const std::vector<FormDescription>& repairDescriptions() {
+    static const std::vector<FormDescription> pages{
+        repairsOf("\\<Hardware", "OPR_HW", "HARDWARE FIRMY"),
+        repairsOf("Soft\\<ware", "OPR_SW", "SOFTWARE FIRMY"),
+        repairsOf("Přís\\<lušenství", "OPR_PR", "PRISLUSE FIRMY"),
+        repairsOf("\\<Síťová technika", "OPR_PL", "PRIS_LAN FIRMY"),
+        repairsOf("Ostatní \\<majetek", "OPR_PV", "PRIS_VOL FIRMY"),
+        repairsOf("Sí\\<tě", "OPR_LN", "SITE FIRMY"),
+    };
+    return pages;
+}
+
+} // namespace app
