@@ -1,4 +1,5 @@
 #include "app/sample/schema.h"
+#include "platform/files/disk.h"
 #include "sestavy/conditions/stored_filter.h"
 #include "sestavy/joins/join_rules.h"
 #include "sestavy/store/tables.h"
@@ -59,6 +60,7 @@ TEST_P(DeliveredStore, EveryReportRunsAndEveryFilterServesOne) {
         const auto title = run.cQueryTitle.toStdString();
         EXPECT_EQ(run.aFld_list.size(), run.generator.store.setRows(run.cQuery_id, SetKind::Fields).size()) << title;
         EXPECT_EQ(runReport(run), RunOutcome::Executed) << title;
+        EXPECT_TRUE(!usesLayout(run.cOutput_type) || files::isFile(run.layoutPath())) << title;
         types.insert(run.cOutput_type);
     };
     windows.onAskValue = [](Condition& condition) {

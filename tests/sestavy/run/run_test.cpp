@@ -162,6 +162,17 @@ TEST_F(Runs, GiveAFieldEitherAGroupOrASummaryMark) {
     EXPECT_THAT(messenger.texts(), ElementsAre("Položka označená pro výpočet nemůže určovat skupinu... "));
 }
 
+TEST_F(Runs, CanLoseTheirMarksForGood) {
+    saveReport({{"ZAVOD", Mark::Group1}, {"CENA", Mark::Sum}});
+    windows.onSetup = [](RunContext& run) {
+        clearMarks(run);
+        runReport(run);
+    };
+    EXPECT_EQ(run().size(), 4);
+    EXPECT_THAT(store.setRows(reportId, SetKind::Fields),
+                ElementsAre(SetRow{"HARDWARE.ZAVOD"}, SetRow{"HARDWARE.CENA"}));
+}
+
 TEST_F(Runs, SetUpADetailSummaryOnTheSpotAndSortByItsGroups) {
     saveReport({{"CISLO"}, {"CENA"}, {"ZAVOD"}, {"AKTIV"}}, {{"CENA"}}, OutputType::DetailSummary);
     run();

@@ -77,8 +77,10 @@ void writeQuery(StoreWriter& store, const QueryId& id, const DeliveredQuery& que
         writeSet(store, id, sestavy::SetKind::Sort, query.sort);
     }
     if (query.output == sestavy::OutputType::DetailSummary) {
-        row.detailSummary = {
-            1, {fieldIdIn(dictionary, id, query.groupField)}, fieldIdIn(dictionary, id, query.summaryField)};
+        row.detailSummary = {1,
+                             {fieldIdIn(dictionary, id, query.groupField)},
+                             fieldIdIn(dictionary, id, query.summaryField),
+                             sestavy::TotalKind::Sum};
     }
     store.append("VX_LIST", row.values());
 }
