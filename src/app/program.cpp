@@ -2,9 +2,12 @@
 
 #include "app/sample/settings.h"
 #include "app/windows/help.h"
+#include "forms/manager/manager_forms.h"
+#include "forms/setup/setup_forms.h"
 #include "maint/store/q_index.h"
 #include "maint/store/store_dialogs.h"
 #include "maint/store/store_swap.h"
+#include "sestavy/entry.h"
 
 namespace app {
 
@@ -83,7 +86,9 @@ bool Program::recoverStore() {
 
 void Program::GenSes() {
     if (recoverStore()) {
-        AbsentModule(desktop_, "GenSes").showModal();
+        forms::ManagerForms manager(desktop_);
+        forms::SetupForms setup(window_);
+        sestavy::GenSes(context_, manager, setup);
     }
 }
 

@@ -14,6 +14,10 @@ QPushButton* GeneratorForm::pictureButton(const QString& picture, const QString&
     return pictured;
 }
 
+QPushButton* GeneratorForm::okButton(std::function<void()> confirm) {
+    return button("\\<Ok", std::move(confirm), "Potvrzení změn");
+}
+
 QPushButton* GeneratorForm::backButton() {
     return button(
         "\\<Zpět", [this] { release(); }, "Návrat beze změn");

@@ -12,6 +12,8 @@ public:
     /// `button` with a picture before its caption.
     QPushButton* pictureButton(const QString& picture, const QString& caption, std::function<void()> action,
                                const QString& toolTip = {});
+    /// "Ok", which confirms the changes.
+    QPushButton* okButton(std::function<void()> confirm);
     /// "Zpět", which closes the window.
     QPushButton* backButton();
 };

@@ -1,0 +1,51 @@
+#include "forms/setup/name_box.h"
+
+#include "platform/files/path.h"
+#include "platform/text/strings.h"
+
+#include <QKeyEvent>
+
+namespace forms {
+namespace {
+
+qsizetype startOfName(const QString& path) {
+    return std::max(path.lastIndexOf('\\'), path.lastIndexOf('/')) + 1;
+}
+
+} // namespace
+
+QString normalizedOutputName(const QString& typed) {
+    static const QString unwanted = " ĚŠČŘŽÝÁÍÉÓÚ";
+    static const QString plain = "_ESCRZYAIEOU";
+
+    const qsizetype point = typed.lastIndexOf('.');
+    QString name = text::alltrim(point > 0 && point >= startOfName(typed) ? typed.left(point) : typed);
+    for (qsizetype place = startOfName(name); place < name.size(); ++place) {
+        if (const qsizetype found = unwanted.indexOf(name[place]); found >= 0) {
+            name[place] = plain[found];
+        }
+    }
+    return name;
+}
+
+QString outputFolderName(const host::Globals& globals, const QString& folder) {
+    const QString root = files::resolve(globals.prg) + '/';
+    if (folder.startsWith(root)) {
+        return folder.mid(root.size()).replace('/', '\\') + '\\';
+    }
+    return folder.endsWith('/') ? folder : folder + '/';
+}
+
+void NameBox::keyPressEvent(QKeyEvent* event) {
+    QKeyEvent capital(event->type(), event->key(), event->modifiers(), event->text().toUpper());
+    QLineEdit::keyPressEvent(&capital);
+    event->setAccepted(capital.isAccepted());
+}
+
+void NameBox::inputMethodEvent(QInputMethodEvent* event) {
+    // Letters that are composed with a dead key come this way.
+    event->setCommitString(event->commitString().toUpper(), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(event);
+}
+
+} // namespace forms
