@@ -30,8 +30,19 @@ bool isIndexFault(const platform::Error& error) {
                               error.number()) > 0;
 }
 
+bool hasTags(const QString& path, const std::vector<table::Tag>& tags) {
+    try {
+        return std::ranges::is_permutation(table::DataSession().open(path).tags(), tags);
+    } catch (const platform::Error& error) {
+        if (!isIndexFault(error)) {
+            throw;
+        }
+        return false;
+    }
+}
+
 void ensureTags(const QString& path, const table::TableDefinition& definition) {
-    if (const auto error = host::errorOnOpening(path); error && isIndexFault(*error)) {
+    if (!hasTags(path, definition.tags)) {
         rebuildTags(path, definition.tags);
     }
 }
@@ -68,25 +79,14 @@ void SampleRegister::OpenPrist() {
 
 bool SampleRegister::m_TAG_Kontrola() {
     return std::ranges::all_of(globals_.SouNaz, [&](const QString& table) {
-        const bool sound = context_.succeeds("m_tag_kontrola", [&] { return hasItsTags(table); });
+        const bool sound = context_.succeeds("m_tag_kontrola", [&] {
+            return hasTags(globals_.inData(table), sample::definitionOf(table, globals_.variant).tags);
+        });
         if (!sound) {
             context_.inform("Indexy tabulky " + table + " nejsou v pořádku, provedu obnovu ...");
         }
         return sound;
     });
-}
-
-bool SampleRegister::hasItsTags(const QString& table) const {
-    try {
-        table::DataSession session;
-        return std::ranges::is_permutation(session.open(globals_.inData(table)).tags(),
-                                           sample::definitionOf(table, globals_.variant).tags);
-    } catch (const platform::Error& error) {
-        if (!isIndexFault(error)) {
-            throw;
-        }
-        return false;
-    }
 }
 
 void SampleRegister::stampArchive(host::ArchiveKind kind, const QString& folder) {
@@ -132,7 +132,7 @@ table::Lock SampleRegister::reserve() {
 }
 
 void SampleRegister::u_ObnovData(const QString& source, const platform::Progress& progress) {
-    sample::createContainer(globals_.Path, globals_.variant);
+    sample::createContainer(globals_.Path, globals_.variant, globals_.SouNaz);
     for (const QString& name : globals_.SouDbf()) {
         const QString path = globals_.inData(name);
         table::createTable(path, sample::definitionOf(files::stemOf(name), globals_.variant));

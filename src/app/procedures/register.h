@@ -31,8 +31,6 @@ public:
 private:
     struct Reservation;
 
-    [[nodiscard]] bool hasItsTags(const QString& table) const;
-
     host::Context& context_;
     const host::Globals& globals_;
     std::weak_ptr<Reservation> reservation_;

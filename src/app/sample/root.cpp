@@ -47,7 +47,7 @@ void createRoot(const QString& root, const Recipe& recipe) {
             files::removeFolder(folder); // What an earlier attempt left may be of the other variant.
             files::makeFolder(folder);
         }
-        createContainer(globals.Path, recipe.variant);
+        createContainer(globals.Path, recipe.variant, globals.SouNaz);
         writeSampleData(globals.Path, recipe);
         createConfigurationTables(globals.Path, recipe.variant);
         createSettings(globals);

@@ -111,9 +111,10 @@ QString keyFieldOf(const QString& table) {
     return firstFieldOf(listedTags(entryOf(table)).front());
 }
 
-void createContainer(const QString& folder, host::Variant variant) {
+void createContainer(const QString& folder, host::Variant variant, const QStringList& tables) {
     auto container = table::Container::create(files::join(folder, containerFileName(variant)));
-    for (const auto& entry : tableEntries()) {
+    for (const auto& name : tables) {
+        const auto& entry = entryOf(name);
         container.addTable(entry.name, entry.keyed);
         captions::run(QString("CAPT_") + entry.name, container);
     }

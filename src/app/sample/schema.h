@@ -28,8 +28,8 @@ namespace sample {
 /// The field with which the table's first tag begins. It is never empty in a row that is in use.
 [[nodiscard]] QString keyFieldOf(const QString& table);
 
-/// Creates or replaces the container, which lists every table and holds the captions of their fields.
-void createContainer(const QString& folder, host::Variant variant);
+/// Creates or replaces the container, which lists the tables and holds the captions of their fields.
+void createContainer(const QString& folder, host::Variant variant, const QStringList& tables);
 /// Creates or replaces every table, empty and with its tags.
 void createEmptyTables(const QString& folder, host::Variant variant);
 

@@ -1,0 +1,79 @@
+// A whole packed archive run, with its checks, copies and syncs, against another packer on the same files.
+
+#include "app/procedures/register.h"
+#include "app/sample/root.h"
+#include "maint/archive/data_archive.h"
+#include "platform/files/disk.h"
+#include "support/measure.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class Silence : public platform::Messenger {
+public:
+    platform::Answer show(const platform::Message& message) override { return message.defaultAnswer(); }
+    void notice(const QString& /*text*/) override {}
+    void noticeAndWait(const QString& /*text*/) override {}
+    void clearNotice() override {}
+    void beep() override {}
+};
+
+double kilobytesOf(const QByteArray& statusLine) {
+    QFile status("/proc/self/status");
+    bench::require(status.open(QIODevice::ReadOnly), "the process status can be read");
+    const QByteArray all = status.readAll();
+    return all.mid(all.indexOf(statusLine) + statusLine.size()).simplified().split(' ').front().toDouble();
+}
+
+/// The most memory, in megabytes, that the process holds during `work`.
+double peakDuring(const std::function<void()>& work) {
+    QFile reset("/proc/self/clear_refs");
+    bench::require(reset.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && reset.write("5") == 1,
+                   "the peak is reset");
+    work();
+    return kilobytesOf("VmHWM:") / 1024;
+}
+
+struct Register {
+    explicit Register(int computers) {
+        // Another process makes the sample, so that this one's memory tells of the archive alone.
+        bench::run(QCoreApplication::applicationDirPath() + "/delmaro",
+                   {"--root", root.path(), "--create", "--computers", QString::number(computers)});
+        sample::describeRoot(root.path(), host::Variant::Delmaro, context.globals);
+    }
+    void archive() {
+        bench::require(maint::Archivace({context, data}, maint::ArchiveType::PackedData, root.filePath("ARCHIV")),
+                       "the archive is made");
+    }
+
+    QTemporaryDir root;
+    Silence messenger;
+    host::Context context{messenger};
+    app::SampleRegister data{context};
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    Register smaller(20'000);
+    const double smallerPeak = peakDuring([&] { smaller.archive(); });
+    Register large(200'000);
+    const double peak = peakDuring([&] { large.archive(); });
+
+    const QString theirs = large.root.filePath("GCAB.CAB");
+    QStringList arguments{"-czn", theirs};
+    for (const QString& name :
+         host::filesOf(large.context.globals, large.context.globals.Path, host::FileGroup::Register)) {
+        arguments << large.context.globals.inData(name);
+    }
+    bench::print({"Archive 200,000 computers", bench::bestOf(2, [&] { large.archive(); }), "gcab -cz",
+                  bench::bestOf(2, [&] { bench::run("gcab", arguments); })});
+    const auto megabytes = [](const QString& path) { return static_cast<double>(files::sizeOf(path)) / 1e6; };
+    bench::print({"Size of that archive", megabytes(large.root.filePath("ARCHIV/_DATA.CAB")), "gcab -cz",
+                  megabytes(theirs), 1.05, "MB"});
+    bench::print({"Memory while making it", peak, "the same with 20,000", smallerPeak, 1.5, "MB"});
+}

@@ -1,0 +1,201 @@
+#include "library/application/recovery.h"
+#include "maint/archive/data_archive.h"
+#include "maint/archive/data_restore.h"
+#include "maint/archive/qpack.h"
+#include "maint/rebuild/rebuild.h"
+#include "maint/store/store_archive.h"
+#include "maint/store/store_reindex.h"
+#include "platform/files/cabinet.h"
+#include "platform/files/disk.h"
+#include "small_register.h"
+#include "support/processes.h"
+#include "support/testing.h"
+
+#include <QFile>
+
+namespace {
+
+using maint::ArchiveType;
+using support::Says;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Archive : public testing::Test, public support::SmallRegister {
+protected:
+    /// Archives the state "old" and goes on to "new".
+    void archiveAndMoveOn(ArchiveType type) {
+        ASSERT_TRUE(maint::Archivace(target, type, archive)) << messenger.texts().join('\n').toStdString();
+        fill("new");
+        messenger.messages.clear();
+    }
+    /// The restore must be refused with this one message, and change nothing.
+    void expectRefusal(ArchiveType type, const QString& words) {
+        const QStringList before = dataRows();
+        messenger.messages.clear();
+        EXPECT_FALSE(maint::Obnova(target, type, archive));
+        EXPECT_THAT(messenger.texts(), ElementsAre(Says(words)));
+        EXPECT_EQ(dataRows(), before);
+        EXPECT_FALSE(files::isFolder(folder.path("DATA/OBNOVA")));
+    }
+    [[nodiscard]] QByteArray archiveBytes() const {
+        QByteArray bytes;
+        for (const QString& name : files::listFiles(archive)) {
+            bytes += name.toUtf8() + folder.read("ARCHIV/" + name);
+        }
+        return bytes;
+    }
+    bool rebuild() {
+        return maint::rebuildData(target, [](int, const QString&, int) {});
+    }
+
+    const QStringList oldRows = dataRows() + storeRows();
+};
+
+TEST_F(Archive, AnotherProgramUnpacksOurCabinetsAndWeRestoreFromItsOwn) {
+    folder.write("PRAC/LEFTOVER.DBF", "of an earlier run");
+    archiveAndMoveOn(ArchiveType::PackedData);
+    EXPECT_THAT(files::listFiles(archive), ElementsAre("ARCHIV.VER", "_DATA.CAB", "_SESTAVQ.CAB"));
+    EXPECT_EQ(files::loadVariables(context.globals.cSouAut).at("AUT_ARCHD").isEmpty(), false);
+
+    for (const QString cabinet : {"_DATA.CAB", "_SESTAVQ.CAB"}) {
+        const support::TempFolder unpacked;
+        support::outputOf("cabextract", {"-q", "-d", unpacked.path(), archive + '/' + cabinet});
+        QStringList arguments{"-czn", archive + '/' + cabinet};
+        for (const QString& name : files::listFiles(unpacked.path())) {
+            EXPECT_NE(name, "LEFTOVER.DBF");
+            EXPECT_FALSE(cabinet == "_SESTAVQ.CAB" && name.endsWith(".CDX"));
+            arguments << unpacked.path(name);
+        }
+        files::removeFile(archive + '/' + cabinet);
+        support::outputOf("gcab", arguments);
+    }
+    EXPECT_TRUE(maint::Obnova(target, ArchiveType::PackedData, archive));
+    EXPECT_THAT(messenger.texts(), ElementsAre("Obnova souborů byla provedena ..."));
+    EXPECT_EQ(dataRows() + storeRows(), oldRows);
+    EXPECT_THAT(files::listFiles(folder.path("POM")) + files::listFiles(folder.path("PRAC")), IsEmpty());
+}
+
+TEST_F(Archive, APlainOneIsOnlyReadAndSetsOnlyTheAccountingSetting) {
+    archiveAndMoveOn(ArchiveType::PlainData);
+    files::saveVariables(archive + "/UCTO.MEM", {{"I_UCTOEXPORT", true}, {"I_GRAFY", "elsewhere"}, {"PLPNEW", true}});
+    const QByteArray before = archiveBytes();
+    context.globals.lObnova = true;
+    files::removeFile(folder.path("DATA/SETUP.DBF"));
+
+    EXPECT_TRUE(maint::Obnova(target, ArchiveType::PlainData, archive));
+    EXPECT_EQ(dataRows() + storeRows(), oldRows);
+    EXPECT_EQ(archiveBytes(), before);
+    EXPECT_FALSE(context.globals.lObnova);
+    EXPECT_NE(context.data.find("SETUP"), nullptr);
+    EXPECT_TRUE(files::loadVariables(context.globals.cSouMem).at("I_UCTOEXPORT").logical());
+    EXPECT_EQ(context.settings.text("i_Grafy"), "");
+    EXPECT_FALSE(context.settings.has("plPNew"));
+}
+
+TEST_F(Archive, ADamagedCabinetIsRefused) {
+    expectRefusal(ArchiveType::PackedData, "Archivní soubor chybí ...");
+    archiveAndMoveOn(ArchiveType::PackedData);
+    const QByteArray whole = folder.read("ARCHIV/_DATA.CAB");
+    QByteArray mutated = whole;
+    mutated[mutated.size() / 2] = static_cast<char>(~mutated[mutated.size() / 2]);
+    QByteArray escaping = whole;
+    escaping.replace("SETUP.DBF", "../UP.DBF");
+    QByteArray lacksMemo = whole;
+    lacksMemo.replace("HARDWARE.FPT", "HARDWARE.XXX");
+    for (const QByteArray& bytes : {whole.left(20), whole.chopped(9), mutated, escaping, lacksMemo}) {
+        folder.write("ARCHIV/_DATA.CAB", bytes);
+        expectRefusal(ArchiveType::PackedData, "Z archivu nebyly rozbaleny všechny soubory.");
+    }
+
+    const QStringList store = storeRows();
+    folder.write("ARCHIV/_SESTAVQ.CAB", folder.read("ARCHIV/_SESTAVQ.CAB").replace("VX_DICT.DBF", "VX_DICT.XXX"));
+    EXPECT_FALSE(maint::restoreStore(context, archive));
+    EXPECT_EQ(storeRows(), store);
+}
+
+TEST_F(Archive, AnUnsoundPlainOneIsRefused) {
+    archiveAndMoveOn(ArchiveType::PlainData);
+    folder.write("ARCHIV/SETUP.DBF", "rubbish");
+    expectRefusal(ArchiveType::PlainData, "Archivní soubory nejsou v pořádku ...");
+    EXPECT_FALSE(context.globals.lObnova);
+    files::removeFile(archive + "/_SESTAVQ.CAB");
+    expectRefusal(ArchiveType::PlainData, "V archívu chybí záložní soubor generátoru sestav ...");
+    folder.write("ARCHIV/ARCHIV.VER", "TORVELIN 8.04");
+    expectRefusal(ArchiveType::PlainData, "TORVELIN 8.04");
+    files::removeFile(archive + "/HARDWARE.FPT");
+    expectRefusal(ArchiveType::PlainData, "V archívu nejsou všechny soubory ...");
+    expectRefusal(ArchiveType::Configuration, "V archivu nejsou všechny soubory ...");
+}
+
+TEST_F(Archive, DamagedFilesNeverReplaceAGoodOne) {
+    archiveAndMoveOn(ArchiveType::PackedData);
+    const QByteArray before = archiveBytes();
+    for (const char* name : {"GEN_SEST/VX_COND.DBF", "DATA/SETUP.DBF"}) {
+        folder.write(name, "rubbish");
+        EXPECT_FALSE(maint::Archivace(target, ArchiveType::PackedData, archive));
+        EXPECT_EQ(archiveBytes(), before);
+    }
+}
+
+TEST_F(Archive, OurOwnFoldersAreNoArchiveFolders) {
+    QFile::link(folder.path("PRAC"), folder.path("LINK"));
+    files::makeFolder(folder.path("POM/INNER"));
+    for (const char* name :
+         {"", "MISSING", "prac\\\\", "LINK", "ARCHIV/../POM", "POM/INNER", "GEN_SEST", "SESTAVY", "DATA"}) {
+        messenger.messages.clear();
+        EXPECT_EQ(maint::checkedArchiveFolder(context, name, true), std::nullopt) << name;
+        EXPECT_EQ(messenger.messages.size(), 1U);
+    }
+    EXPECT_NE(maint::checkedArchiveFolder(context, "DATA", false), std::nullopt);
+    EXPECT_NE(maint::checkedArchiveFolder(context, " archiv\\ ", true), std::nullopt);
+}
+
+TEST_F(Archive, PackingTakesSubfoldersOnRequestAndNeverHiddenFiles) {
+    for (const char* name : {"A/TOP", "A/.hidden", "A/SUB/INNER.TXT", "A/.git/X"}) {
+        folder.write(name, "x");
+    }
+    const auto members = [&](bool subfolders) {
+        EXPECT_TRUE(maint::QPACK_Komprimace(context, folder.path("X"), subfolders, {folder.path("A/*.*")}));
+        return files::unpackCabinet(folder.path("X_1.CAB"), folder.path("POM"));
+    };
+    EXPECT_THAT(members(true), ElementsAre("SUB/INNER.TXT", "TOP"));
+    EXPECT_THAT(members(false), ElementsAre("TOP"));
+    EXPECT_FALSE(maint::QPACK_Komprimace(context, folder.path("X"), true, {folder.path("A/*.DBF")}));
+    EXPECT_THAT(messenger.texts(), IsEmpty());
+}
+
+TEST_F(Archive, NothingRunsWhileAnotherStationHasTheTablesOpen) {
+    archiveAndMoveOn(ArchiveType::PlainData);
+    const QStringList before = dataRows() + storeRows();
+    data.OpenData();
+    table::DataSession otherStation;
+    otherStation.open(folder.path("DATA/SETUP"));
+    otherStation.open(folder.path("GEN_SEST/VX_ID"));
+    const std::function<bool()> operations[] = {
+        [&] { return maint::Archivace(target, ArchiveType::PackedData, archive); },
+        [&] { return maint::Obnova(target, ArchiveType::PlainData, archive); },
+        [&] { return rebuild(); },
+        [&] { return maint::rebuildIndexes(target, {}, [](int, const QString&, int) {}); },
+        [&] { return maint::reindexStore(context); },
+        [&] { return maint::archiveStore(context, archive); },
+        [&] { return maint::restoreStore(context, archive); },
+    };
+    for (const auto& operation : operations) {
+        messenger.messages.clear();
+        EXPECT_FALSE(operation());
+        EXPECT_TRUE(wasTold("právě pracuje jiný uživatel"));
+        EXPECT_NE(context.data.find("HARDWARE"), nullptr);
+    }
+    EXPECT_EQ(dataRows() + storeRows(), before);
+}
+
+TEST_F(Archive, TheCopyOfAnInterruptedRebuildIsPutBackBeforeTheWorkFolderIsUsed) {
+    ASSERT_TRUE(library::workCopy(context).take({{"SETUP.*"}}));
+    folder.write("DATA/REINDEX.TXT", "");
+    folder.write("DATA/SETUP.DBF", "half written");
+    EXPECT_FALSE(maint::archiveStore(context, archive));
+    EXPECT_TRUE(rebuild());
+    EXPECT_EQ(dataRows() + storeRows(), oldRows);
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+// Every operation fails, and is then cut off, at each of its file operations in turn.
+
+#include "maint/archive/data_archive.h"
+#include "maint/archive/data_restore.h"
+#include "maint/rebuild/rebuild.h"
+#include "maint/store/store_archive.h"
+#include "maint/store/store_reindex.h"
+#include "platform/files/disk.h"
+#include "platform/files/file.h"
+#include "small_register.h"
+#include "support/testing.h"
+
+namespace {
+
+using maint::ArchiveType;
+using support::Fault;
+using support::SmallRegister;
+using testing::AnyOf;
+
+void ignoreStep(int /*step*/, const QString& /*title*/, int /*total*/) {}
+
+/// A register in the state "new" whose archive folder holds the state "old".
+class Interruption : public testing::Test {
+protected:
+    void archiveAndMoveOn(ArchiveType type) {
+        ASSERT_TRUE(maint::Archivace(model.target, type, model.archive));
+        model.fill("new");
+        newData = model.dataRows();
+        newStore = model.storeRows();
+    }
+
+    SmallRegister model;
+    const QStringList oldData = model.dataRows();
+    const QStringList oldStore = model.storeRows();
+    QStringList newData;
+    QStringList newStore;
+};
+
+TEST_F(Interruption, ADataRebuildLosesNoRow) {
+    support::atEveryFault([&](Fault& fault) {
+        SmallRegister root(&model);
+        const bool done = root.runUnder(fault, [&] { return maint::rebuildData(root.target, ignoreStep); });
+        EXPECT_FALSE(done && files::isFile(root.folder.path("DATA/REINDEX.TXT")));
+        root.restart();
+        EXPECT_EQ(root.dataRows(), oldData);
+        EXPECT_TRUE(root.data.m_TAG_Kontrola());
+    });
+}
+
+TEST_F(Interruption, AnIndexRebuildLosesNoRowAndWhatItLeavesCanBeRebuilt) {
+    support::atEveryFault([&](Fault& fault) {
+        SmallRegister root(&model);
+        const auto storeIsFine = [] { return true; };
+        const bool done =
+            root.runUnder(fault, [&] { return maint::rebuildIndexes(root.target, storeIsFine, ignoreStep); });
+        EXPECT_EQ(done, !fault.struck());
+        root.restart();
+        EXPECT_TRUE(root.data.m_TAG_Kontrola() || (!done && maint::rebuildData(root.target, ignoreStep)));
+        EXPECT_EQ(root.dataRows(), oldData);
+    });
+}
+
+TEST_F(Interruption, AStoreReindexLosesNoRow) {
+    support::atEveryFault([&](Fault& fault) {
+        SmallRegister root(&model);
+        const bool done = root.runUnder(fault, [&] { return maint::reindexStore(root.context); });
+        EXPECT_EQ(root.wasTold("SESTAV byly obnoveny"), done);
+        EXPECT_FALSE(done && root.messenger.messages.size() > 1);
+        root.restart();
+        EXPECT_EQ(root.storeRows(), oldStore);
+    });
+}
+
+TEST_F(Interruption, AStoreRestoreLeavesTablesAndLayoutsOfOneState) {
+    archiveAndMoveOn(ArchiveType::PackedData);
+    support::atEveryFault([&](Fault& fault) {
+        SmallRegister root(&model);
+        const bool done = root.runUnder(fault, [&] { return maint::restoreStore(root.context, root.archive); });
+        root.restart();
+        EXPECT_THAT(root.storeRows(), AnyOf(oldStore, done ? oldStore : newStore));
+    });
+}
+
+class InterruptedArchive : public Interruption, public testing::WithParamInterface<ArchiveType> {
+protected:
+    /// A full disk ends the program at once, while a failed write lets the run clear up. Each type tries one of them.
+    void atEveryFault(const std::function<void(Fault&)>& round) {
+        support::atEveryFault(round, GetParam() == ArchiveType::PlainData ? platform::DiskFull : platform::CannotWrite);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedArchive, testing::Values(ArchiveType::PackedData, ArchiveType::PlainData),
+                         [](const auto& info) { return info.param == ArchiveType::PackedData ? "Packed" : "Plain"; });
+
+TEST_P(InterruptedArchive, ARestoreLeavesDataOfOneState) {
+    archiveAndMoveOn(GetParam());
+    atEveryFault([&](Fault& fault) {
+        SmallRegister root(&model);
+        {
+            // The store has a test of its own, and is kept out of this one by being in use.
+            const files::File busy(root.folder.path("GEN_SEST.LCK"), files::Access::Write, files::Claim::Exclusive);
+            root.runUnder(fault, [&] { return !maint::Obnova(root.target, GetParam(), root.archive); });
+        }
+        const bool reachedStore = root.wasTold("Se soubory generátoru sestav");
+        EXPECT_TRUE(reachedStore || fault.struck());
+        EXPECT_FALSE(root.wasTold("souborů byla provedena"));
+        root.restart();
+        EXPECT_THAT(root.dataRows(), AnyOf(oldData, reachedStore ? oldData : newData));
+        EXPECT_TRUE(root.data.m_TAG_Kontrola());
+    });
+}
+
+TEST_P(InterruptedArchive, TheFolderAlwaysHoldsOneWholeArchive) {
+    archiveAndMoveOn(GetParam());
+    // Archives of the same bytes restore alike, so each is tried only once.
+    QHash<QByteArray, bool> isNew;
+    atEveryFault([&](Fault& fault) {
+        SmallRegister root(&model);
+        const bool done = root.runUnder(fault, [&] { return maint::Archivace(root.target, GetParam(), root.archive); });
+        EXPECT_EQ(root.wasTold("Záložní kopie provedeny"), done);
+        EXPECT_EQ(root.dataRows() + root.storeRows(), newData + newStore);
+
+        const QString whole = maint::wholeArchiveIn(root.context, root.archive, "ARCHIV.VER");
+        QByteArray bytes;
+        for (const QString& name : files::listFiles(whole)) {
+            bytes += name.endsWith("_1.CAB") ? QByteArray() : files::readAll(whole + '/' + name);
+        }
+        if (!isNew.contains(bytes)) {
+            ASSERT_TRUE(maint::Obnova(root.target, GetParam(), root.archive));
+            EXPECT_THAT(root.dataRows() + root.storeRows(), AnyOf(oldData + oldStore, newData + newStore));
+            isNew[bytes] = root.dataRows() == newData;
+        }
+        EXPECT_TRUE(isNew[bytes] || !done);
+    });
+}
+
+TEST_F(Interruption, AConfigurationRestoreLeavesFilesOfOneState) {
+    archiveAndMoveOn(ArchiveType::Configuration);
+    model.folder.write("DATA/PRAVA.INI", "plPS_HW = NE");
+    files::saveVariables(model.context.globals.cSouAut, {{"AUT_NEW", true}});
+    support::atEveryFault([&](Fault& fault) {
+        SmallRegister root(&model);
+        const bool done =
+            root.runUnder(fault, [&] { return maint::Obnova(root.target, ArchiveType::Configuration, root.archive); });
+        root.restart();
+        root.context.settings = {};
+        root.data.OpenPrist();
+        const bool restored = root.context.settings.flag("plPS_HW");
+        EXPECT_EQ(root.context.settings.has("aut_New"), !restored);
+        EXPECT_TRUE(restored || !done);
+    });
+}
+
+TEST_F(Interruption, AMissingConfigurationFileComesBackWholeOrNotAtAll) {
+    files::removeFile(model.folder.path("DATA/PRISTUPY.DBF"));
+    const auto original = model.folder.read("ZALOHA/PRISTUPY.DBF");
+    support::atEveryFault([&](Fault& fault) {
+        model.runUnder(fault,
+                       [&] { return maint::restoreMissingConfiguration(model.target, model.folder.path("ZALOHA")); });
+        EXPECT_TRUE(maint::restoreMissingConfiguration(model.target, model.folder.path("ZALOHA")));
+        EXPECT_EQ(model.folder.read("DATA/PRISTUPY.DBF").size(), original.size());
+        files::removeFile(model.folder.path("DATA/PRISTUPY.DBF"));
+    });
+}
+
+} // namespace

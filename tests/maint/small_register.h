@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/procedures/register.h"
+#include "maint/rebuild/closed_data.h"
+#include "support/faults.h"
+#include "support/scripted_messenger.h"
+#include "support/temp_folder.h"
+
+namespace support {
+
+/// A root with two register tables, a store of a few rows and one layout, under the application's error table. It is
+/// small enough to be made anew for every file operation that a test makes fail.
+class SmallRegister {
+public:
+    /// A copy of `model`, or else a new root in the state "old".
+    explicit SmallRegister(const SmallRegister* model = nullptr);
+
+    /// Gives the data, the store and the layouts other contents, all marked with `state`.
+    void fill(const QString& state);
+    /// The live rows of the register's tables, and the accounting export.
+    [[nodiscard]] QStringList dataRows() const;
+    /// The live rows of the store, and the layouts.
+    [[nodiscard]] QStringList storeRows() const;
+
+    /// Runs an operation under the fault. True when it returned that, rather than false or ending the program.
+    bool runUnder(Fault& fault, const std::function<bool()>& operation);
+    /// What the next start does about interrupted work.
+    void restart();
+    [[nodiscard]] bool wasTold(const QString& words) const { return messenger.texts().join('\n').contains(words); }
+
+    TempFolder folder;
+    ScriptedMessenger messenger;
+    host::Context context{messenger};
+    app::SampleRegister data{context};
+    const maint::Register target{context, data};
+    const QString archive = folder.path("ARCHIV");
+
+private:
+    void create();
+
+    std::shared_ptr<void> hook_;
+};
+
+} // namespace support
