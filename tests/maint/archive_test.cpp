@@ -7,9 +7,9 @@
 #include "maint/store/store_reindex.h"
 #include "platform/files/cabinet.h"
 #include "platform/files/disk.h"
-#include "small_register.h"
 #include "support/processes.h"
 #include "support/testing.h"
+#include "tiny_root.h"
 
 #include <QFile>
 
@@ -20,7 +20,7 @@ using support::Says;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Archive : public testing::Test, public support::SmallRegister {
+class Archive : public testing::Test, public support::TinyRoot {
 protected:
     /// Archives the state "old" and goes on to "new".
     void archiveAndMoveOn(ArchiveType type) {

@@ -7,14 +7,14 @@
 #include "maint/store/store_reindex.h"
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
-#include "small_register.h"
 #include "support/testing.h"
+#include "tiny_root.h"
 
 namespace {
 
 using maint::ArchiveType;
 using support::Fault;
-using support::SmallRegister;
+using support::TinyRoot;
 using testing::AnyOf;
 
 void ignoreStep(int /*step*/, const QString& /*title*/, int /*total*/) {}
@@ -29,7 +29,7 @@ protected:
         newStore = model.storeRows();
     }
 
-    SmallRegister model;
+    TinyRoot model;
     const QStringList oldData = model.dataRows();
     const QStringList oldStore = model.storeRows();
     QStringList newData;
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Interruption, ADataRebuildLosesNoRow) {
     support::atEveryFault([&](Fault& fault) {
-        SmallRegister root(&model);
+        TinyRoot root(&model);
         const bool done = root.runUnder(fault, [&] { return maint::rebuildData(root.target, ignoreStep); });
         EXPECT_FALSE(done && files::isFile(root.folder.path("DATA/REINDEX.TXT")));
         root.restart();
@@ -49,7 +49,7 @@ TEST_F(Interruption, ADataRebuildLosesNoRow) {
 
 TEST_F(Interruption, AnIndexRebuildLosesNoRowAndWhatItLeavesCanBeRebuilt) {
     support::atEveryFault([&](Fault& fault) {
-        SmallRegister root(&model);
+        TinyRoot root(&model);
         const auto storeIsFine = [] { return true; };
         const bool done =
             root.runUnder(fault, [&] { return maint::rebuildIndexes(root.target, storeIsFine, ignoreStep); });
@@ -62,7 +62,7 @@ TEST_F(Interruption, AnIndexRebuildLosesNoRowAndWhatItLeavesCanBeRebuilt) {
 
 TEST_F(Interruption, AStoreReindexLosesNoRow) {
     support::atEveryFault([&](Fault& fault) {
-        SmallRegister root(&model);
+        TinyRoot root(&model);
         const bool done = root.runUnder(fault, [&] { return maint::reindexStore(root.context); });
         EXPECT_EQ(root.wasTold("SESTAV byly obnoveny"), done);
         EXPECT_FALSE(done && root.messenger.messages.size() > 1);
@@ -74,7 +74,7 @@ TEST_F(Interruption, AStoreReindexLosesNoRow) {
 TEST_F(Interruption, AStoreRestoreLeavesTablesAndLayoutsOfOneState) {
     archiveAndMoveOn(ArchiveType::PackedData);
     support::atEveryFault([&](Fault& fault) {
-        SmallRegister root(&model);
+        TinyRoot root(&model);
         const bool done = root.runUnder(fault, [&] { return maint::restoreStore(root.context, root.archive); });
         root.restart();
         EXPECT_THAT(root.storeRows(), AnyOf(oldStore, done ? oldStore : newStore));
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(, InterruptedArchive, testing::Values(ArchiveType::Pack
 TEST_P(InterruptedArchive, ARestoreLeavesDataOfOneState) {
     archiveAndMoveOn(GetParam());
     atEveryFault([&](Fault& fault) {
-        SmallRegister root(&model);
+        TinyRoot root(&model);
         {
             // The store has a test of its own, and is kept out of this one by being in use.
             const files::File busy(root.folder.path("GEN_SEST.LCK"), files::Access::Write, files::Claim::Exclusive);
@@ -115,7 +115,7 @@ TEST_P(InterruptedArchive, TheFolderAlwaysHoldsOneWholeArchive) {
     // Archives of the same bytes restore alike, so each is tried only once.
     QHash<QByteArray, bool> isNew;
     atEveryFault([&](Fault& fault) {
-        SmallRegister root(&model);
+        TinyRoot root(&model);
         const bool done = root.runUnder(fault, [&] { return maint::Archivace(root.target, GetParam(), root.archive); });
         EXPECT_EQ(root.wasTold("Záložní kopie provedeny"), done);
         EXPECT_EQ(root.dataRows() + root.storeRows(), newData + newStore);
@@ -139,7 +139,7 @@ TEST_F(Interruption, AConfigurationRestoreLeavesFilesOfOneState) {
     model.folder.write("DATA/PRAVA.INI", "plPS_HW = NE");
     files::saveVariables(model.context.globals.cSouAut, {{"AUT_NEW", true}});
     support::atEveryFault([&](Fault& fault) {
-        SmallRegister root(&model);
+        TinyRoot root(&model);
         const bool done =
             root.runUnder(fault, [&] { return maint::Obnova(root.target, ArchiveType::Configuration, root.archive); });
         root.restart();

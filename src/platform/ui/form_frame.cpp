@@ -33,15 +33,17 @@ QStyle* frameStyle() {
     return style;
 }
 
-Qt::WindowFlags frameFlags(bool sizeButtons) {
-    const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+Qt::WindowFlags frameFlags(bool closeBox, bool sizeButtons) {
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
     return sizeButtons ? flags | Qt::WindowMinMaxButtonsHint : flags;
 }
 
 } // namespace
 
-FormFrame::FormFrame(Form& form) : QMdiSubWindow(nullptr, frameFlags(form.sizeButtons_)), form_(form) {
+FormFrame::FormFrame(Form& form) : QMdiSubWindow(nullptr, frameFlags(form.closable_, form.sizeButtons_)), form_(form) {
     setStyle(frameStyle());
     setWindowIcon(form.testAttribute(Qt::WA_SetWindowIcon) ? form.windowIcon() : icon("form"));
     setWidget(&form);

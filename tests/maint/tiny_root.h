@@ -10,10 +10,10 @@ namespace support {
 
 /// A root with two register tables, a store of a few rows and one layout, under the application's error table. It is
 /// small enough to be made anew for every file operation that a test makes fail.
-class SmallRegister {
+class TinyRoot {
 public:
     /// A copy of `model`, or else a new root in the state "old".
-    explicit SmallRegister(const SmallRegister* model = nullptr);
+    explicit TinyRoot(const TinyRoot* model = nullptr);
 
     /// Gives the data, the store and the layouts other contents, all marked with `state`.
     void fill(const QString& state);

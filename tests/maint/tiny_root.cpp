@@ -1,4 +1,4 @@
-#include "small_register.h"
+#include "tiny_root.h"
 
 #include "app/sample/configuration_tables.h"
 #include "app/sample/root.h"
@@ -44,7 +44,7 @@ QStringList rowsOf(const QString& path) {
 
 } // namespace
 
-SmallRegister::SmallRegister(const SmallRegister* model) {
+TinyRoot::TinyRoot(const TinyRoot* model) {
     host::Globals& globals = context.globals;
     sample::describeRoot(folder.path(), host::Variant::Delmaro, globals);
     globals.cName = sample::administrator;
@@ -63,7 +63,7 @@ SmallRegister::SmallRegister(const SmallRegister* model) {
     data.OpenPrist();
 }
 
-void SmallRegister::create() {
+void TinyRoot::create() {
     const host::Globals& globals = context.globals;
     for (const char* name : {"DATA", "GEN_SEST", "SESTAVY", "PRAC", "POM", "UCTO_EXP"}) {
         files::makeFolder(folder.path(name));
@@ -79,7 +79,7 @@ void SmallRegister::create() {
     fill("old");
 }
 
-void SmallRegister::fill(const QString& state) {
+void TinyRoot::fill(const QString& state) {
     data.u_ZavriFile();
     fillTable(folder.path("DATA/HARDWARE"), "CISLO", state);
     table::DataSession().open(folder.path("DATA/HARDWARE")).replace("POZNAMKA", "Poznámka " + state);
@@ -92,12 +92,12 @@ void SmallRegister::fill(const QString& state) {
     folder.write("SESTAVY/BOTH.FRT", state.toUtf8());
 }
 
-QStringList SmallRegister::dataRows() const {
+QStringList TinyRoot::dataRows() const {
     return rowsOf(folder.path("DATA/HARDWARE")) + rowsOf(folder.path("DATA/SETUP")) +
            rowsOf(folder.path("UCTO_EXP/UCTO_EXP"));
 }
 
-QStringList SmallRegister::storeRows() const {
+QStringList TinyRoot::storeRows() const {
     QStringList rows;
     for (const QString& table : sestavy::DefSoubory()) {
         rows << rowsOf(folder.path("GEN_SEST/" + table));
@@ -108,14 +108,14 @@ QStringList SmallRegister::storeRows() const {
     return rows;
 }
 
-bool SmallRegister::runUnder(Fault& fault, const std::function<bool()>& operation) {
+bool TinyRoot::runUnder(Fault& fault, const std::function<bool()>& operation) {
     bool succeeded = false;
     std::ignore = fault.during([&] { context.errors.guardEvent("Test", [&] { succeeded = operation(); }); });
     EXPECT_TRUE(succeeded || fault.struck()) << messenger.texts().join('\n').toStdString();
     return succeeded;
 }
 
-void SmallRegister::restart() {
+void TinyRoot::restart() {
     data.u_ZavriFile();
     EXPECT_TRUE(library::recoverRestore(context, data) && library::recoverRebuild(context, data) &&
                 maint::recoverStore(context));
