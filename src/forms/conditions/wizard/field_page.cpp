@@ -7,9 +7,14 @@
 
 namespace forms {
 
-FieldPage::FieldPage(ui::Form& form, Wizard& wizard, std::function<void()> choose)
+FieldPage::FieldPage(ui::Form& form, Wizard& wizard, const std::function<void()>& changed)
     : wizard_(wizard), cmbSoub_(new library::mcombosezn(offeredTables(wizard.conditions()))),
-      List1_(new ChoiceList(form, "List1", std::move(choose))), Text1_(new library::txtvypis) {
+      List1_(new ChoiceList(form, "List1",
+                            [&wizard, changed] {
+                                wizard.goTo(Wizard::Step::Operator);
+                                changed();
+                            })),
+      Text1_(new library::txtvypis) {
     cmbSoub_->setObjectName("cmbSoub");
     cmbSoub_->setMaxVisibleItems(20);
     Text1_->setObjectName("Text1");
@@ -26,8 +31,14 @@ FieldPage::FieldPage(ui::Form& form, Wizard& wizard, std::function<void()> choos
 
     cmbSoub_->setCurrentText(describedName(wizard.draft().field).table);
     listFields();
-    form.on(cmbSoub_, &QComboBox::currentIndexChanged, [this] { listFields(); });
-    form.on(List1_, &QListWidget::currentRowChanged, [this] { selectField(); });
+    form.on(cmbSoub_, &QComboBox::currentIndexChanged, [this, changed] {
+        listFields();
+        changed();
+    });
+    form.on(List1_, &QListWidget::currentRowChanged, [this, changed] {
+        selectField();
+        changed();
+    });
 }
 
 void FieldPage::listFields() {

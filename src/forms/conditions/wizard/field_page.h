@@ -11,8 +11,8 @@ namespace forms {
 /// The wizard's first step: the table and the field.
 class FieldPage : public QWidget {
 public:
-    /// `choose` runs on Enter or a double click in the list of fields.
-    FieldPage(ui::Form& form, Wizard& wizard, std::function<void()> choose);
+    /// `changed` runs after the user has selected a field, or has chosen it with Enter or a double click.
+    FieldPage(ui::Form& form, Wizard& wizard, const std::function<void()>& changed);
 
     void activate() { List1_->setFocus(); }
 

@@ -36,6 +36,7 @@ ValuePicker::ValuePicker(ui::MainWindow& window, const host::Context& context, c
       List1_(new ui::CursorView(window.errors(), this)) {
     setClosable(false);
     List1_->setObjectName("List1");
+    List1_->rows().setPoint('.');
     List1_->showCursor(aHodnota_, {{column}});
     List1_->setShowGrid(false);
     List1_->setTabKeyNavigation(false);

@@ -56,6 +56,14 @@ void Wizard::failWithNotice(const QString& text) {
     cancel();
 }
 
+Draft Wizard::preview() const {
+    Wizard trial = *this;
+    if (step_ == Step::Field) {
+        trial.passField();
+    }
+    return trial.draft_;
+}
+
 void Wizard::goTo(Step step) {
     if (step == step_ || std::exchange(wasRefused_, false)) {
         return;

@@ -25,6 +25,8 @@ public:
 
     [[nodiscard]] const sestavy::ConditionContext& conditions() const { return conditions_; }
     [[nodiscard]] const Draft& draft() const { return draft_; }
+    /// The draft with the field that is selected on the first step, before that is taken over.
+    [[nodiscard]] Draft preview() const;
     [[nodiscard]] State state() const { return state_; }
     [[nodiscard]] Step step() const { return step_; }
 

@@ -36,7 +36,7 @@ private:
     void finish();
 
     void showWizard();
-    void showTabs();
+    void showTabs(const Draft& draft);
     void showButtons();
     void activatePage();
 
@@ -54,7 +54,7 @@ private:
 
 WizardWindow::WizardWindow(ui::MainWindow& window, Wizard& wizard)
     : GeneratorForm(window, "VX_EDIT", {}), wizard_(wizard), pageFrame_edit_(new QTabWidget(this)),
-      fieldPage_(new FieldPage(*this, wizard, [this] { goTo(Step::Operator); })),
+      fieldPage_(new FieldPage(*this, wizard, [this] { showWizard(); })),
       operatorPage_(new OperatorPage(*this, wizard, [this] { showWizard(); })),
       valuePage_(new ValuePage(*this, wizard, [this] { showWizard(); })) {
     setClosable(false);
@@ -126,16 +126,16 @@ void WizardWindow::showWizard() {
         release();
         return;
     }
-    setWindowTitle(sestavy::VX_SAY_C(wizard_.draft().condition()));
-    showTabs();
+    const Draft draft = wizard_.preview();
+    setWindowTitle(sestavy::VX_SAY_C(draft.condition()));
+    showTabs(draft);
     showButtons();
     if (std::exchange(shown_, wizard_.step()) != wizard_.step()) {
         activatePage();
     }
 }
 
-void WizardWindow::showTabs() {
-    const Draft& draft = wizard_.draft();
+void WizardWindow::showTabs(const Draft& draft) {
     const bool isLogical = draft.field.type == sestavy::FieldKind::Logical;
     const QSignalBlocker quiet(pageFrame_edit_);
     pageFrame_edit_->setCurrentIndex(static_cast<int>(wizard_.step()));
