@@ -1,8 +1,13 @@
 # Warnings, and the tools that make a build faster where they are installed.
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
-# With optimisation on, GCC 12 reports these inside the standard library's own strings and optionals.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # With optimisation on, GCC 12 reports these inside the standard library's own strings and optionals.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # Clang reports what GCC 12's `std::stable_sort` uses inside.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
 add_compile_definitions(QT_NO_FOREACH)
 
 find_program(CCACHE ccache)
@@ -10,7 +15,8 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
-    add_compile_options(-fpch-preprocess)
+    add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>"
+                        "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 endif()
 
 find_program(MOLD mold)
