@@ -47,14 +47,6 @@ const Description& describe(Format format) {
     return *std::ranges::find(formats, format, &Description::format);
 }
 
-void refuseBeyond(int limit, int count, const QString& things, const QString& path) {
-    if (count > limit) {
-        const QString text = "Soubor '%1' nelze vytvořit: zvolený formát pojme nejvýše %2 %3, výsledek jich má %4.";
-        throw platform::Error(platform::FormatLimit, path,
-                              text.arg(path, QString::number(limit), things, QString::number(count)));
-    }
-}
-
 } // namespace
 
 std::optional<Format> formatOf(const QString& code) {
@@ -72,6 +64,14 @@ QString extensionOf(Format format) {
 
 bool takesCodePage(Format format) {
     return describe(format).takesCodePage;
+}
+
+void refuseBeyond(int limit, int count, const QString& things, const QString& path) {
+    if (count > limit) {
+        const QString text = "Soubor '%1' nelze vytvořit: zvolený formát pojme nejvýše %2 %3, výsledek jich má %4.";
+        throw platform::Error(platform::FormatLimit, path,
+                              text.arg(path, QString::number(limit), things, QString::number(count)));
+    }
 }
 
 std::unique_ptr<Writer> writerFor(const Job& job) {

@@ -12,6 +12,7 @@ using table::FieldType;
 using table::FileFormat;
 
 constexpr int widestNumber = 20;
+constexpr int longestVersion3Record = 4000;
 
 FileFormat fileFormatOf(Format format) {
     switch (format) {
@@ -63,7 +64,11 @@ private:
                 losingTheirTime_.push_back(fields.size() - 1);
             }
         }
-        return {.schema = fields, .format = format, .codePage = job.codePage};
+        const table::Schema schema(std::move(fields));
+        if (format == FileFormat::Version3) {
+            refuseBeyond(longestVersion3Record, schema.recordSize(), "znaků v záznamu", job.path);
+        }
+        return {.schema = schema, .format = format, .codePage = job.codePage};
     }
 
     std::vector<std::size_t> losingTheirTime_;

@@ -45,6 +45,9 @@ public:
 [[nodiscard]] std::unique_ptr<Writer> sylkWriter(const Job& job);
 [[nodiscard]] std::unique_ptr<Writer> difWriter(const Job& job);
 
+/// Throws `FormatLimit` when the result has more `things` than the format of the file `path` holds.
+void refuseBeyond(int limit, int count, const QString& things, const QString& path);
+
 /// The rows that `source` will deliver.
 [[nodiscard]] int countRows(const table::Cursor& source);
 

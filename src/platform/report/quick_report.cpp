@@ -62,9 +62,9 @@ Object fieldOf(const QuickColumn& column, double hpos, double vpos) {
     return field;
 }
 
-/// Returns the width that the columns take. Those that leave some of an upright page free move apart to fill it.
+/// Returns the width that the columns take. Those that leave some of the page free move apart to fill it.
 double addColumns(Layout& layout, const std::vector<QuickColumn>& columns) {
-    double spare = printableWidth(Orientation::Portrait);
+    double spare = printableWidth(layout.orientation());
     for (const auto& column : columns) {
         spare -= columnWidth(column);
     }
@@ -119,7 +119,7 @@ std::vector<QuickColumn> quickColumns(const table::Schema& schema) {
     return columns;
 }
 
-Layout quickReport(const std::vector<QuickColumn>& columns, QuickKind kind, const QString& title) {
+Layout quickReport(const std::vector<QuickColumn>& columns, QuickKind kind, const QString& title, Orientation paper) {
     const bool isForm = kind == QuickKind::Form;
     std::vector bands{
         Object::band(BandKind::PageHeader, isForm ? 0 : headerHeight),
@@ -128,8 +128,8 @@ Layout quickReport(const std::vector<QuickColumn>& columns, QuickKind kind, cons
     if (!title.isEmpty()) {
         bands.insert(bands.begin(), Object::band(BandKind::Title, titleHeight));
     }
-    Layout layout = Layout::withBands(bands);
-    double width = printableWidth(Orientation::Portrait);
+    Layout layout = Layout::withBands(bands, paper);
+    double width = printableWidth(paper);
     if (isForm) {
         addFormLines(layout, columns);
     } else if (const double taken = addColumns(layout, columns); taken > width) {

@@ -24,7 +24,9 @@ struct QuickColumn {
 /// Every field of a table, under its own name.
 [[nodiscard]] std::vector<QuickColumn> quickColumns(const table::Schema& schema);
 
-/// The paper is turned where the columns need it. A `title` is printed once, above the first page's header.
-[[nodiscard]] Layout quickReport(const std::vector<QuickColumn>& columns, QuickKind kind, const QString& title = {});
+/// The layout fills the width of `paper`, which is turned where the columns need it. A `title` is printed once, above
+/// the first page's header.
+[[nodiscard]] Layout quickReport(const std::vector<QuickColumn>& columns, QuickKind kind, const QString& title = {},
+                                 Orientation paper = Orientation::Portrait);
 
 } // namespace report

@@ -118,7 +118,8 @@ struct Restorer {
         }
         const QString list = rule.section(' ', 1).trimmed();
         if (list.isEmpty()) {
-            messenger.stop("Chybějící code jmeno položky v VX_DICT.FIELD_VALD pro dictionary položku: " + condition.left,
+            messenger.stop("Chybějící code jmeno položky v VX_DICT.FIELD_VALD pro dictionary položku: " +
+                               condition.left,
                            "Error in query restore function VX_REST()");
             return;
         }
@@ -168,7 +169,7 @@ QString saveHead(DefinitionStore& store, const QueryRow& filter) {
         return {};
     }
     if (store.query(filter.id)) {
-        return "Záznam je používán.";
+        return "Záznám je používán.";
     }
     return store.addQuery(filter) ? "" : "Soubor je používán.";
 }

@@ -113,18 +113,18 @@ std::vector<report::QuickColumn> VX_RTEMP(const std::vector<Column>& columns) {
     return quick;
 }
 
-report::Layout columnLayout(const std::vector<Column>& columns) {
-    report::Layout layout = report::quickReport(VX_RTEMP(columns), report::QuickKind::Columns);
+report::Layout columnLayout(const std::vector<Column>& columns, report::Orientation paper) {
+    report::Layout layout = report::quickReport(VX_RTEMP(columns), report::QuickKind::Columns, {}, paper);
     for (std::size_t n = 0; n < columns.size(); ++n) {
         pairOf(layout, n).first.width = columns[n].captionWidth() * nChar_width;
     }
     return layout;
 }
 
-report::Layout formLayout(const std::vector<Column>& columns) {
+report::Layout formLayout(const std::vector<Column>& columns, report::Orientation paper) {
     auto quick = VX_RTEMP(columns);
     quick.push_back({spacerName, table::FieldType::Character, 4, spacer});
-    report::Layout layout = report::quickReport(quick, report::QuickKind::Form);
+    report::Layout layout = report::quickReport(quick, report::QuickKind::Form, {}, paper);
     const int longestCaption = std::ranges::max(columns, {}, &Column::captionWidth).captionWidth();
     for (std::size_t n = 0; n < columns.size(); ++n) {
         const auto [label, field] = pairOf(layout, n);
@@ -166,8 +166,9 @@ bool VX_FRX(const LayoutRequest& request, const table::Schema& aFld_spec2, platf
     if (!columns) {
         return false;
     }
-    report::Layout layout = isForm ? formLayout(*columns) : columnLayout(*columns);
-    layout.setOrientation(request.Sest_Sirka ? report::Orientation::Landscape : report::Orientation::Portrait);
+    const auto paper = request.Sest_Sirka ? report::Orientation::Landscape : report::Orientation::Portrait;
+    report::Layout layout = isForm ? formLayout(*columns, paper) : columnLayout(*columns, paper);
+    layout.setOrientation(paper); // The user's choice holds, also for columns that must be scaled down to fit it.
     if (grouping) {
         VX_FRX_S(layout, *grouping);
     }

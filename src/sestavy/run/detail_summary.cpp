@@ -2,13 +2,15 @@
 
 #include "sestavy/setup_windows.h"
 
+#include <algorithm>
+
 namespace sestavy {
 namespace {
 
 /// Nothing for a field that is not among the output fields.
-std::optional<QString> descriptionOf(const RunContext& run, const QString& cFld_id, bool lShowError = false) {
-    const auto place = VX_FRX_L(run, cFld_id, lShowError);
-    return place ? std::optional(run.aFld_list[*place].field.description) : std::nullopt;
+std::optional<QString> descriptionOf(const RunContext& run, const QString& cFld_id) {
+    const auto found = std::ranges::find(run.aFld_list, cFld_id, [](const SetEntry& entry) { return entry.field.id; });
+    return found == run.aFld_list.end() ? std::nullopt : std::optional(found->field.description);
 }
 
 } // namespace
@@ -75,7 +77,8 @@ QStringList VX_FRX_R(const RunContext& run) {
         lines[3] = indent + descriptionOf(run, second).value_or("Chybí položka druhé skupiny!");
     }
     if (setUp.levels == 3 && !third.isEmpty()) {
-        lines[4] = indent + descriptionOf(run, third, true).value_or("Chybí položka třetí skupiny!");
+        const auto place = VX_FRX_L(run, third, true);
+        lines[4] = indent + (place ? run.aFld_list[*place].field.description : "Chybí položka třetí skupiny!");
     }
     return lines;
 }

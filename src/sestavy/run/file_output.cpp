@@ -9,6 +9,8 @@
 #include "sestavy/run/progress_notice.h"
 #include "sestavy/setup_windows.h"
 
+#include <QScopeGuard>
+
 namespace sestavy {
 namespace {
 
@@ -26,17 +28,21 @@ struct FileOutput {
         return QString("Vytvářím %1 (Jméno souboru: %2)").arg(type.caption, cTable_name);
     }
 
-    /// A full disk or a result that is too big for the format is the user's to mend, so it is told, not thrown.
+    /// A result that is too big for the format is refused with its limit. Any other failure is thrown.
     [[nodiscard]] bool write() const {
+        if (run.cOutput_type != OutputType::CurrentTable) {
+            generator.messenger.notice(notice());
+        }
         try {
+            const auto clearNotice = qScopeGuard([&] { generator.messenger.clearNotice(); });
             convert::write(result, *convert::formatOf(type.code), path, generator.nKodStranka,
                            progressNotice(generator.messenger, notice()));
-            generator.messenger.clearNotice();
             return true;
         } catch (const platform::Error& error) {
-            generator.messenger.clearNotice();
-            generator.messenger.warn("Nepodařilo se vytvořit soubor " + name + "\n\n" + error.text(),
-                                     "Could Not Create File");
+            if (error.number() != platform::FormatLimit) {
+                throw;
+            }
+            generator.messenger.warn(error.text(), "Could Not Create File");
             return false;
         }
     }
@@ -82,14 +88,14 @@ struct FileOutput {
 
 void writeOutputFile(const RunContext& run, table::Cursor& result) {
     const FileOutput output{run, result};
-    if (run.cOutput_type != OutputType::CurrentTable) {
-        run.generator.messenger.notice(output.notice());
-    }
     if (output.type.family == OutputFamily::Merge) {
+        run.generator.messenger.notice(output.notice());
         VX_WP_EX(run.generator, result, output.name);
         return;
     }
-    if (!output.write()) {
+    bool written = false;
+    run.generator.context.errors.guard("VX_C_SQL", [&] { written = output.write(); });
+    if (!written) {
         return;
     }
     switch (output.type.family) {

@@ -4,8 +4,8 @@
 
 namespace sestavy {
 
-/// Writes a result as the run's file type, tells the user how it went and offers to show the file. Unless the new file
-/// is whole, an earlier one stays as it was.
+/// Writes a result as the run's file type, tells the user and offers to show the file. A failure goes to the host's
+/// error hook. Unless the new file is whole, an earlier one stays as it was.
 void writeOutputFile(const RunContext& run, table::Cursor& result);
 
 } // namespace sestavy

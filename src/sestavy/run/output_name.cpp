@@ -5,6 +5,7 @@
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
+#include "platform/table/table_files.h"
 #include "platform/text/strings.h"
 #include "sestavy/store/tables.h"
 
@@ -25,14 +26,17 @@ QString faultOf(const QString& name) {
     return files::nameOf(name).front().isLetter() ? "" : "Název výstupního souboru musí začínat písmenem. ";
 }
 
-/// The host keeps tables in its data folders that it does not list, so every table that is there already counts.
+/// The host may keep tables in its data folders that it does not list. Their index tells them from an earlier export,
+/// which has none.
 bool isOwnTable(const Generator& generator, const QString& path) {
     const host::Globals& globals = generator.context.globals;
     const QString file = files::canonical(path);
     const auto liesIn = [&](const QString& folder) { return files::folderOf(file) == files::canonical(folder); };
+    const bool isListed = (globals.SouNaz + DefSoubory()).contains(files::stemOf(file), Qt::CaseInsensitive) ||
+                          globals.SouCfg.contains(files::nameOf(file), Qt::CaseInsensitive);
     return text::sameName(files::extensionOf(file), u"DBF") &&
            (liesIn(globals.Path) || liesIn(globals.PathCis) || liesIn(generator.store.folder())) &&
-           (files::isFile(file) || (globals.SouNaz + DefSoubory()).contains(files::stemOf(file), Qt::CaseInsensitive));
+           (isListed || files::isFile(table::indexPath(file)));
 }
 
 bool canCreate(const QString& path) {

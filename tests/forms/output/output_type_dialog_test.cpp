@@ -25,8 +25,8 @@ TEST_F(OutputTypeDialogTest, EachOfferedFileTypeIsStoredAndWritten) {
         const char* extension;
         bool hasCodePage;
     } types[]{
-        {"NDB, současný formát  (.DBF)", "NDB_DBF", "DBF", false},
-        {"ZEB 2.x, starší formát  (.DBF)", "ZEB2X_DBF", "DBF", true},
+        {"DBF, současný formát  (.DBF)", "NDB_DBF", "DBF", false},
+        {"DBF 2.x, starší formát  (.DBF)", "ZEB2X_DBF", "DBF", true},
         {"dBASE III  (.DBF)", "ZEBBASE", "DBF", true},
         {"Pevná délka záznamů", "TEXT_FIXED", "TXT", true},
         {"Záznamy oddělené čárkou", "TEXT_COMMA", "TXT", true},

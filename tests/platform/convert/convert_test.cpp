@@ -45,14 +45,16 @@ TEST_F(Result, FillsAWorksheetToItsLastRowAndIsRefusedBeyondIt) {
     EXPECT_GT(reports.size(), 2U);
 }
 
-TEST_F(Result, WithMoreColumnsThanTheFormatHasIsRefused) {
-    std::vector<table::Field> fields;
-    for (int column = 0; column < 129; ++column) {
-        fields.push_back({QString("F%1").arg(column), FieldType::Logical});
+TEST_F(Result, WithMoreColumnsOrLongerRecordsThanTheFormatHasIsRefused) {
+    for (const auto& [columns, type] : {std::pair(129, FieldType::Logical), {16, FieldType::Memo}}) {
+        std::vector<table::Field> fields;
+        for (int column = 0; column < columns; ++column) {
+            fields.push_back({QString("F%1").arg(column), type});
+        }
+        const table::Cursor& wide = session.createCursor(QString("WIDE%1").arg(columns), fields);
+        const QString path = folder.path("OUT.DBF");
+        EXPECT_EQ(support::errorNumberOf([&] { write(wide, Format::Dbase3, path); }), platform::FormatLimit);
     }
-    const table::Cursor& wide = session.createCursor("WIDE", fields);
-    EXPECT_EQ(support::errorNumberOf([&] { write(wide, Format::Dbase3, folder.path("OUT.DBF")); }),
-              platform::FormatLimit);
 }
 
 TEST_F(Result, WithoutRowsOrWithOneBlankColumnLosesNothing) {

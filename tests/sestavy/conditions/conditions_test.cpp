@@ -137,7 +137,7 @@ TEST_F(Filters, AreNotWrittenAtAllWhenTheyWouldBeCutOrAreLocked) {
 
     DefinitionStore other(store.folder());
     table::Lock held = other.lockQuery(filterId);
-    EXPECT_EQ(refusal({}), "Záznam je používán.");
+    EXPECT_EQ(refusal({}), "Záznám je používán.");
     held = other.table("VX_COND").lockTable();
     EXPECT_EQ(refusal({}), "Soubor pro uložení dotazu je používán.");
 

@@ -70,6 +70,7 @@ TEST_F(LayoutGeneration, AColumnLayoutHasCaptionsPicturesAndTheColumnsThatFit) {
     request.Sest_Sirka = true;
     generate(OutputType::Report);
     EXPECT_EQ(layout.objects.front().expr, "ORIENTATION=1");
+    EXPECT_GT(object("_PAGENO").hpos, report::printableWidth(report::Orientation::Portrait));
     EXPECT_THAT(contentOf(BandKind::PageHeader),
                 ElementsAre("T - A", "T - B", "T - C", "Název", "T - CENA", "T - POZN"));
     EXPECT_NEAR(object("\"Název\"").width, 5 * character, 0.01);

@@ -67,7 +67,10 @@ TEST_F(OutputFiles, NeedAUsableNameWhichIsStoredWhereItFits) {
 
 TEST_F(OutputFiles, NeverReplaceATableOfTheRegisterOrOfTheStore) {
     const QByteArray before = folder.read("DATA/CIS_ORGA.DBF") + folder.read("GEN_SEST/VX_CODES.DBF");
-    for (const char* name : {"data\\cis_orga", "TISK/../GEN_SEST/VX_CODES", "NIKDE/A"}) {
+    context.globals.SouCfg = {"PRISTUPY.DBF"};
+    folder.write("DATA/VLASTNI.CDX", "the index of a table that the host does not list");
+    for (const char* name :
+         {"data\\cis_orga", "TISK/../GEN_SEST/VX_CODES", "DATA/pristupy", "DATA/VLASTNI", "NIKDE/A"}) {
         EXPECT_EQ(runTo(OutputType::CurrentTable, name), RunOutcome::Abandoned) << name;
         EXPECT_EQ(messenger.messages.back().title, "Could Not Create File");
     }
@@ -77,9 +80,18 @@ TEST_F(OutputFiles, NeverReplaceATableOfTheRegisterOrOfTheStore) {
     EXPECT_EQ(runTo(OutputType::CurrentTable, "TISK/HARDWARE"), RunOutcome::Executed);
     EXPECT_THAT(written(), ElementsAre("HARDWARE.DBF"));
     EXPECT_EQ(windows.shown.last(), "browse");
+
+    // An earlier export is replaced, also where it lies among the register's tables.
+    EXPECT_EQ(runTo(OutputType::CurrentTable, "DATA/VYPIS"), RunOutcome::Executed);
+    EXPECT_EQ(runTo(OutputType::Version3Table, "DATA/VYPIS"), RunOutcome::Executed);
 }
 
 TEST_F(OutputFiles, LeaveTheEarlierFileAloneUnlessTheySayThatTheyWrote) {
+    int failedWrites = 0;
+    const auto hook = context.errors.install([&](const platform::ErrorReport&) {
+        ++failedWrites;
+        return platform::Recovery::GoOn;
+    });
     for (const auto& [type, file] : {std::pair{OutputType::Csv, "TISK/A.CSV"}, {OutputType::MergeFile, "TISK/A.MRG"}}) {
         runTo(type, "TISK/A");
         support::atEveryFault([&, type = type, file = file](support::Fault& fault) {
@@ -91,6 +103,7 @@ TEST_F(OutputFiles, LeaveTheEarlierFileAloneUnlessTheySayThatTheyWrote) {
             EXPECT_EQ(folder.read(file) != "earlier", reported);
         });
     }
+    EXPECT_GT(failedWrites, 0);
 
     folder.write("TISK/A.DBF", "earlier");
     saveFilter({condition("CENA", 'E', "HARDWARE.CENA ", "< ", "0 ")});

@@ -2,6 +2,7 @@
 #include "sestavy/run/detail_summary.h"
 #include "sestavy/run/layout_output.h"
 #include "sestavy/run/picking.h"
+#include "sestavy/run/run_error.h"
 #include "support/sample/small_register.h"
 #include "support/sqlite_database.h"
 
@@ -153,6 +154,26 @@ TEST_F(Runs, UseAPickUnsavedWithItsOwnCaptionsWhenAnotherUserEnteredThePicker) {
     EXPECT_THAT(store.setRows(reportId, SetKind::Fields), IsEmpty());
 }
 
+TEST_F(Runs, NeitherSaveNorWarnAfterAPickThatChangedNothing) {
+    saveReport({{"CISLO"}});
+    windows.onPick = [&](Pick&) { return store.updateQuery(reportId, {{"F_SET_LOCK", "someone else"}}); };
+    windows.onSetup = [](RunContext& run) { EXPECT_TRUE(VX_PICK(run, SetKind::Fields)); };
+    run();
+    EXPECT_THAT(messenger.texts(), IsEmpty());
+}
+
+TEST_F(Runs, SumUpASetUpWhoseFieldsAreGoneWithoutAMessage) {
+    saveReport({{"CISLO"}}, {}, OutputType::DetailSummary);
+    store.updateQuery(reportId, DetailSummary{2, {field("ZAVOD").id, fieldIdOf(999)}, {}, TotalKind::Sum}.values());
+    windows.onSetup = [](RunContext& run) {
+        EXPECT_THAT(VX_FRX_R(run),
+                    ElementsAre("  Suma: Chybí summary položka!", "_______________________",
+                                "Skupina: Chybí položka první skupiny!", "       Chybí položka druhé skupiny!", ""));
+    };
+    run();
+    EXPECT_THAT(messenger.texts(), IsEmpty());
+}
+
 TEST_F(Runs, GiveAFieldEitherAGroupOrASummaryMark) {
     windows.onMark = [](Mark preset) { return preset; };
     SetEntry entry{field("CENA")};
@@ -195,6 +216,20 @@ TEST_F(Runs, SetUpADetailSummaryOnTheSpotAndSortByItsGroups) {
     run();
     EXPECT_EQ(messenger.messages.back().title, "Missing Field");
     EXPECT_EQ(windows.shown.count("print"), 1);
+}
+
+TEST_F(Runs, ExplainAFailureOfPrinting) {
+    saveReport({{"CISLO"}}, {}, OutputType::FormReport);
+    windows.onPrint = [](RunContext& run, table::Cursor&) {
+        const auto levelOf = [&](platform::ErrorNumber number) {
+            return VX_ERROR(run, Task::Print, [&] { throw platform::Error(number, "CENA"); });
+        };
+        EXPECT_EQ(levelOf(platform::UnknownName), ErrorLevel::MissingField);
+        EXPECT_EQ(levelOf(platform::CannotWrite), ErrorLevel::PrintFailed);
+    };
+    run();
+    EXPECT_TRUE(messenger.messages.at(0).text.contains("řádková sestava obsahuje položku jména CENA která"));
+    EXPECT_EQ(messenger.messages.at(1).title, "Cannot Generate Report");
 }
 
 TEST_F(Runs, AskBeforeTheyGiveUpALayoutThatNoLongerFits) {

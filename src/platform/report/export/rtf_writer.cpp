@@ -49,6 +49,7 @@ public:
         }
         // The margins at the right and below are narrower than ours, so that rounding never breaks a line or a page.
         const QSizeF paper = paperSize(document.layout.orientation());
+        textRight_ = paper.width() - pageMargin / 2;
         rtf += "}\n" + word("paperw", twips(paper.width())) + word("paperh", twips(paper.height())) +
                word("margl", twips(pageMargin)) + word("margt", twips(pageMargin)) +
                word("margr", twips(pageMargin / 2)) + word("margb", twips(pageMargin / 2));
@@ -91,9 +92,10 @@ private:
                      "\\par\n");
     }
 
-    [[nodiscard]] static std::string ruleOf(const Item& rule) {
-        return word("li", twips(rule.left - pageMargin)) + "\\tlth" + word("tx", twips(rule.right() - pageMargin)) +
-               "\\fs2\\tab";
+    /// The border of an empty paragraph that is as wide as the rule.
+    [[nodiscard]] std::string ruleOf(const Item& rule) const {
+        return word("li", twips(rule.left - pageMargin)) + word("ri", twips(textRight_ - rule.right())) +
+               R"(\brdrt\brdrs\brdrw10\fs2)";
     }
 
     [[nodiscard]] std::string textsOf(Line line) const {
@@ -118,7 +120,8 @@ private:
 
     files::Replacement& file_;
     QStringList faces_;
-    int bottom_ = 0; ///< Of the last paragraph, in twips.
+    double textRight_ = 0; ///< Where the right margin begins.
+    int bottom_ = 0;       ///< Of the last paragraph, in twips.
     bool hasPage_ = false;
     bool breakPage_ = false;
 };
