@@ -28,11 +28,21 @@ public:
 
     void Refresh() override {
         if (isVisible()) {
-            setText(source_());
+            whole_ = source_();
+            shorten();
         }
     }
 
+protected:
+    void resizeEvent(QResizeEvent* /*event*/) override { shorten(); }
+
 private:
+    void shorten() {
+        setText(fontMetrics().elidedText(whole_, Qt::ElideRight, width()));
+        setToolTip(text() == whole_ ? QString() : whole_);
+    }
+
+    QString whole_;
     std::function<QString()> source_;
 };
 
@@ -94,7 +104,7 @@ Entry linkEntry(library::DataForm& form, const Link& link) {
                                library::Lookup{target.alias(), target.alias() + '.' + key, target.order()});
     combo->lLimitToList = true;
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(8);
+    combo->setMinimumContentsLength(6);
     new Binding(form, combo, records, link.key);
     const QString name = presentFields(target, "NAZEVPC NAZEV").value(0, key);
     if (name == key) {
@@ -131,6 +141,7 @@ Entry entryFor(library::DataForm& form, const QString& name) {
 
 QLayout* cellOf(const Entry& entry) {
     auto* cell = new QHBoxLayout;
+    cell->setSpacing(6);
     cell->addWidget(entry.control, entry.wide ? 1 : 0);
     if (entry.beside) {
         cell->addWidget(entry.beside, 1);

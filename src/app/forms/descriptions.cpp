@@ -15,12 +15,12 @@ constexpr auto repairColumns = "DATUM UKONCENI DODAVATEL PORUCHA CENA FAKTURA";
 constexpr auto documentColumns = "CISLO NAZEV KUSY";
 constexpr auto linkColumns = "VAZBA VAZBANAZEV KUSY";
 constexpr auto computerColumns = "CISLO NAZEVPC OSOBA IP OS";
-constexpr auto accessoryColumns = "POMOC CISLO NAZEV TYPNAZ OSOBA IC VC DATUM CENA";
+constexpr auto accessoryColumns = "POMOC CISLO ZAVOD NAZEV TYPNAZ OSOBA IC VC DATUM CENA";
 constexpr auto placedTables = "HARDWARE PRISLUSE PRIS_LAN PRIS_VOL DOKUMENT SITE POZADAV SOFT_PRI SOFTWARE";
 constexpr auto basics = "\\<Zákl. údaje";
 
 DetailPage purchase() {
-    return {"\\<Nákup a záruka",
+    return {"Nák\\<up a záruka",
             {{"Nákup", "DODAVATEL DATUM CENA CENA_PRIS CENA_CELK CENAKS FAKTURA INTER_FA DODAK SMLOUVA"},
              {"Záruka a servis", "UVEDENO ZARUKA ZAR_MES TYP_SERV1 DAT_SERV1 PRV_SERV1"},
              {"Účetní evidence", "UCTOMAJET UCTOZARAD UCTOVYRAD INVENTURA ODPIS DOKLADY"}}};
@@ -31,7 +31,7 @@ ChildList repairsIn(const char* table) {
 }
 
 ChildList documentsIn(const char* table) {
-    return {"Dok\\<umenty", table, documentColumns};
+    return {"Doku\\<menty", table, documentColumns};
 }
 
 std::vector<FormDescription> registers() {
@@ -40,7 +40,7 @@ std::vector<FormDescription> registers() {
          .object = "HW_Main",
          .title = "Hardware",
          .table = "HARDWARE",
-         .columns = "POMOC CISLO NAZEVPC OSOBA ZNACKA TYP OS IP DATUM CENA",
+         .columns = "POMOC CISLO ZAVOD NAZEVPC OSOBA ZNACKA TYP OS IP DATUM CENA",
          .related = "SOFT_PRI PRISLUSE OPR_HW DOK_HW CIS_ORGA CIS_UMIS SITE POZADAV FIRMY",
          .pages{{basics,
                  {{"Identifikace", "CISLO ZAVOD NAZEVPC ZNACKA MODEL POUZITI IC VC SERVER"},
@@ -60,7 +60,7 @@ std::vector<FormDescription> registers() {
          .object = "SW_Main",
          .title = "Software",
          .table = "SOFTWARE",
-         .columns = "POMOC CISLO NAZEV VERZE LICEN PC_DODANO PC_INST DODAVATEL DATUM CENA",
+         .columns = "POMOC CISLO ZAVOD NAZEV VERZE LICEN PC_DODANO PC_INST DODAVATEL DATUM CENA",
          .related = "OPR_SW SOFT_PRI CIS_SOFT DOK_SW FIRMY",
          .pages{{basics,
                  {{"Identifikace", "CISLO ZAVOD NAZEV VERZE SW_SYS SW_LOKAL IC SC"},
@@ -91,7 +91,7 @@ std::vector<FormDescription> registers() {
          .object = "Sit_Main",
          .title = "Sítě",
          .table = "SITE",
-         .columns = "POMOC CISLO NAZEV SITE_TYP DELMARO STANICE DODAVATEL DATUM CENA",
+         .columns = "POMOC CISLO ZAVOD NAZEV SITE_TYP DELMARO STANICE DODAVATEL DATUM CENA",
          .related = "HARDWARE PRISLUSE OPR_LN DOK_LN CIS_ORGA CIS_UMIS FIRMY",
          .pages{{basics,
                  {{"Identifikace", "CISLO ZAVOD NAZEV VERZE LICEN SC"},
@@ -99,7 +99,7 @@ std::vector<FormDescription> registers() {
                   placement,
                   note}},
                 purchase()},
-         .children{{"Počítač\\<e", "HARDWARE", computerColumns}, repairsIn("OPR_LN"), documentsIn("DOK_LN")},
+         .children{{"Po\\<čítače", "HARDWARE", computerColumns}, repairsIn("OPR_LN"), documentsIn("DOK_LN")},
          .prefix = "SI",
          .archive = "LIK_SITE",
          .right = "plPS_LAN",
@@ -134,13 +134,13 @@ std::vector<FormDescription> registers() {
          .object = "Dok_Main",
          .title = "Dokumenty",
          .table = "DOKUMENT",
-         .columns = "POMOC CISLO NAZEV AUTOR JAZYK OSOBA DATUM CENA",
+         .columns = "POMOC CISLO ZAVOD NAZEV AUTOR JAZYK OSOBA DATUM CENA",
          .related = "DOK_HW DOK_SW DOK_PR DOK_LN FIRMY CIS_ORGA CIS_UMIS",
          .pages{{basics,
                  {{"Dokument", "CISLO ZAVOD NAZEV OBSAH AUTOR JAZYK EDICE VYDANI KUSY POZNAMKA"},
                   {"Nákup", "DODAVATEL DATUM CENA FAKTURA INTER_FA DODAK INVENTURA"},
                   {"Umístění a zapůjčení", "OSOBA ORG_CS MISTO_CS OSOBA_ZAP DAT_ZAP"}}}},
-         .children{{"Počítač\\<e", "DOK_HW", linkColumns},
+         .children{{"Po\\<čítače", "DOK_HW", linkColumns},
                    {"Soft\\<ware", "DOK_SW", linkColumns},
                    {"Přís\\<lušenství", "DOK_PR", linkColumns}},
          .prefix = "DO",
@@ -149,7 +149,7 @@ std::vector<FormDescription> registers() {
          .object = "Poz_Main",
          .title = "Požadavky",
          .table = "POZADAV",
-         .columns = "POMOC CISLO SUBJECT KATEGORIE ZADATEL RESITEL VAZBA PREVZATO",
+         .columns = "POMOC CISLO ZAVOD SUBJECT KATEGORIE ZADATEL RESITEL VAZBA PREVZATO",
          .related = "HARDWARE CIS_ORGA CIS_UMIS",
          .pages{{basics,
                  {{"Požadavek", "CISLO ZAVOD SUBJECT KATEGORIE TYP STAV"},
@@ -170,13 +170,13 @@ std::vector<FormDescription> registers() {
                  {{"Firma", "NAZEV ULICE PSC MESTO ICO DIC"},
                   {"Kontakt", "JMENO TELEFON1 EMAIL1 JMENO2 TELEFON2 EMAIL2 FAX WWW"},
                   note}}},
-         .children{{"Počítač\\<e", "HARDWARE", computerColumns}},
+         .children{{"Po\\<čítače", "HARDWARE", computerColumns}},
          .pad = Registers},
         {.name = "FrmSw_Zprac",
          .object = "SW_Zprac",
          .title = "Výsledky scanu software",
          .table = "HARDWARE",
-         .columns = "CISLO NAZEVPC OSOBA DATTXTSW POCLICEN POCBEZLIC POCINST POCNEURC",
+         .columns = "CISLO ZAVOD NAZEVPC OSOBA DATTXTSW POCLICEN POCBEZLIC POCINST POCNEURC",
          .related = "SW_NALEZ",
          .pages{{basics,
                  {{"Počítač", "CISLO ZAVOD NAZEVPC OSOBA MISTO_CS"},
@@ -195,7 +195,7 @@ std::vector<FormDescription> codeLists() {
          .object = "c_osob",
          .title = "Osoby",
          .table = "CIS_OSOB",
-         .columns = "OSOBA OS_CISLO FUNKCE ORG_CS TELEFON EMAIL",
+         .columns = "OSOBA ZAVOD OS_CISLO FUNKCE ORG_CS TELEFON EMAIL",
          .related =
              "HARDWARE SOFTWARE PRISLUSE PRIS_LAN PRIS_VOL DOKUMENT SITE POZADAV APLI_PRI OPR_HW OPR_SW OPR_PR OPR_LN",
          .fields = "OSOBA ZAVOD OS_CISLO TITULPR TITULZA FUNKCE ORG_CS MISTO_CS TELEFON MOBIL EMAIL"},
@@ -313,7 +313,7 @@ FormDescription repairsOf(const char* title, const char* table, const char* rela
             .object = "opr_sez",
             .title = title,
             .table = table,
-            .columns = "CISLO DATUM UKONCENI DODAVATEL OSOBA PORUCHA CENA",
+            .columns = "CISLO ZAVOD DATUM UKONCENI DODAVATEL OSOBA PORUCHA CENA",
             .related = related};
 }
 
@@ -335,7 +335,7 @@ const std::vector<FormDescription>& repairDescriptions() {
         repairsOf("Přís\\<lušenství", "OPR_PR", "PRISLUSE FIRMY"),
         repairsOf("\\<Síťová technika", "OPR_PL", "PRIS_LAN FIRMY"),
         repairsOf("Ostatní \\<majetek", "OPR_PV", "PRIS_VOL FIRMY"),
-        repairsOf("Sí\\<tě", "OPR_LN", "SITE FIRMY"),
+        repairsOf("S\\<ítě", "OPR_LN", "SITE FIRMY"),
     };
     return pages;
 }

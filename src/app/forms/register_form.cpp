@@ -78,6 +78,7 @@ void RepairsForm::turnTo(int page) {
     closeOwnTables();
     txtFiltr.clear();
     Pgf->widget(page)->layout()->addWidget(list_);
+    list_->show();
     openList(repairDescriptions()[page]);
     Trideni(ZpTrid);
     Nadpis();

@@ -56,7 +56,7 @@ host::MenuBar RegisterForms::barOf(const FormDescription& description, const QSt
 
 host::MenuPad RegisterForms::menu(FormDescription::Pad pad) {
     const bool registers = pad == FormDescription::Pad::Registers;
-    host::MenuPad menu{registers ? "&Evidence" : "Čí&selníky"};
+    host::MenuPad menu{registers ? "&Evidence" : "Číselní&ky"};
     menu.available = [this] { return !desktop_.context.globals.lObnova; };
     for (const FormDescription& description : formDescriptions()) {
         if (description.pad == pad) {

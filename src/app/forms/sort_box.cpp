@@ -6,7 +6,7 @@ SortBox::SortBox(library::DataForm& form) : trideni(form, {}, [this](int order) 
     cmb1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     form.Grd1->ZmenaTrideni = [this] { follow(); };
     form.txtTrid->setFrame(false);
-    form.txtTrid->setStyleSheet("background: transparent; color: palette(dark)");
+    form.txtTrid->setStyleSheet("background: transparent; color: gray");
 }
 
 void SortBox::offer(const library::GridLayout& designed) {

@@ -26,8 +26,15 @@ bool EditProtocol::change() {
         form_.context().warn("Soubor je prázdný ...");
         return false;
     }
-    // The row goes into the buffer as it is now, so that whatever others save from here on shows as a conflict.
     records.refresh();
+    if (records.isDeleted()) {
+        form_.context().warn("Větu mezitím smazal jiný uživatel ...");
+        records.first();
+        form_.Nadpis();
+        form_.Refresh();
+        return false;
+    }
+    // The row goes into the buffer as it is now, so that whatever others save from here on shows as a conflict.
     records.replace(records.schema()[0].name, records.value(0));
     holder().nVeta = holder().nXVeta = records.row();
     enter();

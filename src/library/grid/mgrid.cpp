@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace library {
 
@@ -23,6 +24,16 @@ std::vector<table::Position> childRows(table::Cursor& child, const text::Value& 
         }
     }
     return positions;
+}
+
+void shareSpareRoom(QTableView& grid, const std::vector<int>& columns) {
+    constexpr int mostForOne = 48;
+    const int room =
+        grid.contentsRect().width() - grid.verticalScrollBar()->sizeHint().width() - grid.horizontalHeader()->length();
+    const int share = std::clamp(room / static_cast<int>(columns.size()), 0, mostForOne);
+    for (const int column : columns) {
+        grid.setColumnWidth(column, grid.columnWidth(column) + share);
+    }
 }
 
 } // namespace
@@ -114,11 +125,21 @@ void mgrid::setColumns(const GridLayout& columns) {
 }
 
 void mgrid::fitColumns() {
+    std::vector<int> fitted;
     for (int column = 0; column < std::ssize(columns_); ++column) {
         if (columns_[column].width == 0) {
             fitColumn(column);
             columns_[column].width = columnWidth(column);
+            fitted.push_back(column);
         }
+    }
+    if (!fitted.empty()) {
+        // Later, because a grid that is only being shown does not have its size yet.
+        QTimer::singleShot(0, this, [this, fitted, fittedAmong = columns_] {
+            if (columns_ == fittedAmong) {
+                shareSpareRoom(*this, fitted);
+            }
+        });
     }
 }
 

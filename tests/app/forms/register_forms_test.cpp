@@ -42,6 +42,7 @@ TEST_P(EveryForm, ShowsItsPagesSavesARecordAndTogetherTheyCoverEveryDictionaryId
 
 INSTANTIATE_TEST_SUITE_P(Variants, EveryForm, testing::Values(host::Variant::Delmaro, host::Variant::Torvelin));
 
+/// Of the sample's 24 computers one is deleted, and a further number went to one that was disposed of.
 class Register : public testing::Test {
 protected:
     /// The table as another user sees it.
@@ -55,7 +56,7 @@ TEST_F(Register, ANewComputerGetsTheNextFreeNumberAndWhatWasTyped) {
     app.press("cmdHW");
     auto& form = dynamic_cast<library::mform1&>(*app.window().activeForm());
     click(form, "CmdNew");
-    EXPECT_EQ(support::control<QLineEdit>(form, "CISLO").text(), "HW000025");
+    EXPECT_EQ(support::control<QLineEdit>(form, "CISLO").text(), "HW000026");
     fill(form, "Název PC", "NOVÝ-1");
     fill(form, "ORG_CS", theirs("CIS_ORGA").text("CISLO"));
     form.Pgf->setCurrentIndex(2);
@@ -67,16 +68,16 @@ TEST_F(Register, ANewComputerGetsTheNextFreeNumberAndWhatWasTyped) {
 
     // Someone else saves a computer first.
     ASSERT_TRUE(theirs("SETUP").seekIn("SOUBOR", "HARDWARE"));
-    theirs("SETUP").replace("HODNOTA", 25);
+    theirs("SETUP").replace("HODNOTA", 26);
     click(form, "CmdSave");
 
     table::Cursor& saved = theirs("HARDWARE");
-    ASSERT_TRUE(saved.seekIn("CISLO", "HW000026"));
+    ASSERT_TRUE(saved.seekIn("CISLO", "HW000027"));
     EXPECT_EQ(saved.text("NAZEVPC"), "NOVÝ-1");
     EXPECT_EQ(saved.date("DATUM"), QDate(2026, 2, 28));
     EXPECT_EQ(saved.text("ORG_NAZEV"), theirs("CIS_ORGA").text("NAZEV"));
-    EXPECT_EQ(form.windowTitle(), "Hardware / počet : 25");
-    EXPECT_EQ(form.Grd1->currentIndex().row(), 24);
+    EXPECT_EQ(form.windowTitle(), "Hardware / počet : 24");
+    EXPECT_EQ(form.Grd1->currentIndex().row(), 23);
 }
 
 TEST_F(Register, TheSecondSaveOfOneRecordIsToldOfTheConflict) {
@@ -93,6 +94,11 @@ TEST_F(Register, TheSecondSaveOfOneRecordIsToldOfTheConflict) {
     EXPECT_TRUE(form.Edit);
     click(form, "CmdEsc");
     EXPECT_EQ(support::control<QLineEdit>(form, "MODEL").text(), "jejich");
+
+    theirs("HARDWARE").remove();
+    click(form, "CmdOprava");
+    EXPECT_FALSE(form.Edit);
+    EXPECT_EQ(form.mainTable()->text("CISLO"), "HW000002");
 }
 
 TEST_F(Register, AComputerGoesWithWhatBelongsToItOrNotAtAll) {
@@ -120,7 +126,7 @@ TEST_F(Register, AComputerGoesWithWhatBelongsToItOrNotAtAll) {
     EXPECT_THAT(belongings(), testing::Pair(0, 0));
     EXPECT_EQ(theirs("PRISLUSE").count(), accessories);
     EXPECT_EQ(form.mainTable()->text("CISLO"), "HW000002");
-    EXPECT_EQ(form.Grd1->rows().rowCount(), 23);
+    EXPECT_EQ(form.Grd1->rows().rowCount(), 22);
 }
 
 TEST_F(Register, ACodeInUseCannotBeDeletedOrRepeatedAndItsChangeIsCarriedOn) {
@@ -178,7 +184,7 @@ TEST_F(Register, TheFindFormLooksInAnyColumnAndGoesOn) {
             click(find, button);
         });
         app.press("CmdFind");
-        EXPECT_EQ(form.Grd1->currentIndex().row(), row - 1);
+        EXPECT_EQ(form.Grd1->rows().positions().at(form.Grd1->currentIndex().row()).row, row);
     }
 }
 

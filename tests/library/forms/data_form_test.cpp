@@ -1,4 +1,5 @@
 #include "library/forms/mform1.h"
+#include "platform/ui/form_set.h"
 #include "support/app/data_forms.h"
 #include "support/testing.h"
 
@@ -61,7 +62,7 @@ TEST_F(DataForms, AnEditLocksTheFormUntilItIsCancelled) {
 
         EXPECT_EQ(form.mainTable()->row(), row);
         EXPECT_EQ(support::control<QLineEdit>(form, "NAZEVPC").text(), name);
-        EXPECT_EQ(form.Grd1->rows().rowCount(), 24);
+        EXPECT_EQ(form.Grd1->rows().rowCount(), 23);
         EXPECT_TRUE(form.Grd1->hasFocus());
         EXPECT_THAT(app.enabledTools(), Contains("CmdDel"));
     }
@@ -75,7 +76,7 @@ TEST_F(DataForms, NavigationStopsAtTheBoundsAndSaysSo) {
         click(form, button);
         rows.push_back(form.Grd1->currentIndex().row());
     }
-    EXPECT_THAT(rows, ElementsAre(0, 1, 23, 23, 22, 0));
+    EXPECT_THAT(rows, ElementsAre(0, 1, 22, 22, 21, 0));
     EXPECT_THAT(app.messenger.notices,
                 ElementsAre("První záznam ...", "Poslední záznam ...", "Poslední záznam ...", "První záznam ..."));
 }
@@ -118,7 +119,7 @@ TEST_F(DataForms, ASavedFilterComesBackUntilItIsGone) {
     };
     EXPECT_EQ(reopened(), "Hardware / filtr Nové / počet : 4");
     filters.built = {};
-    EXPECT_EQ(reopened(), "Hardware / počet : 24");
+    EXPECT_EQ(reopened(), "Hardware / počet : 23");
     reopened();
     EXPECT_EQ(filters.lookups, 2);
 }
@@ -151,6 +152,27 @@ TEST_F(DataForms, TheWindowMenuListsExactlyTheOpenForms) {
     EXPECT_EQ(app.window().menuBar()->actions().size(), pads);
     EXPECT_EQ(app.context.globals.cLastForm, "");
     EXPECT_THAT(app.enabledTools(), Contains("CmdExit"));
+}
+
+TEST_F(DataForms, InAFormSetTheStateIsTheSetsAndOnlyTheEditButtonsChange) {
+    struct Set : ui::FormSet, library::EditHolder {
+    } set;
+    struct Member : library::BaseForm {
+        explicit Member(library::Desktop& desktop) : BaseForm(desktop, "Form1", nullptr) {
+            setMainTable(session().createCursor("ROWS", {{"ID", table::FieldType::Integer}}));
+            mainTable()->setBuffering(table::Buffering::Table);
+        }
+    };
+    auto& form = static_cast<Member&>(set.add(std::make_unique<Member>(app.desktop())));
+    auto* CmgSave = new library::cmgsave(form);
+    library::EditProtocol protocol(form, {new library::cmgnew(form), CmgSave});
+    set.show();
+
+    protocol.add();
+    EXPECT_TRUE(set.Edit && set.lNewRecno && CmgSave->CmdSave->isEnabled());
+    protocol.cancel();
+    EXPECT_FALSE(set.Edit || set.lNewRecno || CmgSave->CmdSave->isEnabled());
+    EXPECT_EQ(form.mainTable()->rowCount(), 0);
 }
 
 TEST(CodeListForm, OpensInTheOrderInWhichItWasClosed) {

@@ -138,7 +138,7 @@ TEST_F(Grids, TheFindBoxSeeksInThePresentOrderAndStaysPutWhenItFails) {
     for (const char* typed : {"hw000033", "nic"}) {
         support::fill(grid.form(), "txtHledej", typed);
         support::press(grid.form(), Qt::Key_Return);
-        EXPECT_EQ(grid.currentIndex().row(), 32);
+        EXPECT_EQ(grid.currentIndex().siblingAtColumn(1).data().toString(), "HW000033");
         EXPECT_EQ(grid.RecordSource().text("CISLO"), "HW000033");
     }
     EXPECT_THAT(app.messenger.texts(), ElementsAre("Hledaný údaj nebyl nalezen ..."));
