@@ -1,18 +1,18 @@
 #include "forms/manager/manager_window.h"
 
+#include "forms/arrangement.h"
 #include "forms/help/help_window.h"
 #include "forms/manager/title_dialogs.h"
 #include "library/controls/button_groups.h"
 #include "sestavy/conditions/condition_list.h"
 #include "sestavy/run/driver.h"
 
-#include <QBoxLayout>
-
 #include <algorithm>
 
 namespace forms {
 namespace {
 
+using Member = library::Toolbar::Member;
 using sestavy::QueryId;
 using sestavy::QueryRow;
 
@@ -40,9 +40,9 @@ Help VX_MA_HL() {
 
 } // namespace
 
-ManagerWindow::ManagerWindow(ui::MainWindow& window, sestavy::Generator& generator)
-    : GeneratorForm(window, "VX_MAN", "Filtry a sestavy"), generator_(generator), definitions_(generator),
-      current_(definitions_.remembered()) {
+ManagerWindow::ManagerWindow(library::Desktop& desktop, sestavy::Generator& generator)
+    : GeneratorForm(desktop.window, "VX_MAN", "Filtry a sestavy"), toolbar_(desktop.toolbar), generator_(generator),
+      definitions_(generator), current_(definitions_.remembered()) {
     static constexpr CommandButton filterButtons[]{
         {"cmFNova", "new", "Nová", "Vytvoření nového filtru", &ManagerWindow::create},
         {"cmFOprava", "edit", "Oprava", "Oprava filtru", &ManagerWindow::open},
@@ -62,11 +62,8 @@ ManagerWindow::ManagerWindow(ui::MainWindow& window, sestavy::Generator& generat
     sides->addSpacing(12);
     sides->addLayout(buildSide(reports_, "oQueryList", "Vytvořené sestavy :", reportButtons), 1);
 
-    auto* footer = new QHBoxLayout;
-    footer->addStretch();
-    footer->addWidget(helpButton(*this, VX_MA_HL()));
+    QPushButton* cmZpet = helpButton(*this, VX_MA_HL());
     auto* Cmgend1 = new library::cmgend(*this);
-    footer->addWidget(Cmgend1);
     onClick(Cmgend1, [this] {
         if (!current_.isEmpty()) {
             generator_.store.rememberQuery(current_);
@@ -75,7 +72,7 @@ ManagerWindow::ManagerWindow(ui::MainWindow& window, sestavy::Generator& generat
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sides, 1);
-    layout->addLayout(footer);
+    layout->addLayout(rowOf({}, {cmZpet, Cmgend1}));
     resize(sizeHint().expandedTo({0, 400}));
     reload();
 }
@@ -101,6 +98,24 @@ QLayout* ManagerWindow::buildSide(Side& side, const QString& listName, const QSt
     column->addWidget(side.list, 1);
     column->addLayout(row);
     return column;
+}
+
+void ManagerWindow::Init() {
+    // Not before the window counts as open: the toolbar would take the data form for the last one, closing.
+    savedToolbar_.emplace(toolbar_);
+    if (toolbar_) {
+        toolbar_->Tlacitka(false);
+        toolbar_->TlacEnabled(false);
+        toolbar_->setMemberEnabled(Member::cmdHelp, false);
+        toolbar_->setMemberEnabled(Member::CmdExit, false);
+    }
+}
+
+void ManagerWindow::Destroy() {
+    savedToolbar_.reset();
+    if (toolbar_) {
+        toolbar_->setMemberEnabled(Member::cmdHelp, true);
+    }
 }
 
 void ManagerWindow::perform(Command command, Side& side) {

@@ -3,6 +3,7 @@
 #include "forms/choice_list.h"
 #include "forms/generator_form.h"
 #include "forms/manager/definitions.h"
+#include "library/desktop.h"
 
 #include <span>
 
@@ -13,11 +14,14 @@ namespace forms {
 /// `VX_MAN`, the generator's front window: the filters of one entity on the left, its reports on the right.
 class ManagerWindow : public GeneratorForm {
 public:
-    ManagerWindow(ui::MainWindow& window, sestavy::Generator& generator);
+    ManagerWindow(library::Desktop& desktop, sestavy::Generator& generator);
 
 protected:
+    /// Switches the toolbar off.
+    void Init() override;
     /// Other users may have changed the store meanwhile.
     void Activate() override { reload(); }
+    void Destroy() override;
 
 private:
     /// One of the two lists.
@@ -50,6 +54,8 @@ private:
     void remove(Side& side);
     void rename(Side& side);
 
+    library::Toolbar* toolbar_; ///< Null where there is none.
+    std::optional<library::SavedToolbar> savedToolbar_;
     sestavy::Generator& generator_;
     Definitions definitions_;
     Side filters_{DefinitionKind::Filter};

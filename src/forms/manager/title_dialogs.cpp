@@ -1,10 +1,10 @@
 #include "forms/manager/title_dialogs.h"
 
+#include "forms/arrangement.h"
 #include "forms/generator_form.h"
 #include "platform/text/strings.h"
 #include "platform/ui/value_edit.h"
 
-#include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
 
@@ -28,15 +28,11 @@ public:
         setDefaultButton(btn_OK);
         setCancelButton(btn_cancel);
 
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(btn_OK);
-        buttons->addWidget(btn_cancel);
         body_->addLayout(rows_, 1);
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(body_);
         layout->addStretch();
-        layout->addLayout(buttons);
+        layout->addLayout(rowOf({}, {btn_OK, btn_cancel}));
     }
 
     void addPicture(const QString& name) {
@@ -46,9 +42,7 @@ public:
     }
 
     void addOldTitle(const QString& label, const QString& title) {
-        auto* shown = new QLabel(text::alltrim(title));
-        shown->setTextFormat(Qt::PlainText);
-        rows_->addRow(label, shown);
+        rows_->addRow(label, plainLabel("Label_say_title", text::alltrim(title)));
     }
 
     QLineEdit& addNewTitle(const QString& label, const QString& title = {}) {

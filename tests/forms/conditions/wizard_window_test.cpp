@@ -72,7 +72,7 @@ TEST_F(WizardWindow, PicksStoredValuesWholeIntoAListAndShowsThemAgain) {
     EXPECT_EQ(runWizard(WizardTask::Edit), list);
 }
 
-TEST_F(WizardWindow, PicksNumbersDatesAndTheBeginningsOfMemos) {
+TEST_F(WizardWindow, PicksValuesOfEveryType) {
     begin("CENA", "Mezi dvěmi čísly");
     pickStored("Na1", {"20.60", "100.40", "300.00"}, "20.60");
     user.when("VX_EDIT", [](ui::Form& wizard) { fill(wizard, "text2", "99,5"); });
@@ -86,6 +86,11 @@ TEST_F(WizardWindow, PicksNumbersDatesAndTheBeginningsOfMemos) {
     confirm("date");
     EXPECT_EQ(runWizard(), R"(DATUM > CTOD("15.06.2021"))");
     EXPECT_THAT(messenger.texts(), ElementsAre("Neplatné datum."));
+
+    begin("KOD", "Začína");
+    pickStored("Na1", {"ab", "AB", "abc"}, "AB");
+    confirm("text");
+    EXPECT_EQ(runWizard(), R"(KOD = "AB")");
 
     begin("POZN", "Obsahuje text");
     pickStored("Na1", {"v racku", "vyřadit"}, "vyřadit");

@@ -1,10 +1,10 @@
 #include "forms/conditions/list/condition_window.h"
 
+#include "forms/arrangement.h"
 #include "forms/conditions/condition_help.h"
 #include "forms/conditions/list/condition_dialogs.h"
 #include "forms/conditions/wizard/wizard_window.h"
 
-#include <QBoxLayout>
 #include <QScopeGuard>
 
 namespace forms {
@@ -44,6 +44,8 @@ ConditionWindow::ConditionWindow(ui::MainWindow& window, sestavy::ConditionConte
       editor_(conditions, *this),
       oCond_list_(new ChoiceList(*this, "oCond_list", [this] { perform(&ConditionEditor::choose); })) {
     setClosable(false);
+    // The mark must not make its row higher than the others.
+    oCond_list_->setIconSize(QSize(1, 1) * (fontMetrics().height() - 2));
     on(oCond_list_, &QListWidget::currentRowChanged,
        [this] { editor_.select(static_cast<std::size_t>(oCond_list_->currentRow())); });
 
@@ -74,12 +76,8 @@ QLayout* ConditionWindow::buildEditingButtons() {
 QLayout* ConditionWindow::buildFooter() {
     btn_ok_ = pictureButton("save", "\\<Ok", [this] { leaveBy(&ConditionEditor::ok); });
     btn_cancel_ = pictureButton("cancel", "\\<Zpět", [this] { leaveBy(&ConditionEditor::cancel); });
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(btn_ok_);
-    row->addWidget(btn_cancel_);
-    row->addWidget(pictureButton("help", "\\<Nápověda", [this] { showHelp(mainWindow(), VX_Q_HLP()); }));
-    return row;
+    QPushButton* btn_help = pictureButton("help", "\\<Nápověda", [this] { showHelp(mainWindow(), VX_Q_HLP()); });
+    return rowOf({}, {btn_ok_, btn_cancel_, btn_help});
 }
 
 void ConditionWindow::perform(void (ConditionEditor::*command)()) {

@@ -9,8 +9,22 @@
 #include <QRadioButton>
 
 namespace forms {
+namespace {
 
 using sestavy::OperatorCode;
+
+/// Leaves the arrow keys to its page. Qt would click the option at which they arrive, and so end the step.
+class Option : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        event->key() == Qt::Key_Space ? QRadioButton::keyPressEvent(event) : event->ignore();
+    }
+};
+
+} // namespace
 
 OperatorPage::OperatorPage(ui::Form& form, Wizard& wizard, const std::function<void()>& changed)
     : wizard_(wizard), cSayFldDesc_(new library::mlblnapis({})) {
@@ -41,7 +55,7 @@ void OperatorPage::activate() {
         frame->setFrameShape(QFrame::StyledPanel);
         auto* column = new QVBoxLayout(frame);
         for (const OperatorOption& offered : group) {
-            auto* option = new QRadioButton(offered.caption);
+            auto* option = new Option(offered.caption);
             option->setStatusTip(offered.statusTip);
             options_.addButton(option, static_cast<int>(offered.code));
             option->setChecked(offered.code == wizard_.selectedOperator());
@@ -58,16 +72,31 @@ void OperatorPage::activate() {
     groups_->show();
 }
 
-QWidget* OperatorPage::option() const {
+QAbstractButton* OperatorPage::option() const {
     return options_.checkedButton() ? options_.checkedButton() : options_.buttons().value(0);
 }
 
 void OperatorPage::keyPressEvent(QKeyEvent* event) {
-    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
-    if (focused && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        focused->click();
-    } else {
-        QWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Up: moveSelection(-1, false); break;
+    case Qt::Key_Down: moveSelection(1, false); break;
+    case Qt::Key_Left: moveSelection(-1, true); break;
+    case Qt::Key_Right: moveSelection(1, true); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: option()->click(); break;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void OperatorPage::moveSelection(int direction, bool toOtherGroup) {
+    const QList<QAbstractButton*> all = options_.buttons();
+    qsizetype place = all.indexOf(option()) + direction;
+    while (toOtherGroup && all.value(place) && all[place]->parent() == option()->parent()) {
+        place += direction;
+    }
+    if (QAbstractButton* next = all.value(place)) {
+        next->setChecked(true);
+        next->setFocus(Qt::TabFocusReason);
     }
 }
 

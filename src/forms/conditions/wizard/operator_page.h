@@ -19,12 +19,14 @@ public:
     /// Lists the operators of the wizard's present field.
     void activate();
     /// The selected option, or else the first.
-    [[nodiscard]] QWidget* option() const;
+    [[nodiscard]] QAbstractButton* option() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void moveSelection(int direction, bool toOtherGroup);
+
     Wizard& wizard_;
     QLabel* cSayFldDesc_;
     QWidget* groups_ = nullptr;

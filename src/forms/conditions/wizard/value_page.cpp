@@ -1,5 +1,6 @@
 #include "forms/conditions/wizard/value_page.h"
 
+#include "forms/arrangement.h"
 #include "forms/conditions/wizard/operators.h"
 #include "forms/conditions/wizard/value_check.h"
 #include "forms/conditions/wizard/value_picker.h"
@@ -104,12 +105,7 @@ QLayout* ValuePage::buildButtons() {
         focusValue();
     };
     btn_test_ = form_.button("Test výrazu", test, "Kontroluje zda je vložený výraz vpořádku");
-    auto* row = new QHBoxLayout;
-    row->addWidget(btn_test_);
-    row->addWidget(btn_compare2fld_);
-    row->addWidget(btn_expression_);
-    row->addStretch();
-    return row;
+    return rowOf({btn_test_, btn_compare2fld_, btn_expression_});
 }
 
 std::span<ValueBox* const> ValuePage::usedBoxes() const {

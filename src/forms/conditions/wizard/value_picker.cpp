@@ -1,9 +1,9 @@
 #include "forms/conditions/wizard/value_picker.h"
 
+#include "forms/arrangement.h"
 #include "platform/sql/select.h"
 #include "platform/text/strings.h"
 
-#include <QBoxLayout>
 #include <QHeaderView>
 #include <QRegularExpression>
 
@@ -19,6 +19,7 @@ table::Cursor& distinctValues(table::DataSession& session, const QString& folder
     if (name.kind != expr::Syntax::Kind::Name) {
         throw platform::Error(platform::UnknownName, field.name);
     }
+    session.settings.comparison.caseExact = field.caseExact;
     const QString item = field.type == sestavy::FieldKind::Memo
                              ? QString("PADR(%1, %2)").arg(field.name, QString::number(field.length))
                              : field.name;
@@ -50,13 +51,9 @@ ValuePicker::ValuePicker(ui::MainWindow& window, const host::Context& context, c
     QPushButton* btn_quit = backButton();
     setDefaultButton(btn_done);
     setCancelButton(btn_quit);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btn_done);
-    buttons->addWidget(btn_quit);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(List1_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(rowOf({}, {btn_done, btn_quit}));
     resize(380, 400);
 }
 

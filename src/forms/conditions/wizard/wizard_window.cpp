@@ -1,5 +1,6 @@
 #include "forms/conditions/wizard/wizard_window.h"
 
+#include "forms/arrangement.h"
 #include "forms/conditions/condition_help.h"
 #include "forms/conditions/wizard/field_page.h"
 #include "forms/conditions/wizard/operator_page.h"
@@ -8,7 +9,6 @@
 #include "forms/generator_form.h"
 #include "sestavy/conditions/readable.h"
 
-#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QTabWidget>
 
@@ -72,23 +72,14 @@ WizardWindow::WizardWindow(ui::MainWindow& window, Wizard& wizard)
 QLayout* WizardWindow::buildButtons() {
     btn_prior_ = button("< \\<Před. krok", [this] { goTo(stepBeside(-1)); });
     btn_next_ = button("\\<Další krok >", [this] { goTo(stepBeside(1)); });
-    btn_done_ = button(
-        "\\<Ok", [this] { finish(); }, "Potvrzení změn");
-    auto* row = new QHBoxLayout;
-    row->addWidget(btn_prior_);
-    row->addWidget(btn_next_);
-    row->addStretch();
-    row->addWidget(btn_done_);
-    row->addWidget(backButton());
+    btn_done_ = okButton([this] { finish(); });
+    QPushButton* btn_quit = backButton();
     cmHelp_ = helpButton(*this, VX_ED_HL());
-    row->addWidget(cmHelp_);
     // No button may slip under the mouse when another one hides.
     for (QPushButton* changing : {btn_prior_, btn_next_, btn_done_, cmHelp_}) {
-        QSizePolicy policy = changing->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        changing->setSizePolicy(policy);
+        keepRoomFor(*changing);
     }
-    return row;
+    return rowOf({btn_prior_, btn_next_}, {btn_done_, btn_quit, cmHelp_});
 }
 
 void WizardWindow::keyPressEvent(QKeyEvent* event) {
