@@ -2,6 +2,7 @@
 
 #include "app/sample/settings.h"
 #include "app/windows/help.h"
+#include "forms/dialogs/configuration/configuration_dialog.h"
 #include "forms/manager/manager_forms.h"
 #include "forms/setup/setup_forms.h"
 #include "maint/store/q_index.h"
@@ -45,7 +46,7 @@ void Program::PorovHW(const QString& /*kind*/) {
 }
 
 void Program::KonfVyb() {
-    AbsentModule(desktop_, "KonfVyb").showModal();
+    forms::KonfVyb(desktop_);
 }
 
 void Program::u_UzivZmenPris(const QString& user) {

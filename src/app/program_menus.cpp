@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "app/windows/menu_bar.h"
+#include "app/windows/settings_dialog.h"
 #include "maint/archive/obnovmemo.h"
 #include "maint/rebuild/rebuild_windows.h"
 
@@ -9,6 +10,7 @@ void Program::MainMenu() {
     addPad(window_, {"&Program",
                      {
                          {"K&onfigurace", [this] { KonfVyb(); }, {}, "configuration"},
+                         {"Údaje o &firmě a adresáře", [this] { FrmNastaveni(desktop_).showModal(); }},
                          {},
                          {"&Konec", [this] { oApp_.Cleanup(); }, {}, "exit"},
                      }});

@@ -1,5 +1,7 @@
 #include "app/forms/code_list_form.h"
 
+#include "delmaro/panels/edit_panel.h"
+
 #include <QHeaderView>
 
 namespace app {
@@ -7,8 +9,14 @@ namespace app {
 CodeListForm::CodeListForm(library::Desktop& desktop, const FormDescription& description)
     : DescribedForm(desktop, description) {
     constexpr int mostInOneColumn = 4;
-    const bool large = namesIn(description.fields).size() > mostInOneColumn;
-    addPanel(fieldFrame(*this, {"", description.fields}, large ? 2 : 1));
+    const QStringList fields = presentFields(*mainTable(), description.fields);
+    const bool large = fields.size() > mostInOneColumn || description.panel.size() > 1;
+    if (!description.panel.empty()) {
+        addPanel(new product::EditPanel(*this, description.panel));
+    }
+    if (!fields.isEmpty()) {
+        addPanel(fieldFrame(*this, {"", description.fields}, large ? 2 : 1));
+    }
     Grd1->horizontalHeader()->setStretchLastSection(true);
     resize(large ? QSize(860, 580) : QSize(640, 480));
 }

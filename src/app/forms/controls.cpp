@@ -1,10 +1,13 @@
 #include "app/forms/controls.h"
 
 #include "app/forms/record_keeper.h"
+#include "delmaro/panels/edit_panel.h"
+#include "forms/dialogs/hled_vaz.h"
 #include "library/controls/binding.h"
 #include "library/controls/mcombobox.h"
 #include "library/grid/parent_link.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -50,12 +53,6 @@ QString commentOf(const library::BaseForm& form, const QString& source) {
     return form.desktop().records->m_GetFieldProp(source, Property::Comment).trimmed();
 }
 
-QStringList presentFields(const table::Cursor& records, const char* fields) {
-    QStringList present = namesIn(fields);
-    present.removeIf([&](const QString& field) { return !records.schema().find(field); });
-    return present;
-}
-
 const table::Field& fieldOf(const table::Cursor& records, const QString& name) {
     return records.schema()[records.schema().indexOf(name)];
 }
@@ -86,12 +83,43 @@ QWidget* heading(const library::DataForm& form) {
     return label;
 }
 
+QLayout* headingWithLastChange(const library::DataForm& form) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(heading(form), 1);
+    if (presentFields(*form.mainTable(), "AKTUAL AKTUAL_NAM").size() == 2) {
+        row->addWidget(new product::obrazek);
+        row->addWidget(new product::aktual(*form.mainTable()));
+    }
+    return row;
+}
+
 /// A field and what stands for it in the layout.
 struct Entry {
     QWidget* control;
     QWidget* beside = nullptr;
     bool wide = true; ///< It takes the room that there is.
 };
+
+/// Lets the user look the linked record up by its name, or by its key where it has none.
+void addFinder(library::DataForm& form, QComboBox& combo, const Link& link) {
+    QAction* find = combo.lineEdit()->addAction(ui::icon("find"), QLineEdit::TrailingPosition);
+    find->setToolTip("Vyhledání podle názvu (F3)");
+    find->setShortcut(Qt::Key_F3);
+    find->setShortcutContext(Qt::WidgetShortcut);
+    combo.addAction(find);
+    form.on(find, &QAction::triggered, [&form, &combo, &link] {
+        table::DataSession session(form.context().sessionSettings);
+        table::Cursor& target = session.open(form.context().globals.inData(link.target), {.readOnly = true});
+        const QString key = keyFields(target).front();
+        target.goTo(0);
+        forms::Hled_Vaz(form.desktop(), target,
+                        sortTag(target, presentFields(target, "NAZEVPC NAZEV").value(0, key), {}))
+            .showModal();
+        if (!target.atEnd()) {
+            combo.setEditText(target.text(key));
+        }
+    });
+}
 
 /// A combo box over the linked list, with the name that a code stands for.
 Entry linkEntry(library::DataForm& form, const Link& link) {
@@ -104,7 +132,8 @@ Entry linkEntry(library::DataForm& form, const Link& link) {
                                library::Lookup{target.alias(), target.alias() + '.' + key, target.order()});
     combo->lLimitToList = true;
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(6);
+    combo->setMinimumContentsLength(9);
+    addFinder(form, *combo, link);
     new Binding(form, combo, records, link.key);
     const QString name = presentFields(target, "NAZEVPC NAZEV").value(0, key);
     if (name == key) {
@@ -158,6 +187,12 @@ bool isMemoGroup(const table::Cursor& records, const FieldGroup& group) {
 
 } // namespace
 
+QStringList presentFields(const table::Cursor& records, const char* fields) {
+    QStringList present = namesIn(fields);
+    present.removeIf([&](const QString& field) { return !records.schema().find(field); });
+    return present;
+}
+
 QString labelOf(const library::BaseForm& form, const QString& source) {
     static const QMap<QString, QString> uncaptioned{
         {"ZAVOD", "Závod"}, {"DOCAS", "Dočasný SW"}, {"SOUCAST_PC", "Součást PC"}};
@@ -208,7 +243,7 @@ void fillDetailPage(library::DataForm& form, QWidget& page, const DetailPage& de
     auto* layout = new QVBoxLayout(&page);
     auto* fields = new QHBoxLayout;
     auto* memos = new QHBoxLayout;
-    layout->addWidget(heading(form));
+    layout->addLayout(headingWithLastChange(form));
     layout->addLayout(fields);
     layout->addLayout(memos, 1);
     for (const FieldGroup& group : description.groups) {
@@ -216,6 +251,9 @@ void fillDetailPage(library::DataForm& form, QWidget& page, const DetailPage& de
         // The frames of a row are equally wide, whatever they hold.
         frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         (isMemoGroup(*form.mainTable(), group) ? memos : fields)->addWidget(frame, 1);
+    }
+    if (!description.panel.empty()) {
+        memos->addWidget(new product::EditPanel(form, description.panel));
     }
     if (memos->count() == 0) {
         layout->addStretch(1);

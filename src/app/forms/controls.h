@@ -16,6 +16,8 @@ namespace app {
 void fillDetailPage(library::DataForm& form, QWidget& page, const DetailPage& description);
 void fillChildPage(library::DataForm& form, QWidget& page, const ChildList& description);
 
+/// Those of the fields that the table has.
+[[nodiscard]] QStringList presentFields(const table::Cursor& records, const char* fields);
 /// The caption of "TABLE.FIELD", or what stands in for it where it has none.
 [[nodiscard]] QString labelOf(const library::BaseForm& form, const QString& source);
 

@@ -3,6 +3,7 @@
 // The register's forms, as data. Lists of fields and tables are written with blanks between the names; a field that
 // the table lacks is left out.
 
+#include "delmaro/panels/panel_descriptions.h"
 #include "host/globals.h"
 
 #include <vector>
@@ -18,6 +19,7 @@ struct FieldGroup {
 struct DetailPage {
     const char* caption;
     std::vector<FieldGroup> groups;
+    product::PanelDescription panel; ///< A ready-made panel, where the product has one for the table.
 };
 
 /// A page that lists the rows of a related table that belong to the current record.
@@ -37,8 +39,10 @@ struct FormDescription {
     /// Of the list. `POMOC` is the mark. Those with a tag can sort.
     const char* columns;
     const char* related = "";
-    /// A form with pages is a data form; one without is a code-list form, which edits `fields` below its list.
+    /// A form with pages is a data form; one without is a code-list form, which has `panel` and `fields` below its
+    /// list.
     std::vector<DetailPage> pages;
+    product::PanelDescription panel;
     const char* fields = "";
     std::vector<ChildList> children;
     const char* prefix = "";  ///< Of the numbers that its records are given; empty when the user types the key.

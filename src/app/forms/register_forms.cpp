@@ -2,8 +2,11 @@
 
 #include "app/forms/code_list_form.h"
 #include "app/forms/hledej.h"
+#include "app/forms/nast_tisk.h"
 #include "app/forms/register_form.h"
-#include "app/windows/absent_module.h"
+#include "forms/dialogs/columns/column_chooser.h"
+#include "forms/dialogs/filter/filter_builder.h"
+#include "library/filter/ofilter.h"
 #include "platform/text/strings.h"
 
 namespace app {
@@ -73,21 +76,22 @@ void RegisterForms::Hledej(library::DataForm& form) {
     FrmHledej(form, form.Grd1->columns()).showModal();
 }
 
-void RegisterForms::NastTisk(library::BaseForm& /*form*/) {
-    AbsentModule(desktop_, "NastTisk").showModal();
+void RegisterForms::NastTisk(library::BaseForm& form) {
+    if (const auto* listing = dynamic_cast<const library::DataForm*>(&form)) {
+        app::NastTisk(form, listing->Grd1->columns()).showModal();
+    }
 }
 
-library::NamedFilter RegisterForms::buildFilter(library::BaseForm& /*form*/, const library::NamedFilter& current) {
-    AbsentModule(desktop_, "Filtr").showModal();
-    return current;
+library::NamedFilter RegisterForms::buildFilter(library::BaseForm& form, const library::NamedFilter& current) {
+    return forms::Filter(form, current);
 }
 
-std::optional<library::NamedFilter> RegisterForms::NastavFiltr(library::BaseForm& /*form*/, const QString& /*name*/) {
-    return std::nullopt;
+std::optional<library::NamedFilter> RegisterForms::NastavFiltr(library::BaseForm& form, const QString& name) {
+    return library::ofilter(form).NastavFiltr(desktop_.context.globals, name);
 }
 
-void RegisterForms::GridZmena(library::mgrid& /*grid*/) {
-    AbsentModule(desktop_, "GridZmena").showModal();
+void RegisterForms::GridZmena(library::mgrid& grid) {
+    forms::GridZmena(grid);
 }
 
 } // namespace app

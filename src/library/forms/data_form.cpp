@@ -2,6 +2,7 @@
 
 #include "library/application/error_hook.h"
 #include "library/controls/binding.h"
+#include "library/controls/validation.h"
 #include "library/forms/window_menu.h"
 #include "library/forms/window_settings.h"
 
@@ -155,7 +156,11 @@ bool DataForm::entriesAreValid() {
             return false;
         }
     }
-    return true;
+    QWidget* refused = Validation::firstRefused(*this);
+    if (refused) {
+        reveal(*refused);
+    }
+    return !refused;
 }
 
 void DataForm::focusFirstEntry() {

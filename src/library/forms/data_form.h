@@ -54,7 +54,7 @@ protected:
     virtual void editRecord();
     /// Checks and writes the edited row. False leaves the form in the edit state.
     [[nodiscard]] virtual bool saveRecord();
-    /// False, with a message, when a bound control holds what is no value.
+    /// False, with a message, when a bound control holds what is no value, or a box fails its check.
     [[nodiscard]] bool entriesAreValid();
     /// Gives the focus to the first control in sight that can be edited.
     void focusFirstEntry();

@@ -10,9 +10,9 @@ namespace library {
 
 namespace {
 
-/// The keys that the typed text may stand for in the table's order.
-std::vector<text::Value> keysOf(const table::Cursor& records, const QString& typed) {
-    const auto tag = std::ranges::find(records.tags(), records.order(), &table::Tag::name);
+/// The keys that the typed text may stand for in an order of the table.
+std::vector<text::Value> keysOf(const table::Cursor& records, const QString& order, const QString& typed) {
+    const auto tag = std::ranges::find(records.tags(), order.toUpper(), &table::Tag::name);
     const auto type = tag == records.tags().end() ? std::nullopt : expr::typeOf(tag->key, records.scope());
     if (type == text::Type::Text) {
         return {typed, typed.toUpper()};
@@ -30,9 +30,11 @@ std::vector<text::Value> keysOf(const table::Cursor& records, const QString& typ
 
 } // namespace
 
-bool seekTyped(table::Cursor& records, const QString& typed) {
+bool seekTyped(table::Cursor& records, const QString& typed, const QString& tag) {
+    const QString order = tag.isEmpty() ? records.order() : tag;
     const table::Position before = records.position();
-    if (std::ranges::any_of(keysOf(records, typed), [&](const text::Value& key) { return records.seek(key); })) {
+    if (std::ranges::any_of(keysOf(records, order, typed),
+                            [&](const text::Value& key) { return records.seekIn(order, key); })) {
         return true;
     }
     records.goTo(before);

@@ -25,8 +25,9 @@ private:
     mcmdbutton* cmdHledej_;
 };
 
-/// Goes to the first record whose key in the table's order begins with what the user typed, as typed or in capitals;
-/// in an order of numbers or dates, to the one that equals it. When there is none the table stays where it was.
-[[nodiscard]] bool seekTyped(table::Cursor& records, const QString& typed);
+/// Goes to the first record whose key in `tag`, or else in the table's order, begins with what the user typed, as
+/// typed or in capitals; in an order of numbers or dates, to the one that equals it. When there is none the table stays
+/// where it was.
+[[nodiscard]] bool seekTyped(table::Cursor& records, const QString& typed, const QString& tag = {});
 
 } // namespace library

@@ -13,6 +13,7 @@ struct GridColumn {
     int width = 0;        ///< 0 fits the column to its content.
     bool readOnly = true; ///< False for a check box that the user may tick.
     QString name;
+    QString picture; ///< The name of an icon for the header.
 
     bool operator==(const GridColumn&) const = default;
 };

@@ -110,7 +110,8 @@ void mgrid::setColumns(const GridLayout& columns) {
     const bool sortable = oZmena_ && ZmenaVzhledu && !ZakazatTrideni;
     std::vector<ui::ModelColumn> modelColumns;
     for (const GridColumn& column : columns) {
-        const QIcon picture = sortable && !column.tag.isEmpty() ? ui::icon("sort") : QIcon();
+        const QString icon = sortable && !column.tag.isEmpty() ? "sort" : column.picture;
+        const QIcon picture = icon.isEmpty() ? QIcon() : ui::icon(icon);
         modelColumns.push_back({column.source, column.caption, {}, !column.readOnly, picture});
     }
     rows().setColumns(std::move(modelColumns));

@@ -5,7 +5,7 @@
 namespace library {
 
 bool acceptFileName(platform::Messenger& messenger, const QString& name, const QString& title) {
-    if (name.contains('\\') || name.contains('/') || name.contains(':')) {
+    if (std::ranges::any_of(name, [](QChar c) { return QStringView(u"\\/:*?").contains(c); })) {
         messenger.warn("Zadejte pouze název výstupního souboru (bez cesty) ...", title);
         return false;
     }

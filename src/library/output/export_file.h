@@ -8,8 +8,8 @@
 
 namespace library {
 
-/// Whether a name stays inside the folder to which it is joined. One with "\", "/" or ":" is refused with a message
-/// under `title`.
+/// Whether a name stays inside the folder to which it is joined. One with "\", "/", ":" or a wildcard is refused with a
+/// message under `title`.
 [[nodiscard]] bool acceptFileName(platform::Messenger& messenger, const QString& name, const QString& title);
 
 /// Writes a report into one file and shows the progress. `lcTyp` is "DOC", "HTML", "PDF", "RTF" or "XML". False when

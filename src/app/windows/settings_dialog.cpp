@@ -1,0 +1,73 @@
+#include "app/windows/settings_dialog.h"
+
+#include "host/settings_files.h"
+#include "library/controls/button_groups.h"
+#include "library/controls/menulib.h"
+
+#include <QBoxLayout>
+
+namespace app {
+
+using library::SettingBox;
+
+FrmNastaveni::FrmNastaveni(library::Desktop& desktop) : mform2(desktop, "FrmNastaveni", "Údaje o firmě a adresáře") {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(firma_);
+    layout->addWidget(new library::adresare(*this));
+    layout->addStretch();
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(button("Ú\\<pravy ...", [this] { showEditMenu(); }));
+    commands->addStretch();
+    auto* Cmgok1 = new library::cmgok(*this);
+    onClick(Cmgok1->CmdOk, [this] { save(); });
+    commands->addWidget(Cmgok1);
+    layout->addLayout(commands);
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    on(this, &QWidget::customContextMenuRequested, [this] { showEditMenu(); });
+    for (SettingBox* box : ui::childrenOfType<SettingBox>(*this)) {
+        saved_[box] = context().settings.text(box->setting());
+    }
+    resize(sizeHint().expandedTo({640, 0}));
+}
+
+void FrmNastaveni::showEditMenu() {
+    const QString choice =
+        library::showmenu_vnorene(mainWindow(), {{"\\<Vrátit změny", "Návrat k uloženým hodnotám"},
+                                                 {"Vy\\<mazat",
+                                                  "Vymazání skupiny údajů",
+                                                  {{"\\<Firmu", "Vymazání názvu a adresy firmy"},
+                                                   {"\\<Uživatele", "Vymazání kontaktu na uživatele"},
+                                                   {"\\<Vedoucího", "Vymazání kontaktu na vedoucího"}}}});
+    if (choice == "1") {
+        takeBack();
+    } else if (const int group = choice.section(',', 1).toInt(); group > 0) {
+        for (SettingBox* box : ui::childrenOfType<SettingBox>(*firma_->groups().at(group - 1))) {
+            box->store({});
+        }
+    }
+}
+
+void FrmNastaveni::takeBack() {
+    for (const auto& [box, value] : saved_) {
+        box->store(value);
+    }
+}
+
+void FrmNastaveni::save() {
+    QStringList names;
+    for (const auto& [box, value] : saved_) {
+        names << box->setting();
+    }
+    host::saveSettings(context().globals, context().settings, names);
+    saved_.clear();
+    release();
+}
+
+void FrmNastaveni::Destroy() {
+    takeBack();
+    mform2::Destroy();
+}
+
+} // namespace app

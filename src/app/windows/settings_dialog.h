@@ -1,0 +1,24 @@
+#pragma once
+
+#include "library/controls/contact_panels.h"
+#include "library/forms/mform2.h"
+
+namespace app {
+
+/// The dialog of the organisation's own address and contacts, and of the archive folder. OK saves them; any other way
+/// out takes the changes back.
+class FrmNastaveni : public library::mform2 {
+public:
+    explicit FrmNastaveni(library::Desktop& desktop);
+
+private:
+    void showEditMenu();
+    void takeBack();
+    void save();
+    void Destroy() override;
+
+    library::firma* firma_ = new library::firma(*this);
+    std::map<library::SettingBox*, QString> saved_; ///< The values that the boxes had.
+};
+
+} // namespace app

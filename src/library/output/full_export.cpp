@@ -1,0 +1,87 @@
+#include "library/output/full_export.h"
+
+#include "library/output/tiskex_progress.h"
+#include "platform/files/disk.h"
+#include "platform/files/path.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QUuid>
+
+namespace library {
+namespace {
+
+constexpr int partMegabytes = 15;
+
+const char* refusalOf(report::ExportResult result) {
+    switch (result) {
+    case report::ExportResult::WordUnavailable: return "Nelze spustit Word...";
+    case report::ExportResult::WordTooOld: return "Výstup je určen pouze pro Word verze 2000 a vyšší...";
+    default: return exportRefused;
+    }
+}
+
+bool render(host::Context& context, const Printout& printout, const QString& path, const QString& type) {
+    tiskex_progress progress(context.messenger);
+    report::ExportJob job(printout.source);
+    if (const auto result = job.setParameters(path, type); result != report::ExportResult::Ready) {
+        context.warn(refusalOf(result));
+        return false;
+    }
+    progress.attachTo(job);
+    job.splitDocument(partMegabytes);
+    job.render(printout.layout);
+    job.finish();
+    return true;
+}
+
+/// Returns the number of files written. The parts are made in a folder of their own, so that no other file whose name
+/// looks like a part's is counted, moved or deleted. A single part takes the name that was asked for.
+qsizetype renderParts(host::Context& context, const Printout& printout, const QString& path) {
+    const QString folder = files::folderOf(path);
+    const QString aside = files::join(folder, '~' + QUuid::createUuid().toString(QUuid::Id128));
+    files::makeFolder(aside);
+    const auto tidy = qScopeGuard([&] {
+        try {
+            files::removeFolder(aside);
+        } catch (const platform::Error&) {
+            // What stays behind does no harm, and must not hide how the export itself went.
+        }
+    });
+    if (!render(context, printout, files::join(aside, files::nameOf(path)), "DOC")) {
+        return 0;
+    }
+    const QStringList parts = files::listFiles(aside);
+    for (const QString& part : parts) {
+        files::rename(files::join(aside, part), parts.size() == 1 ? path : files::join(folder, part));
+    }
+    return parts.size();
+}
+
+} // namespace
+
+bool openInDesktop(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(files::resolve(path)));
+}
+
+QString outputPath(const host::Globals& globals, const QString& name) {
+    return files::join(globals.absolute(globals.PathTisk), name);
+}
+
+void exportAndOpen(host::Context& context, const Printout& printout, const QString& path, const QString& type,
+                   const FileOpener& open) {
+    const qsizetype written =
+        type == "DOC" ? renderParts(context, printout, path) : (render(context, printout, path, type) ? 1 : 0);
+    if (written == 0) {
+        return;
+    }
+    if (type == "XML") {
+        context.inform("XML soubor byl vygenerován ...");
+    } else if (written > 1) {
+        context.inform("DOC soubory byly vygenerovány ...");
+    } else if (!open(path)) {
+        context.inform("Sestava byla vygenerována, nemáte asociován spouštěcí program ...");
+    }
+}
+
+} // namespace library

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/context.h"
+#include "library/output/device.h"
+
+namespace library {
+
+/// Opens a file in its program, and answers whether that worked.
+using FileOpener = std::function<bool(const QString& path)>;
+
+/// Hands the file to the desktop's own service. No command line is involved.
+bool openInDesktop(const QString& path);
+
+/// The path on the disk of a file of the output folder.
+[[nodiscard]] QString outputPath(const host::Globals& globals, const QString& name);
+
+/// Writes a report into a file and opens it. XML is not opened, nor is a DOC so long that it comes in parts
+/// (NAME01.DOC ...); the user is told of those instead. Throws what rendering and writing throw.
+void exportAndOpen(host::Context& context, const Printout& printout, const QString& path, const QString& type,
+                   const FileOpener& open = openInDesktop);
+
+/// What the user is told when an export job does not take its parameters.
+inline constexpr auto exportRefused = "Výstupní soubor se nepodařilo vytvořit ...";
+
+} // namespace library
