@@ -1,6 +1,7 @@
 #include "forms/help/help_window.h"
 
 #include "forms/generator_form.h"
+#include "library/controls/controls.h"
 
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -68,9 +69,9 @@ void showHelp(ui::MainWindow& window, const Help& help) {
 }
 
 QPushButton* helpButton(ui::Form& form, Help help) {
-    QPushButton* button = form.button(
-        {}, [&form, help = std::move(help)] { showHelp(form.mainWindow(), help); }, "Nápověda");
-    button->setIcon(ui::icon("help"));
+    auto* button = library::mcmdbutton::withPicture("cmHelp", "help", "Nápověda");
+    button->setParent(&form);
+    form.onClick(button, [&form, help = std::move(help)] { showHelp(form.mainWindow(), help); });
     return button;
 }
 

@@ -30,7 +30,6 @@ constexpr std::pair<OutputType, const char*> offeredTypes[]{
     {OutputType::Excel5, "Microsoft Excel Version 5 worksheet  (.XLS)"},
     {OutputType::Excel2, "Microsoft Excel Version 2 worksheet (.XLS)"},
     {OutputType::Csv, "Formát CSV"},
-    {OutputType::MergeFile, "WordPerfect secondary mail merge soubor (MRG)"},
 };
 
 constexpr std::pair<text::CodePage, const char*> offeredCodePages[]{
@@ -57,8 +56,8 @@ OutputTypeDialog::OutputTypeDialog(ui::MainWindow& window, sestavy::RunContext& 
     layout->addWidget(codePagePanel(), 2, 0, 1, 2);
 
     // A report that has this type keeps it, but no other can be given it.
-    auto* opg_mail_merge = new QWidget(this);
-    opg_mail_merge->setLayout(optionsOf({OutputFamily::Merge}));
+    auto* opg_mail_merge = new QRadioButton("WordPerfect secondary mail merge soubor (MRG)", this);
+    types_.addButton(opg_mail_merge, static_cast<int>(OutputType::MergeFile));
     opg_mail_merge->hide();
 
     QPushButton* btn_OK = okButton([this] { confirm(); });

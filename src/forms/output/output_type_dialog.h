@@ -18,7 +18,7 @@ protected:
     void Init() override;
 
 private:
-    /// The options of one family, a row for each.
+    /// The options of these families, a row for each.
     [[nodiscard]] QGridLayout* optionsOf(std::initializer_list<sestavy::OutputFamily> families);
     [[nodiscard]] QWidget* reportPanel();
     [[nodiscard]] QWidget* filePanel(const QString& heading, sestavy::OutputFamily family, const QString& picture);

@@ -38,13 +38,14 @@ PrintDialog::PrintDialog(ui::MainWindow& window, sestavy::RunContext& run, table
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(1, 1);
     showSettings();
+    opg_direction->buttons()->checkedButton()->setFocus();
     on(&window, &ui::MainWindow::formsChanged, [this] { noteActiveForm(); });
 }
 
 QWidget* PrintDialog::directionPanel() {
     QStringList captions;
     std::ranges::transform(directions(), std::back_inserter(captions), &Direction::caption);
-    auto* opg_direction = new library::optgr(captions);
+    opg_direction = new library::optgr(captions);
     opg_direction->setValue(static_cast<int>(settings_.direction().code));
     on(opg_direction->buttons(), &QButtonGroup::idToggled, [this](int code, bool chosen) {
         if (chosen) {
@@ -82,7 +83,6 @@ QLayout* PrintDialog::commandPanel() {
     column->addStretch();
     column->addLayout(rowOf({}, {helpButton(*this, VX_RT_HL()), new library::cmgend(*this)}));
     setDefaultButton(btn_start);
-    btn_start->setFocus();
     return column;
 }
 

@@ -2,7 +2,7 @@
 
 #include "forms/generator_form.h"
 #include "forms/output/print_settings.h"
-#include "platform/ui/value_edit.h"
+#include "library/controls/controls.h"
 
 namespace forms {
 
@@ -37,6 +37,7 @@ private:
     PrintSettings settings_;
     bool wasActive_ = false;
 
+    library::optgr* opg_direction = nullptr;
     QWidget* nameRow_ = nullptr; ///< Only the file directions have it.
     ui::ValueEdit* txt_qRept_name = nullptr;
     QPushButton* btn_reset = nullptr; ///< Off while the layout is as it was generated.

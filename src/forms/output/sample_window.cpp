@@ -37,10 +37,10 @@ QString captionOf(OutputType kind) {
 }
 
 report::Page samplePage(OutputType kind) {
-    const std::vector<report::QuickColumn> columns{{"UTVAR", FieldType::Character, 12, "Útvar"},
-                                                   {"CISLO", FieldType::Character, 12, "Číslo"},
-                                                   {"MODEL", FieldType::Character, 18, "Model"},
-                                                   {"CENA", FieldType::Numeric, 10, "Cena"}};
+    std::vector<report::QuickColumn> columns{{"UTVAR", FieldType::Character, 17, "Útvar"},
+                                             {"CISLO", FieldType::Character, 15, "Číslo"},
+                                             {"MODEL", FieldType::Character, 28, "Model"},
+                                             {"CENA", FieldType::Numeric, 10, "Cena"}};
     std::vector<table::Field> fields;
     for (const report::QuickColumn& column : columns) {
         fields.push_back({column.name, column.type, column.width});
@@ -50,18 +50,22 @@ report::Page samplePage(OutputType kind) {
     for (const auto& [unit, number, model, price] : computers) {
         rows.append({{"UTVAR", unit}, {"CISLO", number}, {"MODEL", model}, {"CENA", price}});
     }
-    report::Layout layout = report::quickReport(columns, kind == OutputType::FormReport ? report::QuickKind::Form
-                                                                                        : report::QuickKind::Columns);
+    const bool isForm = kind == OutputType::FormReport;
+    if (isForm) {
+        // The blank line after each record.
+        columns.push_back({"' '", FieldType::Character, 1, " "});
+    }
+    report::Layout layout = report::quickReport(columns, isForm ? report::QuickKind::Form : report::QuickKind::Columns);
     if (kind == OutputType::DetailSummary) {
         sestavy::VX_FRX_S(layout, {{{"UTVAR", "Útvar"}}, "CENA"});
     }
     return report::Paginator(layout, {rows}).next().value();
 }
 
-/// The top left corner of the page, which is all that the few rows fill.
+/// The top of the page, which is all that the few rows fill.
 QPixmap pictureOf(const report::Page& page, double pixelRatio) {
-    constexpr double dotsPerInch = 110;
-    QPixmap picture(QSize(620, 400) * pixelRatio);
+    constexpr double dotsPerInch = 96;
+    QPixmap picture(QSize(794, 380) * pixelRatio);
     picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::white);
     QPainter painter(&picture);

@@ -51,6 +51,7 @@ QLayout* PickWindow::availablePanel() {
 QLayout* PickWindow::chosenPanel() {
     list_to_row = new ChoiceList(*this, "list_to_row", [this] { remove(); });
     useFixedPitch(*list_to_row);
+    list_to_row->setIconSize({14, 14});
     list_to_row->setMinimumWidth(list_to_row->fontMetrics().horizontalAdvance(QString(40, u'0')));
     needChosen_.push_back(list_to_row);
     allowReordering();

@@ -48,8 +48,8 @@ SetupWindow::SetupWindow(ui::MainWindow& window, sestavy::RunContext& run)
     QPushButton* btn_run_query = pictureButton(
         "run", "\\<Spustit", [this] { runQuery(); }, "Spuštění sestavy");
     QPushButton* btn_help = helpButton(*this, VX_S_HLP());
-    QPushButton* Cmgend1 = pictureButton(
-        "close", {}, [this] { storeAndClose(); }, "Ukončení formuláře");
+    auto* Cmgend1 = library::mcmdbutton::withPicture("Cmgend1", "close", "Ukončení formuláře");
+    onClick(Cmgend1, [this] { storeAndClose(); });
     layout->addLayout(rowOf({}, {btn_run_query, btn_help, Cmgend1}));
     setDefaultButton(btn_run_query);
     btn_run_query->setFocus();
@@ -70,7 +70,7 @@ QLayout* SetupWindow::listPanel() {
     btn_edit_fields = pictureButton(
         "edit", "\\<Výstupní položky", [this] { editFields(); }, "Výběr výstupních položek");
     list_output_fields = entryList("list_output_fields");
-    list_output_fields->setParent(this);
+    list_output_fields->setParent(this); // Tab follows the order in which controls get their parent.
     btn_edit_sort = pictureButton("sort", {}, [this] { editSort(); });
     list_sort_fields = entryList("list_sort_fields");
 

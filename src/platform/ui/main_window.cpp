@@ -6,6 +6,7 @@
 #include "platform/ui/wait.h"
 
 #include <QCloseEvent>
+#include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -18,8 +19,14 @@
 namespace ui {
 
 namespace {
+
 constexpr QSize designSize(1280, 800);
-}
+
+/// With QT_LOGGING_RULES=delmaro.forms.debug=true the program names each form that comes to the front. The desktop
+/// sees only the main window, so this is how a script outside can follow it.
+Q_LOGGING_CATEGORY(formLog, "delmaro.forms", QtWarningMsg)
+
+} // namespace
 
 MainWindow::MainWindow(platform::ErrorHandling& errors) : errors_(errors), area_(new QMdiArea(this)) {
     installCzech();
@@ -137,6 +144,7 @@ void MainWindow::activate(Form& form) {
         form.takeFocus();
     }
     if (changes) {
+        qCDebug(formLog).noquote() << form.name();
         form.guard("Activate", [&] { form.Activate(); });
         emit formsChanged();
     }
