@@ -101,6 +101,19 @@ TEST_F(StartUp, StopsWhileARebuildRunsElsewhere) {
     EXPECT_FALSE(program().toolbar().isVisible());
 }
 
+TEST_F(StartUp, EndsWithoutRebuildingWhenTheAutomationLeavesItsMarker) {
+    configure("nAutoArchiv", "1");
+    EXPECT_FALSE(start([&] {
+        user().when("archiv", [&](ui::Form& automation) {
+            folder.write("DATA/REINDEX.TXT", "");
+            breakOffAfter(library::workCopy(context));
+            automation.release();
+        });
+    }));
+    EXPECT_THAT(messenger.texts(), ElementsAre(Says("PROGRAM BUDE UKONČEN !!!")));
+    EXPECT_TRUE(library::workCopy(context).isComplete());
+}
+
 TEST_F(StartUp, ReportsHarmlessMarkersOnceAndLeavesRestoreMode) {
     for (const char* marker : {"DATA/PACK.MEM", "DATA/archiv.mem", "DATA/OBNOVA2.MEM"}) {
         folder.write(marker, "");
