@@ -5,6 +5,7 @@
 #include "forms/dialogs/configuration/configuration_dialog.h"
 #include "forms/manager/manager_forms.h"
 #include "forms/setup/setup_forms.h"
+#include "maint/maintenance/q_udrzba.h"
 #include "maint/store/q_index.h"
 #include "maint/store/store_dialogs.h"
 #include "maint/store/store_swap.h"
@@ -106,7 +107,7 @@ void Program::GenRei() {
 }
 
 void Program::GenUdr() {
-    AbsentModule(desktop_, "Q_UDRZBA").showModal();
+    maint::Q_UDRZBA(desktop_, [this] { showArchive(maint::archiv::Task::Archive); }).showModal();
 }
 
 } // namespace app

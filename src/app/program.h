@@ -43,6 +43,7 @@ private:
     bool CiziTabulky() override;
     void Automat() override;
     bool Zahajeni() override;
+    void upgradeStore();
     bool Reindex() override;
     void unlockKeyTable() override;
 

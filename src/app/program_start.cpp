@@ -1,7 +1,10 @@
 #include "app/program.h"
+#include "app/sample/settings.h"
 #include "library/application/recovery.h"
 #include "maint/archive/obnovmemo.h"
 #include "maint/rebuild/rebuild_windows.h"
+#include "maint/upgrade/store_upgrade.h"
+#include "maint/upgrade/u_upgr_sest.h"
 
 #include <QTimer>
 
@@ -59,8 +62,10 @@ void Program::Automat() {
 }
 
 bool Program::Zahajeni() {
-    // The register is of use without its generator, so a store that cannot be recovered now does not stop the start.
-    std::ignore = recoverStore();
+    // The register is of use without its generator, so a store that cannot be put right now does not stop the start.
+    if (recoverStore() && maint::needsUpgrade(context_.settings)) {
+        upgradeStore();
+    }
     if (context_.globals.lObnova) {
         // Once the menus and the toolbar stand.
         QTimer::singleShot(0, &window_, [this] {
@@ -68,6 +73,15 @@ bool Program::Zahajeni() {
         });
     }
     return true;
+}
+
+void Program::upgradeStore() {
+    if (!maint::u_Upgr_Sest(desktop_)) {
+        context_.warn("Upgrade souborů sestav se nezdařil a zopakuje se při příštím spuštění programu ...");
+        return;
+    }
+    // A version that could not be stored costs only another upgrade, which finds nothing to do.
+    context_.errors.guard("Zahajeni", [this] { sample::saveVersion(context_.globals, context_.settings); });
 }
 
 bool Program::Reindex() {

@@ -131,6 +131,14 @@ void loadSettings(const host::Globals& globals, host::Settings& settings) {
     merge(readRightsFile(globals).values, settings);
 }
 
+void saveVersion(const host::Globals& globals, host::Settings& settings) {
+    // From the file, so that the values which the text file overrides stay as they are stored.
+    host::Settings stored{files::loadVariables(globals.cSouMem)};
+    stored.set("i_verze", sestavy::storeVersion);
+    files::saveVariables(globals.cSouMem, stored.values);
+    settings.set("i_verze", sestavy::storeVersion);
+}
+
 void loadRights(const host::Globals& globals, const QString& user, host::Settings& settings) {
     const host::Settings granted = readRightsFile(globals);
     table::DataSession session;

@@ -26,6 +26,9 @@ void createSettings(const host::Globals& globals);
 /// Reads the memory-variable files and then the text file, over what `settings` holds.
 void loadSettings(const host::Globals& globals, host::Settings& settings);
 
+/// Records in `i_verze` that the data are of this program's version.
+void saveVersion(const host::Globals& globals, host::Settings& settings);
+
 /// Sets the rights as the text file grants them, less those that the user's row of PRISTUPY denies. A user without a
 /// row may change data and run reports.
 void loadRights(const host::Globals& globals, const QString& user, host::Settings& settings);

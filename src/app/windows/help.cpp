@@ -17,6 +17,9 @@ Přepínač v liště lze použít, jen když není otevřen žádný formulář
 ARCHIVACE A OBNOVA
 Údržba - Archivace dat uloží data i generátor sestav do zvoleného adresáře, Obnova dat je odtud vrátí. Samotné filtry a sestavy archivuje a obnovuje menu Sestavy. Všechny formuláře musí být zavřeny a s daty nesmí pracovat nikdo jiný.
 
+ÚDRŽBA SESTAV
+Sestavy - Udržba převezme dodaný slovník položek. Filtry s položkou, kterou nový slovník nezná, zruší; ze sestav takové položky vypustí.
+
 KDYŽ SE NĚCO POKAZÍ
 Přerušenou obnovu nebo reindexaci program při příštím spuštění sám vrátí do původního stavu. Chybějící či poškozené indexy obnoví. Je-li poškozena tabulka, nabídne obnovu dat z archivu.
 

@@ -57,7 +57,9 @@ void SafetyCopy::discard() const {
 }
 
 bool SafetyCopy::commitAfter(const QString& method, const std::function<void()>& change) {
-    return context_.attempt(method, change) && context_.attempt(method, [&] { files::removeFile(markPath()); });
+    // A removal too can fail after it has taken effect, and without the mark the change is final.
+    return context_.attempt(method, change) &&
+           (context_.attempt(method, [&] { files::removeFile(markPath()); }) || !isComplete());
 }
 
 bool SafetyCopy::putBack() {

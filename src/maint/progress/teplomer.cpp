@@ -62,6 +62,12 @@ void form_teplo::Activate() {
     setPlacement(place);
 }
 
+bool underProgressWindow(library::Desktop& desktop, bool (*work)(host::Context&, const ProgressPanel&)) {
+    form_teplo window(desktop);
+    window.showModeless();
+    return work(desktop.context, std::bind_front(&teplomer::Update, window.Teplo));
+}
+
 WorkWindow::WorkWindow(library::Desktop& desktop, const QString& name, const QString& caption)
     : mform2(desktop, name, caption) {
     lRetVal = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/forms/mform2.h"
+#include "maint/progress/stages.h"
 
 class QLabel;
 class QProgressBar;
@@ -37,6 +38,9 @@ protected:
     void Activate() override;
     void Destroy() override {}
 };
+
+/// Runs `work` with the panel of a `form_teplo` that stays open for just that long, and returns its result.
+[[nodiscard]] bool underProgressWindow(library::Desktop& desktop, bool (*work)(host::Context&, const ProgressPanel&));
 
 /// A modal window that does its work as soon as it is shown and then closes. The user cannot close it, and it leaves
 /// the toolbar and the window settings alone.

@@ -16,10 +16,6 @@ QString storeOf(const host::Context& context) {
     return sestavy::storeFolder(context.globals.prg);
 }
 
-library::SafetyCopy backupOf(host::Context& context) {
-    return {context, files::join(storeOf(context), "REINDEX"), {storeOf(context), context.globals.PathSestQ}};
-}
-
 /// Keeps everyone else from opening these files. Nothing, after telling the user, when someone has one open.
 std::optional<Claims> claim(host::Context& context, const QString& folder, const QStringList& names) {
     if (std::ranges::any_of(names, [&](const QString& name) { return files::isInUse(files::join(folder, name)); })) {
@@ -33,19 +29,27 @@ std::optional<Claims> claim(host::Context& context, const QString& folder, const
     return claims;
 }
 
-/// Runs `work` on a whole store that no other station is changing or recovering.
-bool withWholeStore(host::Context& context, const std::function<bool()>& work) {
-    const auto lock = claim(context, context.globals.prg, {"GEN_SEST.LCK"});
-    if (!lock) {
-        return false;
-    }
-    library::SafetyCopy backup = backupOf(context);
+/// False when the copy is the only whole store and could not be put back.
+bool undoInterrupted(host::Context& context, library::SafetyCopy backup) {
     if (backup.isComplete()) {
         context.inform("Poslední změna souborů generátoru sestav neproběhla v pořádku, vracím původní stav ...");
         if (!library::putBackOrExplain(context, backup)) {
             return false;
         }
+        library::discardFolder(backup.folder());
     }
+    return true;
+}
+
+/// Runs `work` on a whole store that no other station is changing or recovering.
+bool withWholeStore(host::Context& context, const std::function<bool()>& work) {
+    const auto lock = claim(context, context.globals.prg, {"GEN_SEST.LCK"});
+    const library::SafetyCopy backup = backupOf(context, StoreScope::Everything);
+    if (!lock || !undoInterrupted(context, backup) ||
+        !undoInterrupted(context, backupOf(context, StoreScope::Maintenance))) {
+        return false;
+    }
+    // What else is left of a maintenance stays for the user to look at: it may be a copy that bears no mark of ours.
     library::discardFolder(backup.folder());
     return work();
 }
@@ -57,6 +61,9 @@ std::optional<Claims> claimTables(host::Context& context) {
 std::vector<QStringList> masksFor(StoreScope scope, const host::Globals& globals) {
     if (scope == StoreScope::Everything) {
         return {host::masksOf(host::FileGroup::All, globals), host::masksOf(host::FileGroup::Layouts, globals)};
+    }
+    if (scope == StoreScope::Maintenance) {
+        return {host::masksOf(host::FileGroup::All, globals)};
     }
     QStringList masks;
     for (const QString& table : sestavy::DefSoubory()) {
@@ -80,7 +87,7 @@ bool swapIn(host::Context& context, StoreScope scope, const std::function<bool(c
     if (!claims) {
         return false;
     }
-    library::SafetyCopy backup = backupOf(context);
+    library::SafetyCopy backup = backupOf(context, scope);
     const std::vector<QStringList> masks = masksFor(scope, context.globals);
     const BuildingSite site{{backup.folderFor(0), backup.folderFor(1)},
                             {files::join(backup.folder(), "TABULKY"), files::join(backup.folder(), "SESTAVY")}};
@@ -106,6 +113,18 @@ bool attemptOnStore(host::Context& context, const std::function<bool()>& work) {
 
 } // namespace
 
+library::SafetyCopy backupOf(host::Context& context, StoreScope scope) {
+    const QString store = storeOf(context);
+    const QString name = scope == StoreScope::Maintenance ? sestavy::maintenanceFolderName : "REINDEX";
+    return {context, files::join(store, name), {store, context.globals.PathSestQ}};
+}
+
+bool hasRoomForStore(host::Context& context) {
+    const QString store = storeOf(context);
+    return host::VolneMisto(context, store, 2 * host::VelFile(context.globals, store, host::FileGroup::Tables),
+                            "Nedostatek volného místa na disku s datovými soubory GENERÁTORU SESTAV ...");
+}
+
 void BuildingSite::copyOld() const {
     QStringList tableFiles = files::listFiles(old.tables);
     tableFiles.removeAll(library::SafetyCopy::markName);
@@ -115,11 +134,8 @@ void BuildingSite::copyOld() const {
 
 bool replaceStore(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build) {
     return attemptOnStore(context, [&] {
-        const QString store = storeOf(context);
-        files::makeFolder(store);
-        return host::VolneMisto(context, store, 2 * host::VelFile(context.globals, store, host::FileGroup::Tables),
-                                "Nedostatek volného místa na disku s datovými soubory GENERÁTORU SESTAV ...") &&
-               swapIn(context, scope, build);
+        files::makeFolder(storeOf(context));
+        return hasRoomForStore(context) && swapIn(context, scope, build);
     });
 }
 
@@ -131,7 +147,9 @@ bool whileStoreIsIdle(host::Context& context, const std::function<bool()>& work)
 }
 
 bool recoverStore(host::Context& context) {
-    return !files::isFolder(backupOf(context).folder()) || attemptOnStore(context, [] { return true; });
+    const bool wasInterrupted = files::isFolder(backupOf(context, StoreScope::Everything).folder()) ||
+                                backupOf(context, StoreScope::Maintenance).isComplete();
+    return !wasInterrupted || attemptOnStore(context, [] { return true; });
 }
 
 } // namespace maint

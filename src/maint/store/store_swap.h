@@ -4,13 +4,21 @@
 // in GEN_SEST/REINDEX. Wherever that is cut off, `recoverStore` brings back the old tables with the old layouts.
 
 #include "host/context.h"
+#include "library/application/safety_copy.h"
 
 namespace maint {
 
 enum class StoreScope {
-    Tables,     ///< The eight definition tables with their indexes.
-    Everything, ///< Every file of GEN_SEST, and the report layouts.
+    Tables,      ///< The eight definition tables with their indexes.
+    Everything,  ///< Every file of GEN_SEST, and the report layouts.
+    Maintenance, ///< Every file of GEN_SEST. Its safety copy is kept in GEN_SEST/UDRZBA.
 };
+
+/// The safety copy of a change with this scope.
+[[nodiscard]] library::SafetyCopy backupOf(host::Context& context, StoreScope scope);
+
+/// False, after telling the user, when the disk cannot hold a safety copy and a new store.
+[[nodiscard]] bool hasRoomForStore(host::Context& context);
 
 struct StoreFolders {
     QString tables;

@@ -10,8 +10,7 @@
 namespace sestavy {
 namespace {
 
-/// How much of an in-list goes into `F_FIELD`. The rest goes into the much wider `F_COMPARE`.
-constexpr int inListHead = 50;
+constexpr int inListHead = ConditionRow::inListHead;
 
 bool holdsList(const Condition& condition) {
     return condition.code == OperatorCode::InList && !isLaterValue(condition.value);

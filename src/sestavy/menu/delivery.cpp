@@ -39,7 +39,7 @@ void reportNoDelivery(host::Context& context, const std::optional<QString>& foun
 
 bool prepareMaintenance(host::Context& context) {
     const QString store = storeFolder(context.globals.prg);
-    if (files::isFolder(files::join(store, "UDRZBA"))) {
+    if (files::isFolder(files::join(store, maintenanceFolderName))) {
         context.warn("Poslední zpracování údržby sestav neproběhlo úspěšně.\n"
                      "Zkontrolujte adresář ...\\GEN_SEST\\UDRZBA,\n         je-li prázdný, můžete jej smazat");
         return false;
@@ -50,7 +50,7 @@ bool prepareMaintenance(host::Context& context) {
     }
     bool prepared = true;
     if (const auto own = deliveredVersion(store); !isPresent(own)) {
-        const QString staging = files::join(context.globals.prg, "UDR_SEST");
+        const QString staging = stagingFolder(context.globals.prg);
         const auto staged = deliveredVersion(staging);
         if (!isPresent(staged)) {
             reportNoDelivery(context, staged ? staged : own);

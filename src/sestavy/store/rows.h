@@ -75,6 +75,9 @@ struct QueryRow {
 
 /// A row of `VX_COND`, as it is stored. `Condition` is what the program works with.
 struct ConditionRow {
+    /// How much of an in-list goes into `F_FIELD`. The rest goes into the much wider `F_COMPARE`.
+    static constexpr int inListHead = 50;
+
     QString fieldId;
     QString left; ///< `F_FIELD`
     QString operatorText;

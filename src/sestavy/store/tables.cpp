@@ -84,6 +84,10 @@ QString storeFolder(const QString& prg) {
     return files::join(prg, "GEN_SEST");
 }
 
+QString stagingFolder(const QString& prg) {
+    return files::join(prg, "UDR_SEST");
+}
+
 QStringList DefSoubory() {
     QStringList SouDbfQ;
     for (const StoreTable& table : storeTables()) {

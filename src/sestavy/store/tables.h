@@ -17,6 +17,10 @@ inline constexpr auto storeVersion = "8.04";
 
 /// The folder of the definition tables under the application root.
 [[nodiscard]] QString storeFolder(const QString& prg);
+/// The folder beside it in which a delivered update of the store waits.
+[[nodiscard]] QString stagingFolder(const QString& prg);
+/// The folder within the store that exists only while a maintenance has not finished.
+inline constexpr auto maintenanceFolderName = "UDRZBA";
 
 /// The list `SouDbfQ`: the names of the eight tables, in the order in which maintenance walks them.
 [[nodiscard]] QStringList DefSoubory();

@@ -1,0 +1,140 @@
+#include "maint/maintenance/store_maintenance.h"
+#include "maint/store/store_swap.h"
+#include "old_store.h"
+#include "platform/files/disk.h"
+#include "sestavy/menu/delivery.h"
+
+namespace {
+
+using sestavy::DetailSummary;
+using sestavy::fieldIdOf;
+using sestavy::TotalKind;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Delivered ids count from 101.
+class StoreMaintenance : public support::OldStore {
+protected:
+    void maintainAgainst(const QStringList& delivered) {
+        save();
+        deliver("GEN_SEST", delivered);
+        ASSERT_TRUE(maint::Udrzba(root.context));
+        reload();
+    }
+};
+
+TEST_F(StoreMaintenance, AConditionFindsItsFieldInItsGroupOrCostsItsFilter) {
+    const struct {
+        const char* condition;
+        int newId; ///< 0 when the filter is dropped.
+    } cases[]{
+        {"hardware.cena|>|0", 101},   {"EMPTY(HARDWARE.VOLNE1)|=|.T.", 102},
+        {"HARDWARE.VOLNE2|=|1", 103}, {R"("HARDWARE.CENA"|$|RTRIM(HARDWARE.VOLNE1))", 102},
+        {"OPRAVY.CENA|>|0", 104},     {"HARDWARE.CENA_PRIS|>|0", 0},
+        {"SOFTWARE.CENA|>|0", 0},     {"HARDWARE.PRYC|=|HARDWARE.CENA", 0},
+    };
+    for (const auto& [condition, newId] : cases) {
+        SCOPED_TRACE(condition);
+        image = {};
+        addFilter("HW0000001", {"HARDWARE.CENA|>|0", condition});
+        maintainAgainst({"HW001 HARDWARE.CENA", "HW002 HARDWARE.VOLNE1", "HW003 HARDWARE.VOLNE", "HW004 OPR_HW.CENA",
+                         "SW001 SOFTWARE.CENA"});
+        EXPECT_EQ(image.queries.size(), newId != 0 ? 1 : 0);
+        ASSERT_EQ(image.conditions.size(), newId != 0 ? 2 : 0);
+        EXPECT_TRUE(newId == 0 || image.conditions[1].row.fieldId == fieldIdOf(newId));
+    }
+}
+
+TEST_F(StoreMaintenance, ReportsLoseUnknownFieldsAndTheEmptyOnesGoWithTheirOwnLayouts) {
+    addReport("HW0000001", {"A.PRYC", "SOFTWARE.CENA", "A.PRYC", "CIS_SYST.NAZEV"}, {"A.PRYC", "SOFTWARE.CENA"});
+    addReport("HW0000002", {"A.PRYC"}, {"SOFTWARE.CENA"});
+    addReport("HW0100001", {"A.PRYC"});
+    addReport("HW0000003", {});
+    addReport("", {""}, {""});
+    addFilter("", {"||"});
+    for (const char* layout : {"HW000002.FRX", "hwd00002.frt", "HW200002.FRX", "HW100001.FRX", "HWF00001.FRX"}) {
+        root.folder.write(QString("SESTAVY/") + layout, "layout");
+    }
+    const QStringList delivered{"SW001 SOFTWARE.CENA", "CY001 CIS_OSHW.NAZEV", "CE001 CIS_OSSW.NAZEV"};
+    maintainAgainst(delivered);
+
+    EXPECT_EQ(image.dictionary, dictionaryOf(delivered, 101));
+    EXPECT_THAT(queryIds(), ElementsAre("HW0000001", "HW0000003", "CE0000051"));
+    EXPECT_THAT(conditionsOf(""), ElementsAre("EMPTY(CIS_OSSW.NAZEV)|=|.F."));
+    EXPECT_THAT(rowsOf(image.fieldSets), ElementsAre("HW0000001001 SOFTWARE.CENA", "HW0000001002 CIS_OSHW.NAZEV"));
+    EXPECT_THAT(rowsOf(image.sortSets), ElementsAre("HW0000001001 SOFTWARE.CENA X"));
+    EXPECT_THAT(files::listFiles(root.folder.path("SESTAVY"), "HW*"), ElementsAre("HW200002.FRX", "HWF00001.FRX"));
+
+    const QStringList maintained = root.storeRows();
+    EXPECT_TRUE(maint::Udrzba(root.context));
+    EXPECT_EQ(root.storeRows(), maintained);
+}
+
+TEST_F(StoreMaintenance, GroupAndSummaryFieldsFollowTheirCodes) {
+    const auto summary = [](int levels, int first, int second, int third, int sum, TotalKind total) {
+        const auto id = [](int number) { return number == 0 ? QString() : fieldIdOf(number); };
+        return DetailSummary{levels, {id(first), id(second), id(third)}, id(sum), total};
+    };
+    // Field 2 is gone, and 9 never was.
+    const std::vector<std::pair<DetailSummary, DetailSummary>> cases{
+        {summary(3, 1, 2, 3, 4, TotalKind::Sum), summary(2, 103, 102, 0, 101, TotalKind::Sum)},
+        {summary(3, 9, 2, 3, 4, TotalKind::Count), summary(1, 102, 0, 0, 101, TotalKind::Count)},
+        {summary(1, 2, 0, 0, 4, TotalKind::Sum), {}},
+        {summary(1, 1, 0, 0, 2, TotalKind::Sum), {}},
+    };
+    image.dictionary = dictionaryOf({"HW001 A.PRVNI", "HW002 A.PRYC", "HW003 A.TRETI", "HW004 A.CENA"});
+    for (const auto& [before, after] : cases) {
+        addReport(sestavy::QueryId("HW", 1 + static_cast<int>(image.queries.size())).text(), {"A.CENA"}, {}, before);
+    }
+    maintainAgainst({"HW004 A.CENA", "HW003 A.JINAK", "HW001 A.PRVNI"});
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_EQ(image.queries.at(index).row.detailSummary, cases[index].second) << index;
+    }
+}
+
+TEST_F(StoreMaintenance, ChangesNothingWhileATableIsOpenOrTheDeliveryIsAnother) {
+    addReport("HW0000001", {"A.PRYC"});
+    save();
+    for (const bool isOpen : {true, false}) {
+        deliver("GEN_SEST", {}, isOpen ? "8.04" : "8.03f");
+        const QStringList before = root.storeRows();
+        table::DataSession colleague;
+        if (isOpen) {
+            colleague.open(store + "/VX_COND");
+        }
+        EXPECT_FALSE(maint::Udrzba(root.context));
+        EXPECT_EQ(root.wasTold("Data byla vrácena do původního stavu."), !isOpen);
+        EXPECT_EQ(root.storeRows(), before);
+        EXPECT_THAT(files::listFolders(store), IsEmpty());
+    }
+}
+
+TEST_F(StoreMaintenance, AnyFaultLeavesOneWholeStoreAndTheUserIsToldWhich) {
+    addReport("HW0000001", {"A.PRYC"});
+    save();
+    deliver("GEN_SEST", {"CE001 CIS_OSSW.NAZEV"});
+    root.folder.write("SESTAVY/HW000001.FRX", "layout");
+    support::TinyRoot maintained(&root);
+    ASSERT_TRUE(maint::Udrzba(maintained.context));
+    const QStringList oldStore = root.storeRows();
+    const QStringList newStore = maintained.storeRows();
+
+    support::atEveryFault([&](support::Fault& fault) {
+        support::TinyRoot copy(&root);
+        const bool done = copy.runUnder(fault, [&] { return maint::Udrzba(copy.context); });
+        const bool isPending = maint::backupOf(copy.context, maint::StoreScope::Maintenance).isComplete();
+        EXPECT_EQ(copy.wasTold("skončila chybou"), !done);
+        EXPECT_EQ(copy.wasTold("Původní data jsou v adresáři " + copy.folder.path("GEN_SEST/UDRZBA")), isPending);
+        EXPECT_FALSE(isPending && copy.wasTold("Data byla vrácena"));
+        EXPECT_EQ(sestavy::prepareMaintenance(copy.context), !files::isFolder(copy.folder.path("GEN_SEST/UDRZBA")));
+
+        copy.restart();
+        if (done) {
+            // The dropped report's layout may have outlived it.
+            files::removeFile(copy.folder.path("SESTAVY/HW000001.FRX"));
+        }
+        EXPECT_EQ(copy.storeRows(), done ? newStore : oldStore);
+    });
+}
+
+} // namespace
