@@ -62,7 +62,9 @@ int main(int argc, char** argv) {
     Register smaller(20'000);
     const double smallerPeak = peakDuring([&] { smaller.archive(); });
     Register large(200'000);
-    const double peak = peakDuring([&] { large.archive(); });
+    // Nearly a gigabyte: one run of each is long enough to measure.
+    double time = 0;
+    const double peak = peakDuring([&] { time = bench::bestOf(1, [&] { large.archive(); }); });
 
     const QString theirs = large.root.filePath("GCAB.CAB");
     QStringList arguments{"-czn", theirs};
@@ -70,8 +72,8 @@ int main(int argc, char** argv) {
          host::filesOf(large.context.globals, large.context.globals.Path, host::FileGroup::Register)) {
         arguments << large.context.globals.inData(name);
     }
-    bench::print({"Archive 200,000 computers", bench::bestOf(2, [&] { large.archive(); }), "gcab -cz",
-                  bench::bestOf(2, [&] { bench::run("gcab", arguments); })});
+    bench::print(
+        {"Archive 200,000 computers", time, "gcab -cz", bench::bestOf(1, [&] { bench::run("gcab", arguments); })});
     const auto megabytes = [](const QString& path) { return static_cast<double>(files::sizeOf(path)) / 1e6; };
     bench::print({"Size of that archive", megabytes(large.root.filePath("ARCHIV/_DATA.CAB")), "gcab -cz",
                   megabytes(theirs), 1.05, "MB"});
