@@ -160,9 +160,13 @@ TEST_F(ConditionWizard, WritesEveryOperatorSoThatItSelectsItsRowsAndSurvivesAnEd
 }
 
 TEST_F(ConditionWizard, StartsOnTheMainTableAndOffersEachTypeItsOperators) {
+    changeDictionary("AKTIV", {"FIELD_PICK", false});
     open(WizardTask::Add);
     EXPECT_THAT(offeredTables(conditions), ElementsAre("HARDWARE", "CIS_ORGA"));
-    EXPECT_EQ(wizard->draft().field.name, "HARDWARE.AKTIV");
+    EXPECT_EQ(wizard->preview().field.name, "HARDWARE.CAS");
+    takeField("NAZEV");
+    EXPECT_FALSE(wizard->draft().hasValue());
+
     const auto offered = [](const DictionaryField& field) {
         QString letters;
         for (const auto& group : operatorGroups(field)) {

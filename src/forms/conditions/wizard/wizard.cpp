@@ -15,10 +15,11 @@ using sestavy::ValueSource;
 Wizard::Wizard(sestavy::ConditionContext& conditions, std::size_t row, WizardTask task)
     : conditions_(conditions), generator_(conditions.generator), row_(row) {
     if (task == WizardTask::Add) {
+        // It is only selected: once taken over, its start value would go on to the field that the user wants.
         selectedField_ = offeredFields(conditions, offeredTables(conditions).front()).front();
-    } else {
-        loadRow();
+        return;
     }
+    loadRow();
     if (state_ != State::Open) {
         return;
     }
