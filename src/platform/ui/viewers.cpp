@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -22,6 +23,15 @@ void layOut(Form& form, QWidget* content, const QString& note) {
     content->setFocus();
 }
 
+/// Columns are fitted to the first rows only, so room that is left over goes to the longer values further down.
+void shareSpareWidth(QHeaderView& columns, int room) {
+    const int share = (room - columns.length()) / std::max(1, columns.count());
+    for (int column = 0; share > 0 && column < columns.count(); ++column) {
+        const int width = columns.sectionSize(column);
+        columns.resizeSection(column, width + std::min(share, width / 2));
+    }
+}
+
 } // namespace
 
 Browse::Browse(MainWindow& window, const QString& name, const QString& caption, table::Cursor& cursor,
@@ -32,6 +42,8 @@ Browse::Browse(MainWindow& window, const QString& name, const QString& caption, 
     layOut(*this, view_, QString("Počet záznamů: %1").arg(view_->rows().rowCount()));
     setSizeButtons(true);
     resize(940, 560);
+    constexpr int marginsAndScrollBar = 60;
+    shareSpareWidth(*view_->horizontalHeader(), width() - marginsAndScrollBar);
 }
 
 void Browse::Destroy() {

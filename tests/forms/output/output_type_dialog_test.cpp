@@ -94,6 +94,21 @@ TEST_F(OutputTypeDialogTest, DetailSummaryTakesTheMarksOffOnlyWhenItIsConfirmed)
     EXPECT_EQ(stored().outputCode, "DS_REPT");
 }
 
+TEST_F(OutputTypeDialogTest, TheArrowKeysLeadThroughAllPanelsButNeverToTheHiddenType) {
+    user.clickIn("VX_SETUP", "Typ výstupu");
+    user.when("VX_OTYPE", [](ui::Form& form) {
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Right}) {
+            press(form, key);
+        }
+        for (int step = 0; step < 5; ++step) {
+            press(form, Qt::Key_Down);
+        }
+        press(form, Qt::Key_Return);
+    });
+    openReport();
+    EXPECT_EQ(stored().outputCode, "CSV");
+}
+
 TEST_F(OutputTypeDialogTest, ATypeThatIsNotOfferedStays) {
     for (const OutputType type : {OutputType::MergeFile, OutputType::Lotus2}) {
         saveReport({{"CISLO"}}, {}, type);
