@@ -11,11 +11,12 @@ CodeListForm::CodeListForm(library::Desktop& desktop, const FormDescription& des
     constexpr int mostInOneColumn = 4;
     const QStringList fields = presentFields(*mainTable(), description.fields);
     const bool large = fields.size() > mostInOneColumn || description.panel.size() > 1;
-    if (!description.panel.empty()) {
-        addPanel(new product::EditPanel(*this, description.panel));
-    }
     if (!fields.isEmpty()) {
         addPanel(fieldFrame(*this, {"", description.fields}, large ? 2 : 1));
+    }
+    // The plant is entered first: the panel tests its key as soon as that is typed.
+    if (!description.panel.empty()) {
+        addPanel(new product::EditPanel(*this, description.panel));
     }
     Grd1->horizontalHeader()->setStretchLastSection(true);
     resize(large ? QSize(860, 580) : QSize(640, 480));
