@@ -7,6 +7,8 @@
 #include "support/sqlite_database.h"
 #include "support/testing.h"
 
+#include <QFile>
+
 namespace {
 
 using support::Says;
@@ -50,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(SampleUpkeep, TheMaintenanceOffersAnArchiveAndKeepsEveryReport) {
+TEST_F(SampleUpkeep, TheMaintenanceOffersAnArchiveNeedsRoomAndKeepsEveryReport) {
     const QStringList before = selections();
     ASSERT_GT(before.size(), 300);
     ASSERT_TRUE(start());
@@ -60,11 +62,16 @@ TEST_F(SampleUpkeep, TheMaintenanceOffersAnArchiveAndKeepsEveryReport) {
     user().when("archiv", [](ui::Form& form) { support::click(form, "CmdEsc"); });
     user().when("QUdrzba", [&](ui::Form& form) {
         support::screenshot(window(), "udrzba");
+        QFile huge(folder.path("GEN_SEST/VELKA.DBF"));
+        EXPECT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(files::freeSpace(folder.path())));
+        support::click(form, "CmdOk");
+        EXPECT_TRUE(huge.remove() && form.isVisible());
         support::click(form, "CmdOk");
     });
     choose("Sestavy", "Udržba");
 
-    EXPECT_THAT(messenger.texts(), ElementsAre(Says("byly obnoveny"), "Údržba souborů sestav provedena ..."));
+    EXPECT_THAT(messenger.texts(), ElementsAre(Says("Nedostatek volného místa"), Says("byly obnoveny"),
+                                               "Údržba souborů sestav provedena ..."));
     EXPECT_THAT(files::listFolders(folder.path("GEN_SEST")), IsEmpty());
     EXPECT_EQ(enabledTools(), tools);
     EXPECT_EQ(selections(), before);

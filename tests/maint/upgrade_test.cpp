@@ -218,12 +218,11 @@ TEST_F(StoreUpgrade, AFullCounterFailsItAndChangesNothing) {
     EXPECT_THAT(root.messenger.texts(), testing::Each(support::Says("Chyba číslo    :   39")));
 }
 
-TEST_F(StoreUpgrade, AnyFaultLeavesTheOldStoreWithItsDeliveryOrTheNewOne) {
-    image.dictionary = dictionaryOf({"HW001 HARDWARE.LEASING"});
+TEST_F(StoreUpgrade, AnyFaultLeavesTheOldStoreOrTheNewOneAndTheHostIsToldWhich) {
+    image.dictionary = dictionaryOf({"SW001 SOFTWARE.PC_ZBYVA"});
     save();
-    deliver("UDR_SEST", {"CL001 CIS_VOLNY.CISLO"});
     const auto upgrade = [](support::TinyRoot& copy) {
-        copy.context.settings.set("i_verze", "7.03");
+        copy.context.settings.set("i_verze", "8.03f");
         return maint::upgradeStore(copy.context);
     };
     support::TinyRoot upgraded(&root);
@@ -236,7 +235,6 @@ TEST_F(StoreUpgrade, AnyFaultLeavesTheOldStoreWithItsDeliveryOrTheNewOne) {
         const bool done = copy.runUnder(fault, [&] { return upgrade(copy); });
         copy.restart();
         EXPECT_EQ(copy.storeRows(), done ? newStore : oldStore);
-        EXPECT_TRUE(done || copy.folder.read("UDR_SEST/VX_U_DIC.DBF") == root.folder.read("UDR_SEST/VX_U_DIC.DBF"));
     });
 }
 

@@ -82,19 +82,12 @@ NewFields networks() {
             {"POZNAMKA", 'M', 0, "Poznámka"}};
 }
 
+/// Without the symptoms and the note, which version 8.00 dropped.
 NewFields repairs() {
-    return {{"CISLO", 'C', 8, "Číslo"},
-            {"DATUM", 'D', 0, "Začátek opravy"},
-            {"DODAVATEL", 'C', 30, "Dodavatel"},
-            {"OSOBA", 'C', 30, "Odpov. osoba"},
-            {"UKONCENI", 'D', 0, "Ukončeno"},
-            {"PORUCHA", 'M', 0, "Popis poruchy"},
-            {"STAV", 'N', 0, "Stav"},
-            {"DNY_OPR", 'N', 0, "Dny opravy"},
-            {"DNY_ZAR", 'N', 0, "Prodl. záruky"},
-            {"CENA", 'N', 0, "Cena"},
-            {"FAKTURA", 'C', 15, "Faktura"},
-            {"AKTUAL_NAM", 'C', 8, "Kdo aktualizoval"}};
+    const QStringList dropped{"PRIZNAKY", "PRIZNAKY2", "POZNAMKA"};
+    NewFields fields = NewFields{{"CISLO", 'C', 8, "Číslo"}} + firstRepairFields();
+    fields.removeIf([&](const NewField& field) { return dropped.contains(QString(field.name)); });
+    return fields;
 }
 
 FieldList codeLists() {
