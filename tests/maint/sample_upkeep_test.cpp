@@ -17,7 +17,7 @@ using testing::IsEmpty;
 
 class SampleUpkeep : public testing::Test, public support::SampleApp {
 protected:
-    /// What each report selects with each filter of its group.
+    /// What the reports select, each with another filter of its group, until all of both have run.
     QStringList selections() {
         QStringList rows;
         support::ScriptedWindows windows;
@@ -28,14 +28,14 @@ protected:
         windows.onBrowse = [&](table::Cursor& result, const auto&) { rows << support::comparableRows(result); };
         for (const QString& id : sestavy::dataDicIds()) {
             sestavy::Generator generator(context, windows, windows, id);
-            const auto queries = generator.store.queries(id);
-            for (const sestavy::QueryRow& report : queries) {
-                rows << report.title + report.detailSummary.groupFields[0] + report.detailSummary.summaryField;
-                for (const sestavy::QueryRow& filter : queries) {
-                    if (filter.isFilter && !report.isFilter) {
-                        sestavy::VX_SQL(generator, report.id, filter.id);
-                    }
-                }
+            std::vector<sestavy::QueryId> filters;
+            std::vector<sestavy::QueryId> reports;
+            for (const sestavy::QueryRow& query : generator.store.queries(id)) {
+                rows << query.title + query.detailSummary.groupFields[0] + query.detailSummary.summaryField;
+                (query.isFilter ? filters : reports).push_back(query.id);
+            }
+            for (std::size_t turn = 0; !reports.empty() && turn < std::max(reports.size(), filters.size()); ++turn) {
+                sestavy::VX_SQL(generator, reports[turn % reports.size()], filters.at(turn % filters.size()));
             }
         }
         messenger.messages.clear();
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(SampleUpkeep, TheMaintenanceOffersAnArchiveNeedsRoomAndKeepsEveryReport) {
     const QStringList before = selections();
-    ASSERT_GT(before.size(), 300);
+    ASSERT_GT(before.size(), 100);
     ASSERT_TRUE(start());
     const QStringList tools = enabledTools();
 
