@@ -78,7 +78,14 @@ void Cursor::State::walkRelated(const Link& link, const RowVisitor& visit) {
     TagKeys& tagKeys = table->keys(tag);
     const bool firstParts = link.key.shape().width < tagKeys.shape().width && tag.key.contains('+');
     const KeyRange keys(tagKeys, link.key.evaluate(), link.key.shape().type, firstParts ? Match::Prefix : Match::Exact);
-    walkKeys(tag, keys, [&](RowId number) { return !isShown(number) || visit(number); });
+    if (filter || skip != nullptr || range || !buffer.empty()) {
+        walkKeys(tag, keys, [&](RowId number) { return !isShown(number) || visit(number); });
+        return;
+    }
+    // The order knows which rows are deleted, which saves a search over children half of its reads.
+    table->walk(
+        tag, keys, std::nullopt, descending ? Direction::Backward : Direction::Forward,
+        [&](const Entry& entry) { return (entry.deleted && session.settings.hideDeleted) || visit(entry.row); });
 }
 
 bool Cursor::State::isShown(RowId number) {
