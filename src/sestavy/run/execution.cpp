@@ -17,9 +17,27 @@ namespace {
 
 constexpr auto resultAlias = "VX_RESULT";
 
+/// Whether a stored row already meets the empty links. A second one would print each of those records twice.
+bool hasBlankRow(table::Cursor& lookup, const JoinTerms& terms) {
+    QStringList blankKeys;
+    for (const JoinTerm& term : terms) {
+        if (term.touches(lookup.alias())) {
+            blankKeys << "EMPTY(" + (term.left.table == lookup.alias() ? term.left : term.right).field + ')';
+        }
+    }
+    lookup.setFilter(blankKeys.join(" AND "));
+    const bool found = lookup.count() > 0;
+    lookup.setFilter({});
+    return found;
+}
+
 /// Gives a lookup table a blank row that only the session's open transaction sees.
-table::Cursor& openWithBlankRow(table::DataSession& session, const QString& folder, const QString& name) {
+table::Cursor& openWithBlankRow(table::DataSession& session, const QString& folder, const QString& name,
+                                const JoinTerms& terms) {
     table::Cursor* lookup = &session.open(files::join(folder, name));
+    if (hasBlankRow(*lookup, terms)) {
+        return *lookup;
+    }
     if (lookup->container().isEmpty()) {
         // A transaction does not cover a free table, so a copy in memory stands in for it.
         const table::Schema schema = lookup->schema();
@@ -33,12 +51,12 @@ table::Cursor& openWithBlankRow(table::DataSession& session, const QString& fold
 }
 
 table::Cursor& select(const RunContext& run, table::DataSession& session, const QString& statement,
-                      const QStringList& withBlankRow) {
+                      const ReportTables& tables) {
     const QString& cData_path = run.generator.context.globals.Path;
     const table::Transaction neverCommitted(session);
     std::vector<table::Cursor*> lookups;
-    for (const QString& name : withBlankRow) {
-        lookups.push_back(&openWithBlankRow(session, cData_path, name));
+    for (const QString& name : tables.withBlankRow) {
+        lookups.push_back(&openWithBlankRow(session, cData_path, name, tables.join.terms));
     }
     table::Cursor& result = sql::select(session, statement, resultAlias,
                                         {cData_path, progressNotice(run.generator.messenger, workingNotice)});
@@ -107,7 +125,7 @@ bool VX_C_SQL(RunContext& run) {
     table::DataSession session(run.generator.store.session().settings);
     session.environment = run.generator.context.data.environment;
     table::Cursor* result = nullptr;
-    const auto execute = [&] { result = &select(run, session, statement->text(), tables->withBlankRow); };
+    const auto execute = [&] { result = &select(run, session, statement->text(), *tables); };
     if (VX_ERROR(run, Task::Select, execute) != ErrorLevel::None) {
         return false;
     }

@@ -53,6 +53,13 @@ TEST_F(Runs, KeepRowsWithAnEmptyLinkInEveryPlantAndLeaveTheLookupTableAlone) {
     EXPECT_EQ(folder.read("DATA/CIS_ORGA.DBF"), units);
 }
 
+TEST_F(Runs, DoNotRepeatRowsWhenTheLookupTableHasABlankRowOfItsOwn) {
+    table::DataSession().open(folder.path("DATA/CIS_ORGA")).append({{"NAZEV", "Nezařazeno"}});
+    context.globals.variant = host::Variant::Torvelin;
+    saveReport({{"CISLO"}, {"CIS_ORGA.NAZEV"}});
+    EXPECT_THAT(run(), ElementsAre("1|Účtárna", "2|Server", "3|Nezařazeno", "4|Sklad"));
+}
+
 TEST_F(Runs, JoinTheTableOfAComparedFieldButNotOneThatIsOnlySortedBy) {
     Condition namedAsItsUnit = condition("NAZEV", 'A', "HARDWARE.NAZEV ", "= ", "UPPER(CIS_ORGA.NAZEV) ");
     namedAsItsUnit.source = ValueSource::Field;
