@@ -60,7 +60,7 @@ void showHelp(ui::MainWindow& window, const Help& help) {
         }
         layout->addWidget(tabs, 1);
     }
-    QPushButton* btn_OK = form.button("\\<OK", [&form] { form.release(); });
+    QPushButton* btn_OK = form.button(help.button, [&form] { form.release(); });
     layout->addWidget(btn_OK, 0, Qt::AlignRight);
     form.setDefaultButton(btn_OK);
     form.setCancelButton(btn_OK);

@@ -23,11 +23,12 @@ struct HelpTab {
 struct Help {
     QString name; ///< Of the window.
     QString caption = "HELP";
+    QString button = "\\<OK"; ///< The caption of the button that closes it.
     HelpText text;
     std::vector<HelpTab> tabs; ///< Below the text.
 };
 
-/// Shows a help window until the user closes it with "OK" or Esc.
+/// Shows a help window until the user closes it with its button or Esc.
 void showHelp(ui::MainWindow& window, const Help& help);
 
 /// A button of `form`, still to be put into a layout, that shows the help picture and opens the help.

@@ -130,7 +130,7 @@ void OutputTypeDialog::Init() {
         current->setChecked(true);
         current->setFocus();
     } else {
-        run_.generator.messenger.notice("VX_TYPE Chyba: Neznámý cOutput_type!");
+        run_.generator.messenger.noticeAndWait("VX_TYPE Chyba: Neznámý cOutput_type!");
     }
 }
 
@@ -148,7 +148,7 @@ void OutputTypeDialog::confirm() {
     if (types_.checkedButton()) {
         run_.cOutput_type = static_cast<OutputType>(types_.checkedId());
     } else {
-        run_.generator.messenger.notice("VX_TYPE Chyba: Neznámý typ výstupu!");
+        run_.generator.messenger.noticeAndWait("VX_TYPE Chyba: Neznámý typ výstupu!");
     }
     if (run_.cOutput_type == OutputType::DetailSummary) {
         clearMarks(run_);

@@ -3,17 +3,6 @@
 namespace forms {
 namespace {
 
-using sestavy::DictionaryField;
-
-/// A description that does not name its table gives way to the field's own name.
-sestavy::FieldName partsOf(const DictionaryField& field) {
-    const QString separator = " - ";
-    if (!field.description.contains(separator)) {
-        return sestavy::FieldName::of(field.name);
-    }
-    return {field.description.section(separator, 0, 0).trimmed(), field.description.section(separator, 1).trimmed()};
-}
-
 struct MarkCount {
     int first = 0;
     int second = 0;
@@ -65,28 +54,7 @@ MarkCount countMarks(const sestavy::FieldSet& fields) {
 
 } // namespace
 
-FieldChoice::FieldChoice(sestavy::Pick& pick, const QString& mainTable) : pick_(pick) {
-    for (const DictionaryField& field : pick.available) {
-        polSoub_ << partsOf(field).table;
-    }
-    polSoub_.removeDuplicates();
-    if (const qsizetype place = polSoub_.indexOf(mainTable); place > 0) {
-        polSoub_.swapItemsAt(0, place);
-    }
-}
-
-std::vector<DictionaryField> FieldChoice::polPoloz(const QString& table) const {
-    std::vector<DictionaryField> fields;
-    std::ranges::copy_if(pick_.available, std::back_inserter(fields),
-                         [&](const DictionaryField& field) { return partsOf(field).table == table; });
-    return fields;
-}
-
-QString FieldChoice::fieldPartOf(const DictionaryField& field) {
-    return partsOf(field).field;
-}
-
-bool FieldChoice::choose(const DictionaryField& field) {
+bool FieldChoice::choose(const sestavy::DictionaryField& field) {
     if (pick_.chosen.size() >= pick_.nPick_max) {
         return false;
     }

@@ -5,18 +5,10 @@
 
 namespace forms {
 
-/// The two sides of the field and sort picker: the available fields by their tables, and the chosen ones in their
-/// order.
+/// The two sides of the field and sort picker: the available fields, and the chosen ones in their order.
 class FieldChoice {
 public:
-    FieldChoice(sestavy::Pick& pick, const QString& mainTable);
-
-    /// The tables that had an available field at the start, the main one first.
-    [[nodiscard]] const QStringList& polSoub() const { return polSoub_; }
-    /// The available fields of one table.
-    [[nodiscard]] std::vector<sestavy::DictionaryField> polPoloz(const QString& table) const;
-    /// What the picker calls a field within its table.
-    [[nodiscard]] static QString fieldPartOf(const sestavy::DictionaryField& field);
+    explicit FieldChoice(sestavy::Pick& pick) : pick_(pick) {}
 
     /// False when no more fields may be chosen.
     [[nodiscard]] bool choose(const sestavy::DictionaryField& field);
@@ -29,7 +21,6 @@ public:
 
 private:
     sestavy::Pick& pick_;
-    QStringList polSoub_;
 };
 
 } // namespace forms

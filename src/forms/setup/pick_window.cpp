@@ -1,8 +1,8 @@
 #include "forms/setup/pick_window.h"
 
 #include "forms/arrangement.h"
+#include "forms/field_catalogue.h"
 #include "forms/setup/setup_help.h"
-#include "sestavy/joins/join_rules.h"
 #include "sestavy/run/picking.h"
 
 #include <QShortcut>
@@ -10,8 +10,7 @@
 namespace forms {
 
 PickWindow::PickWindow(ui::MainWindow& window, sestavy::RunContext& run, sestavy::Pick& pick)
-    : GeneratorForm(window, "VX_PICK", {}), generator_(run.generator), pick_(pick),
-      choice_(pick, sestavy::mainTableOf(run.generator.cDataDic_id)) {
+    : GeneratorForm(window, "VX_PICK", {}), generator_(run.generator), pick_(pick), choice_(pick) {
     setWindowTitle(isSort() ? "Výběr třídění" : "Výběr položek pro zobrazení v sestavě");
     setClosable(false);
     auto* layout = new QVBoxLayout(this);
@@ -37,7 +36,7 @@ PickWindow::PickWindow(ui::MainWindow& window, sestavy::RunContext& run, sestavy
 }
 
 QLayout* PickWindow::availablePanel() {
-    cmbSoub = new library::mcombosezn(choice_.polSoub(), this);
+    cmbSoub = new library::mcombosezn(tablesOf(pick_.available, generator_.cDataDic_id), this);
     cmbSoub->setObjectName("cmbSoub");
     cmbSoub->setMaxVisibleItems(20);
     on(cmbSoub, &QComboBox::currentIndexChanged, [this] { showAvailable(0); });
@@ -95,10 +94,8 @@ QLayout* PickWindow::chosenButtons(bool marksOffered) {
 }
 
 void PickWindow::showAvailable(int row) {
-    offered_ = choice_.polPoloz(cmbSoub->currentText());
-    QStringList names;
-    std::ranges::transform(offered_, std::back_inserter(names), FieldChoice::fieldPartOf);
-    List1->setEntries(names, row);
+    offered_ = fieldsOfTable(pick_.available, cmbSoub->currentText());
+    List1->setEntries(namesOf(offered_), row);
     showCaption();
 }
 

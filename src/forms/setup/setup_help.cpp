@@ -21,6 +21,7 @@ HelpText pickerHelp(const QString& purpose, const HelpText& buttons) {
 
 Help VX_S_HLP() {
     return {.name = "VX_S_HLP",
+            .button = "\\<Ok",
             .text = {{{}, "V tomto okně určíte, co bude sestava obsahovat a kam se vypíše, a sestavu spustíte."},
                      {"Výstupní položky", "Vybere položky, které se v sestavě zobrazí, a jejich pořadí. Označíte tu "
                                           "také skupiny a výpočty."},
@@ -47,12 +48,14 @@ Help VX_F_HLP() {
 
 Help VX_O_HLP() {
     return {.name = "VX_O_HLP",
+            .button = "\\<Ok",
             .text = pickerHelp("V tomto okně vyberete nejvýše 9 položek, podle kterých se záznamy seřadí.",
                                {{"Třídění", "Přepne vybranou položku mezi vzestupným a sestupným (DOWN) řazením."}})};
 }
 
 Help VX_G_HLP() {
     return {.name = "VX_G_HLP",
+            .button = "\\<Ok",
             .text = {{{}, "V tomto okně označíte položku jako skupinu."},
                      {"Skupinové položky"},
                      {{},
@@ -63,6 +66,7 @@ Help VX_G_HLP() {
 
 Help VX_G2_HL() {
     return {.name = "VX_G2_HL",
+            .button = "\\<Ok",
             .text = {{{}, "V tomto okně zvolíte, co se má z položky spočítat pro každou skupinu."},
                      {"Shrnující položka"},
                      {{},

@@ -70,9 +70,6 @@ bool VX_PICK(RunContext& run, SetKind cTo_alias) {
     if (!generator.setupWindows.pickFields(run, pick)) {
         return false;
     }
-    if (pick.chosen == run.set(cTo_alias)) {
-        return true; // No change to save, and none to warn about.
-    }
     run.set(cTo_alias) = std::move(pick.chosen);
     if (const auto report = run.report(); report && !ourStamp.isEmpty() && report->setLock != ourStamp) {
         generator.messenger.warn("You will still be able to proceed ahead with your query, but any changes you made to "

@@ -1,6 +1,5 @@
 #include "forms/conditions/wizard/wizard.h"
 
-#include "forms/conditions/wizard/field_catalogue.h"
 #include "forms/conditions/wizard/operators.h"
 #include "sestavy/conditions/field_dictionary.h"
 #include "sestavy/conditions/stored_filter.h"
@@ -162,7 +161,7 @@ TEST_F(ConditionWizard, WritesEveryOperatorSoThatItSelectsItsRowsAndSurvivesAnEd
 TEST_F(ConditionWizard, StartsOnTheMainTableAndOffersEachTypeItsOperators) {
     changeDictionary("AKTIV", {"FIELD_PICK", false});
     open(WizardTask::Add);
-    EXPECT_THAT(offeredTables(conditions), ElementsAre("HARDWARE", "CIS_ORGA"));
+    EXPECT_THAT(wizard->polSoub(), ElementsAre("HARDWARE", "CIS_ORGA"));
     EXPECT_EQ(wizard->preview().field.name, "HARDWARE.CAS");
     takeField("NAZEV");
     EXPECT_FALSE(wizard->draft().hasValue());
@@ -332,6 +331,8 @@ TEST_F(ConditionWizard, AsksForAValueThatWasLeftForTheRun) {
     reopen(WizardTask::AskValue, condition("NAZEV", 'G', cLaterValue, "$ ", "RTRIM(HARDWARE.NAZEV) "));
     EXPECT_EQ(wizard->step(), Step::Value);
     EXPECT_FALSE(wizard->draft().hasValue());
+    wizard->goTo(Step::Field); // A look at the first step must not cost the operator.
+    wizard->goTo(Step::Value);
     EXPECT_EQ(finish({"a"}), R"("a" $ RTRIM(NAZEV))");
 
     reopen(WizardTask::AskValue, condition("CENA", 'Q', "HARDWARE.CENA ", "", cLaterValue));

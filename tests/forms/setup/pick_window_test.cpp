@@ -28,7 +28,7 @@ TEST(FieldChoice, RefusesMarksThatDoNotGoTogether) {
         for (const Mark mark : marks) {
             pick.chosen.push_back({.mark = mark});
         }
-        EXPECT_EQ(FieldChoice(pick, {}).refusal().value_or(platform::Message()).title, title);
+        EXPECT_EQ(FieldChoice(pick).refusal().value_or(platform::Message()).title, title);
     }
 }
 

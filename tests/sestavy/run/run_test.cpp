@@ -161,12 +161,15 @@ TEST_F(Runs, UseAPickUnsavedWithItsOwnCaptionsWhenAnotherUserEnteredThePicker) {
     EXPECT_THAT(store.setRows(reportId, SetKind::Fields), IsEmpty());
 }
 
-TEST_F(Runs, NeitherSaveNorWarnAfterAPickThatChangedNothing) {
+TEST_F(Runs, StoreAnUnsavedPickWhenItIsConfirmedAgain) {
     saveReport({{"CISLO"}});
-    windows.onPick = [&](Pick&) { return store.updateQuery(reportId, {{"F_SET_LOCK", "someone else"}}); };
-    windows.onSetup = [](RunContext& run) { EXPECT_TRUE(VX_PICK(run, SetKind::Fields)); };
+    windows.onPick = [](Pick&) { return true; };
+    windows.onSetup = [&](RunContext& run) {
+        run.aFld_list.push_back({field("CENA")});
+        EXPECT_TRUE(VX_PICK(run, SetKind::Fields));
+    };
     run();
-    EXPECT_THAT(messenger.texts(), IsEmpty());
+    EXPECT_EQ(store.setRows(reportId, SetKind::Fields).size(), 2U);
 }
 
 TEST_F(Runs, SumUpASetUpWhoseFieldsAreGoneWithoutAMessage) {

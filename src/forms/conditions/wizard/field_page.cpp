@@ -1,14 +1,16 @@
 #include "forms/conditions/wizard/field_page.h"
 
-#include "forms/conditions/wizard/field_catalogue.h"
+#include "forms/field_catalogue.h"
 #include "library/controls/controls.h"
 
 #include <QGridLayout>
 
+#include <algorithm>
+
 namespace forms {
 
 FieldPage::FieldPage(ui::Form& form, Wizard& wizard, const std::function<void()>& changed)
-    : wizard_(wizard), cmbSoub_(new library::mcombosezn(offeredTables(wizard.conditions()))),
+    : wizard_(wizard), cmbSoub_(new library::mcombosezn(wizard.polSoub())),
       List1_(new ChoiceList(form, "List1",
                             [&wizard, changed] {
                                 wizard.goTo(Wizard::Step::Operator);
@@ -29,7 +31,7 @@ FieldPage::FieldPage(ui::Form& form, Wizard& wizard, const std::function<void()>
     layout->setColumnStretch(0, 2);
     layout->setColumnStretch(1, 3);
 
-    cmbSoub_->setCurrentText(describedName(wizard.draft().field).table);
+    cmbSoub_->setCurrentText(describedName(wizard.preview().field).table);
     listFields();
     form.on(cmbSoub_, &QComboBox::currentIndexChanged, [this, changed] {
         listFields();
@@ -42,16 +44,9 @@ FieldPage::FieldPage(ui::Form& form, Wizard& wizard, const std::function<void()>
 }
 
 void FieldPage::listFields() {
-    polPoloz_ = offeredFields(wizard_.conditions(), cmbSoub_->currentText());
-    QStringList names;
-    int row = 0;
-    for (const sestavy::DictionaryField& field : polPoloz_) {
-        if (field.name == wizard_.draft().field.name) {
-            row = static_cast<int>(names.size());
-        }
-        names << describedName(field).field;
-    }
-    List1_->setEntries(names, row);
+    polPoloz_ = fieldsOfTable(wizard_.conditions().aQuery_fld, cmbSoub_->currentText());
+    const auto own = std::ranges::find(polPoloz_, wizard_.draft().field.name, &sestavy::DictionaryField::name);
+    List1_->setEntries(namesOf(polPoloz_), own == polPoloz_.end() ? 0 : static_cast<int>(own - polPoloz_.begin()));
     for (int index = 0; const sestavy::DictionaryField& field : polPoloz_) {
         List1_->item(index++)->setToolTip(field.caption);
     }

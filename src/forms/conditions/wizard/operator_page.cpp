@@ -76,15 +76,21 @@ QAbstractButton* OperatorPage::option() const {
     return options_.checkedButton() ? options_.checkedButton() : options_.buttons().value(0);
 }
 
+bool OperatorPage::followArrow(int key) {
+    switch (key) {
+    case Qt::Key_Up: moveSelection(-1, false); return true;
+    case Qt::Key_Down: moveSelection(1, false); return true;
+    case Qt::Key_Left: moveSelection(-1, true); return true;
+    case Qt::Key_Right: moveSelection(1, true); return true;
+    default: return false;
+    }
+}
+
 void OperatorPage::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Up: moveSelection(-1, false); break;
-    case Qt::Key_Down: moveSelection(1, false); break;
-    case Qt::Key_Left: moveSelection(-1, true); break;
-    case Qt::Key_Right: moveSelection(1, true); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: option()->click(); break;
-    default: QWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        option()->click();
+    } else if (!followArrow(event->key())) {
+        QWidget::keyPressEvent(event);
     }
 }
 

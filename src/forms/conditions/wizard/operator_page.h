@@ -20,6 +20,8 @@ public:
     void activate();
     /// The selected option, or else the first.
     [[nodiscard]] QAbstractButton* option() const;
+    /// Moves the selection as an arrow key does. False for any other key.
+    bool followArrow(int key);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -48,12 +48,10 @@ ValuePicker::ValuePicker(ui::MainWindow& window, const host::Context& context, c
 
     QPushButton* btn_done = button(
         "Vyber", [this] { choose(); }, "Vybrat hodnotu");
-    QPushButton* btn_quit = backButton();
     setDefaultButton(btn_done);
-    setCancelButton(btn_quit);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(List1_, 1);
-    layout->addLayout(rowOf({}, {btn_done, btn_quit}));
+    layout->addLayout(rowOf({}, {btn_done, backButton()}));
     resize(380, 400);
 }
 

@@ -1,8 +1,8 @@
 #include "forms/conditions/wizard/wizard.h"
 
-#include "forms/conditions/wizard/field_catalogue.h"
 #include "forms/conditions/wizard/operators.h"
 #include "forms/conditions/wizard/value_check.h"
+#include "forms/field_catalogue.h"
 #include "sestavy/conditions/field_dictionary.h"
 
 namespace forms {
@@ -13,10 +13,10 @@ using sestavy::OperatorCode;
 using sestavy::ValueSource;
 
 Wizard::Wizard(sestavy::ConditionContext& conditions, std::size_t row, WizardTask task)
-    : conditions_(conditions), generator_(conditions.generator), row_(row) {
+    : conditions_(conditions), generator_(conditions.generator), row_(row), task_(task) {
     if (task == WizardTask::Add) {
         // It is only selected: once taken over, its start value would go on to the field that the user wants.
-        selectedField_ = offeredFields(conditions, offeredTables(conditions).front()).front();
+        selectedField_ = fieldsOfTable(conditions.aQuery_fld, polSoub().front()).front();
         return;
     }
     loadRow();
@@ -116,11 +116,17 @@ void Wizard::complete() {
     }
 }
 
+QStringList Wizard::polSoub() const {
+    return tablesOf(conditions_.aQuery_fld, generator_.cDataDic_id);
+}
+
 void Wizard::passField() {
     const DictionaryField& field = selectedField_;
     const bool isOther = field.name != draft_.field.name;
-    if (field.type != draft_.field.type || (isOther && !offersOperator(field, draft_.code)) ||
-        (needsValue(draft_.code, field.type) && !draft_.hasValue() && draft_.code != OperatorCode::InList)) {
+    // An operator that never got its value is given up, except in a run, which asks for just that value.
+    const bool isUnfinished = needsValue(draft_.code, field.type) && !draft_.hasValue() &&
+                              draft_.code != OperatorCode::InList && task_ != WizardTask::AskValue;
+    if (field.type != draft_.field.type || (isOther && !offersOperator(field, draft_.code)) || isUnfinished) {
         resetValue(field);
     }
     draft_.field = field;

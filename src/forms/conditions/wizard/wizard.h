@@ -3,6 +3,8 @@
 #include "forms/conditions/wizard/draft.h"
 #include "sestavy/conditions/condition_list.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace forms {
@@ -38,6 +40,8 @@ public:
 
     // The first step.
 
+    /// The tables whose fields a condition may test, the main one first.
+    [[nodiscard]] QStringList polSoub() const;
     void selectField(const sestavy::DictionaryField& field) { selectedField_ = field; }
 
     // The second step.
@@ -82,6 +86,7 @@ private:
     sestavy::ConditionContext& conditions_;
     sestavy::Generator& generator_;
     std::size_t row_;
+    WizardTask task_;
     Draft draft_;
     State state_ = State::Open;
     Step step_ = Step::Field;

@@ -33,8 +33,9 @@ void Wizard::enterValueStep() {
         draft_.setSource(ValueSource::Typed);
     }
     if (draft_.source == ValueSource::Typed && draft_.code == OperatorCode::Between) {
-        const bool lacksEnd = type != FieldKind::Text && draft_.values.size() < 2;
-        draft_.values = {draft_.value(0), draft_.value(lacksEnd ? 0 : 1)};
+        // The end of a period starts as its beginning, from which it usually differs in a few digits.
+        const bool isPeriod = type == FieldKind::Date || type == FieldKind::DateTime;
+        draft_.values = {draft_.value(0), draft_.value(isPeriod && draft_.value(1).isEmpty() ? 0 : 1)};
     }
 }
 

@@ -26,6 +26,7 @@ protected:
     void Init() override { showWizard(); }
     void Destroy() override { mainWindow().setMessage({}); }
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     [[nodiscard]] QLayout* buildButtons();
@@ -72,6 +73,7 @@ WizardWindow::WizardWindow(ui::MainWindow& window, Wizard& wizard)
 QLayout* WizardWindow::buildButtons() {
     btn_prior_ = button("< \\<Před. krok", [this] { goTo(stepBeside(-1)); });
     btn_next_ = button("\\<Další krok >", [this] { goTo(stepBeside(1)); });
+    btn_next_->installEventFilter(this);
     btn_done_ = okButton([this] { finish(); });
     QPushButton* btn_quit = backButton();
     cmHelp_ = helpButton(*this, VX_ED_HL());
@@ -90,6 +92,12 @@ void WizardWindow::keyPressEvent(QKeyEvent* event) {
     } else {
         guard("KeyPress", [this] { goTo(stepBeside(-1)); });
     }
+}
+
+/// The second step begins with the focus on "Další krok >", from where the arrow keys reach the operators.
+bool WizardWindow::eventFilter(QObject* /*watched*/, QEvent* event) {
+    return event->type() == QEvent::KeyPress && wizard_.step() == Step::Operator &&
+           operatorPage_->followArrow(static_cast<QKeyEvent*>(event)->key());
 }
 
 void WizardWindow::goTo(Step step) {
@@ -155,7 +163,7 @@ void WizardWindow::activatePage() {
     case Step::Field: fieldPage_->activate(); break;
     case Step::Operator:
         operatorPage_->activate();
-        operatorPage_->option()->setFocus();
+        (btn_next_->isHidden() ? operatorPage_->option() : btn_next_)->setFocus();
         break;
     case Step::Value: valuePage_->activate(); break;
     }
