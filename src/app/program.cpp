@@ -38,12 +38,12 @@ bool Program::start() {
 
 void Program::openForm(const QString& name) {
     if (!forms_.open(name)) {
-        AbsentModule(desktop_, name).showModal();
+        showAbsent(desktop_, name);
     }
 }
 
 void Program::PorovHW(const QString& /*kind*/) {
-    AbsentModule(desktop_, "PorovHW").showModal();
+    showAbsent(desktop_, "PorovHW");
 }
 
 void Program::KonfVyb() {

@@ -49,7 +49,7 @@ void ToolbarCommands::processScans(Tool button, const QString& kind) {
 
 void ToolbarCommands::openScanClient() {
     if (!desktop_.context.settings.flag("plPOcxHxClient")) {
-        desktop_.warn("Nemáte právo provést registraci OCX, musíte se přihlásit jako administrátor ...");
+        desktop_.context.warn("Nemáte právo provést registraci OCX, musíte se přihlásit jako administrátor ...");
         return;
     }
     HxClient_.start(desktop_.context.globals);
@@ -60,9 +60,9 @@ void ToolbarCommands::openCharts() {
     const QString folder = context.settings.text("i_Grafy").trimmed();
     const QString program = "KavelGrf.exe";
     if (folder.isEmpty()) {
-        desktop_.warn("V menu Údržba-Konfigurace není nastaven adresář k programu KavelGrafy ...");
+        desktop_.context.warn("V menu Údržba-Konfigurace není nastaven adresář k programu KavelGrafy ...");
     } else if (!files::isFile(files::join(context.globals.absolute(folder), program))) {
-        desktop_.warn("V zadaném adresáři programu KavelGrafy neexistuje soubor " + program + "...");
+        desktop_.context.warn("V zadaném adresáři programu KavelGrafy neexistuje soubor " + program + "...");
     } else {
         host_.openForm(describe(Tool::CmdGrafy).form);
     }

@@ -20,8 +20,6 @@ struct Desktop {
 
     /// The number of open forms, the toolbar and a form that is closing included.
     [[nodiscard]] int m_FormCount() const { return static_cast<int>(window.forms().size()) + (toolbar ? 1 : 0); }
-    /// A message box with the exclamation icon under the program's title.
-    void warn(const QString& text) const { context.messenger.warn(text, context.globals.cPrgNaz); }
 };
 
 } // namespace library

@@ -5,7 +5,7 @@
 #include "forms/dialogs/hled_vaz.h"
 #include "library/controls/binding.h"
 #include "library/controls/mcombobox.h"
-#include "library/grid/parent_link.h"
+#include "library/controls/menulib.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -214,6 +214,39 @@ library::GridLayout columnsOf(const library::BaseForm& form, const table::Cursor
     return columns;
 }
 
+library::GridLayout printableColumns(const library::BaseForm& form, const FormDescription& description) {
+    const table::Cursor& records = *form.mainTable();
+    QStringList fields = presentFields(records, description.columns) + presentFields(records, description.fields);
+    for (const DetailPage& page : description.pages) {
+        for (const FieldGroup& group : page.groups) {
+            fields += presentFields(records, group.fields);
+        }
+    }
+    fields.removeDuplicates();
+    fields.removeIf([&](const QString& field) { return field == markField || fieldOf(records, field).shape().memo; });
+    return columnsOf(form, records, qPrintable(fields.join(' ')));
+}
+
+void showRecordMenu(library::DataForm& form) {
+    std::vector<library::MenuEntry> entries;
+    std::vector<std::function<void()>> commands;
+    const auto offer = [&](const char* prompt, const char* message, std::function<void()> command) {
+        entries.push_back({prompt, message});
+        commands.push_back(std::move(command));
+    };
+    if (form.CmgNew->isVisible()) {
+        offer("\\<Nová věta", "Přidání nové věty", [&] { form.CmgNew->CmdNew->click(); });
+        offer("\\<Oprava", "Oprava aktuální věty", [&] { form.CmgNew->CmdOprava->click(); });
+    }
+    offer("\\<Smazání", "Smazání věty", [&] { form.ZrusVetu(); });
+    offer("\\<Hledání", "Hledání v seznamu", [&] { form.Hledej(); });
+    offer("\\<Filtr", "Nastavení filtru", [&] { form.Filter(); });
+    offer("\\<Tisk", "Tisk seznamu", [&] { form.Tisky(); });
+    if (const int chosen = library::ShowMenu(form.mainWindow(), entries); chosen > 0) {
+        commands[chosen - 1]();
+    }
+}
+
 QWidget* fieldFrame(library::DataForm& form, const FieldGroup& group, int columns) {
     const table::Cursor& records = *form.mainTable();
     const QStringList fields = presentFields(records, group.fields);
@@ -248,9 +281,10 @@ void fillDetailPage(library::DataForm& form, QWidget& page, const DetailPage& de
     layout->addLayout(memos, 1);
     for (const FieldGroup& group : description.groups) {
         QWidget* frame = fieldFrame(form, group);
-        // The frames of a row are equally wide, whatever they hold.
+        // The frames of a row share its width, and those that spell out the names of their codes get more.
+        const bool namesCodes = ui::childrenOfType<RecordLabel>(*frame).size() > 1;
         frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        (isMemoGroup(*form.mainTable(), group) ? memos : fields)->addWidget(frame, 1);
+        (isMemoGroup(*form.mainTable(), group) ? memos : fields)->addWidget(frame, namesCodes ? 4 : 3);
     }
     if (!description.panel.empty()) {
         memos->addWidget(new product::EditPanel(form, description.panel));

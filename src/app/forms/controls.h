@@ -11,6 +11,12 @@ namespace app {
 [[nodiscard]] library::GridLayout columnsOf(const library::BaseForm& form, const table::Cursor& records,
                                             const char* fields, const QString& Vazba = {});
 
+/// A column for each field that the form shows anywhere, but for the mark and the memos.
+[[nodiscard]] library::GridLayout printableColumns(const library::BaseForm& form, const FormDescription& description);
+
+/// The shortcut menu of a form's list.
+void showRecordMenu(library::DataForm& form);
+
 /// A frame of bound controls for fields of the main table, in `columns` columns.
 [[nodiscard]] QWidget* fieldFrame(library::DataForm& form, const FieldGroup& group, int columns = 1);
 void fillDetailPage(library::DataForm& form, QWidget& page, const DetailPage& description);

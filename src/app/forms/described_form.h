@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/forms/controls.h"
+#include "app/forms/nast_tisk.h"
 #include "app/forms/record_keeper.h"
 #include "app/forms/sort_box.h"
 #include "library/controls/binding.h"
@@ -12,7 +13,7 @@ namespace app {
 
 /// What the host adds to either base form: the tables and the list of a description, and its rules for the records.
 template <typename Base>
-class DescribedForm : public Base {
+class DescribedForm : public Base, public PrintableForm {
 public:
     void ZrusVetu() override {
         if (keeper_->mayChange()) {
@@ -38,11 +39,14 @@ protected:
         this->listTools->insertWidget(0, sortBox_);
         this->listTools->addWidget(new library::FindBox(*this));
         this->Grd1->rows().onTicked = [this] { saveMark(); };
+        this->Grd1->PraveTlac = [this] { showRecordMenu(*this); };
+        this->Grd1->DynamicColor = [this] { colourRows(); };
         openList(description);
     }
 
     /// Opens the tables and shows the main one in the list.
     void openList(const FormDescription& description) {
+        description_ = &description;
         const host::Globals& globals = this->context().globals;
         const bool archived = globals.plLikvidace && *description.archive;
         table::Cursor& records = this->session().open(
@@ -57,8 +61,11 @@ protected:
         // The archive has other tags, and must not change the layout that is kept for the register.
         this->Grd1->ZmenaVzhledu = !archived;
         this->Grd1->Init(records, columns);
+        colourRows();
         sortRestored_ = !this->Grd1->Tag.isEmpty();
     }
+
+    void Sestavy() override { printable = printableColumns(*this, *description_); }
 
     /// The sort that the user left in the grid goes before the form's own.
     void Trideni(int order) override {
@@ -90,6 +97,12 @@ protected:
     [[nodiscard]] const SortBox& sortBox() const { return *sortBox_; }
 
 private:
+    void colourRows() {
+        if (*description_->redWhere) {
+            this->Grd1->rows().setRedWhere(description_->redWhere);
+        }
+    }
+
     void saveMark() {
         if (!keeper_->mayChange() || !this->desktop().records->m_Uloz(*this->mainTable(), false)) {
             this->mainTable()->revertChanges();
@@ -97,6 +110,7 @@ private:
         this->Refresh();
     }
 
+    const FormDescription* description_ = nullptr;
     SortBox* sortBox_;
     std::optional<RecordKeeper> keeper_;
     bool sortRestored_ = false;

@@ -16,7 +16,7 @@ constexpr auto documentColumns = "CISLO NAZEV KUSY";
 constexpr auto linkColumns = "VAZBA VAZBANAZEV KUSY";
 constexpr auto computerColumns = "CISLO NAZEVPC OSOBA IP OS";
 constexpr auto accessoryColumns = "POMOC CISLO ZAVOD NAZEV TYPNAZ OSOBA IC VC DATUM CENA";
-constexpr auto placedTables = "HARDWARE PRISLUSE PRIS_LAN PRIS_VOL DOKUMENT SITE POZADAV SOFT_PRI SOFTWARE";
+constexpr auto placedTables = "HARDWARE PRISLUSE PRIS_LAN PRIS_VOL DOKUMENT SITE POZADAV SOFT_PRI SOFTWARE OPR_HW OPR_SW OPR_PR OPR_LN";
 constexpr auto basics = "\\<Zákl. údaje";
 
 DetailPage purchase() {
@@ -61,6 +61,7 @@ std::vector<FormDescription> registers() {
          .title = "Software",
          .table = "SOFTWARE",
          .columns = "POMOC CISLO ZAVOD NAZEV VERZE LICEN PC_DODANO PC_INST DODAVATEL DATUM CENA",
+         .redWhere = "PC_INST > PC_DODANO",
          .related = "OPR_SW SOFT_PRI CIS_SOFT DOK_SW FIRMY",
          .pages{{basics,
                  {{"Identifikace", "CISLO ZAVOD NAZEV VERZE SW_SYS SW_LOKAL IC SC"},
@@ -254,6 +255,7 @@ std::vector<FormDescription> codeLists() {
          .title = "Software - katalog",
          .table = "CIS_SOFT",
          .columns = "NAZEV VERZE VYROBCE OBLAST LICENCE INSTAL VOLNE ROZDIL",
+         .redWhere = "ROZDIL < 0",
          .related = "CIS_OBLA SOFTWARE",
          .pages{{basics,
                  {{"Titul", "NAZEV VERZE VYROBCE OBLAST PODOBLAST SW_LOKAL CENA DOCAS"},

@@ -38,6 +38,7 @@ struct FormDescription {
     const char* table;
     /// Of the list. `POMOC` is the mark. Those with a tag can sort.
     const char* columns;
+    const char* redWhere = ""; ///< The condition of the records that call for attention.
     const char* related = "";
     /// A form with pages is a data form; one without is a code-list form, which has `panel` and `fields` below its
     /// list.

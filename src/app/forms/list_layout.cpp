@@ -37,10 +37,8 @@ report::Layout listLayout(const table::Cursor& records, const library::GridLayou
                           bool ruled) {
     std::vector<QuickColumn> printed;
     for (const library::GridColumn& column : columns) {
-        if (column.readOnly) {
-            const text::Shape shape = expr::Expression(column.source, records.scope()).shape();
-            printed.push_back({column.source, table::Field::forShape("X", shape).type, shape.width, column.caption});
-        }
+        const text::Shape shape = expr::Expression(column.source, records.scope()).shape();
+        printed.push_back({column.source, table::Field::forShape("X", shape).type, shape.width, column.caption});
     }
     report::Layout layout = fitted(printed, title);
     if (ruled) {

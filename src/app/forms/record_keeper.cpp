@@ -21,6 +21,17 @@ QStringList keyOf(const table::Cursor& records) {
     return key;
 }
 
+/// What the record holds in those of its fields that are picked from another table, unless it is blank.
+std::map<const Link*, QString> codesOf(const table::Cursor& records) {
+    std::map<const Link*, QString> codes;
+    for (const table::Field& field : records.schema()) {
+        if (const Link* link = linkOf(records.alias(), field.name); link && !records.text(field.name).isEmpty()) {
+            codes[link] = records.text(field.name);
+        }
+    }
+    return codes;
+}
+
 } // namespace
 
 table::Cursor& targetOf(const host::Globals& globals, const Link& link, const table::Cursor& records) {
@@ -51,9 +62,13 @@ QString RecordKeeper::identifier(int number) const {
 }
 
 std::optional<table::Assignments> RecordKeeper::startRecord() {
+    oldCodes_.clear();
     table::Assignments values;
     if (has(records_, "ZAVOD")) {
         values.push_back({"ZAVOD", records_.atEnd() ? text::Value("01") : records_.value("ZAVOD")});
+    }
+    if (has(records_, "SW_LOKAL")) {
+        values.push_back({"SW_LOKAL", context_.settings.text("i_Lokal")});
     }
     if (*description_.prefix) {
         offered_ = library::NewId(context_, description_.table, description_.prefix);
@@ -67,15 +82,31 @@ std::optional<table::Assignments> RecordKeeper::startRecord() {
 
 void RecordKeeper::startChange() {
     oldKey_ = keyOf(records_);
+    oldCodes_ = codesOf(records_);
+}
+
+bool RecordKeeper::codesExist() const {
+    for (const auto& [link, code] : codesOf(records_)) {
+        // A record that has lost its target can still be changed in other ways.
+        const bool entered = !oldCodes_.contains(link) || oldCodes_.at(link) != code;
+        if (entered && targetOf(context_.globals, *link, records_).atEnd()) {
+            context_.warn("Hodnota \"" + code + "\" údaje " + captionOf(link->key) + " není v číselníku ...");
+            return false;
+        }
+    }
+    return true;
+}
+
+QString RecordKeeper::captionOf(const QString& field) const {
+    return writer_.m_GetFieldProp(records_.alias() + '.' + field, table::Container::Property::Caption);
 }
 
 bool RecordKeeper::save(bool isNew) {
     if (keyOf(records_).front().trimmed().isEmpty()) {
-        const QString field = records_.alias() + '.' + keyFields(records_).front();
-        context_.warn("Vyplňte údaj " + writer_.m_GetFieldProp(field, table::Container::Property::Caption) + " ...");
+        context_.warn("Vyplňte údaj " + captionOf(keyFields(records_).front()) + " ...");
         return false;
     }
-    if (isNew && *description_.prefix && !takeNumber()) {
+    if (!codesExist() || (isNew && *description_.prefix && !takeNumber())) {
         return false;
     }
     if (records_.violatedTag()) {

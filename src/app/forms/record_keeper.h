@@ -4,6 +4,8 @@
 #include "app/forms/links.h"
 #include "host/records.h"
 
+#include <map>
+
 namespace app {
 
 /// The host's rules for the records of one form: who may change them, how they are numbered, and what a change or a
@@ -38,6 +40,8 @@ private:
     [[nodiscard]] std::vector<Referrers> referrers(const QStringList& key,
                                                    const std::function<bool(const Link&)>& wanted) const;
     [[nodiscard]] QString identifier(int number) const;
+    [[nodiscard]] QString captionOf(const QString& field) const;
+    [[nodiscard]] bool codesExist() const;
     [[nodiscard]] bool takeNumber();
     void complete();
     void carryKey();
@@ -48,6 +52,7 @@ private:
     table::Cursor& records_;
     int offered_ = 0;
     QStringList oldKey_;
+    std::map<const Link*, QString> oldCodes_;
 };
 
 /// The row of the link's target to which the current record refers; the cursor is at its end when there is none.

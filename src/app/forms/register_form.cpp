@@ -5,7 +5,7 @@
 namespace app {
 
 namespace {
-constexpr QSize designSize(1060, 560);
+constexpr QSize designSize(1140, 580);
 }
 
 RegisterForm::RegisterForm(library::Desktop& desktop, const FormDescription& description)
@@ -80,6 +80,7 @@ void RepairsForm::turnTo(int page) {
     Pgf->widget(page)->layout()->addWidget(list_);
     list_->show();
     openList(repairDescriptions()[page]);
+    Sestavy();
     Trideni(ZpTrid);
     Nadpis();
     Refresh();

@@ -114,6 +114,7 @@ void createSettings(const host::Globals& globals) {
                                            {"I_FIRMA", "Ukázková organizace"},
                                            {"I_ARCHIV", archiveFolder},
                                            {"I_GRAFY", ""},
+{"I_LOKAL", "CZ"},
                                            {"I_FRMVEL", true},
                                            {"I_MAX", false},
                                            {"I_HXCPRISTARTU", true},

@@ -1,10 +1,11 @@
 #include "app/windows/absent_module.h"
 
-#include "library/controls/button_groups.h"
+#include "library/forms/mform2.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 
 #include <QGridLayout>
+#include <QLabel>
 
 namespace app {
 namespace {
@@ -49,8 +50,14 @@ AbsentModule::AbsentModule(library::Desktop& desktop, const QString& name) : For
     layout->addWidget(close, 1, 1, Qt::AlignRight);
 }
 
+void showAbsent(library::Desktop& desktop, const QString& name) {
+    const library::SavedToolbar saved(desktop.toolbar);
+    library::freezeToolbar(*desktop.toolbar);
+    AbsentModule(desktop, name).showModal();
+}
+
 bool AbsentScanClient::HxIni(const QString& settingsFile) {
-    AbsentModule(desktop_, "HxIni").showModal();
+    showAbsent(desktop_, "HxIni");
     files::makeFolder(files::folderOf(settingsFile));
     files::writeAll(settingsFile, "[server]\n");
     return true;

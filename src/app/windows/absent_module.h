@@ -13,6 +13,9 @@ public:
     AbsentModule(library::Desktop& desktop, const QString& name);
 };
 
+/// Shows that window and waits, with the toolbar frozen as for any dialog.
+void showAbsent(library::Desktop& desktop, const QString& name);
+
 /// The remote-scan client, which is an outside program: a form set with that one window.
 class AbsentScanClient : public library::ScanClient {
 public:

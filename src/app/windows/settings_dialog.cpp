@@ -14,6 +14,7 @@ FrmNastaveni::FrmNastaveni(library::Desktop& desktop) : mform2(desktop, "FrmNast
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(firma_);
     layout->addWidget(new library::adresare(*this));
+    layout->addLayout(hostSettings());
     layout->addStretch();
 
     auto* commands = new QHBoxLayout;
@@ -30,6 +31,20 @@ FrmNastaveni::FrmNastaveni(library::Desktop& desktop) : mform2(desktop, "FrmNast
         saved_[box] = context().settings.text(box->setting());
     }
     resize(sizeHint().expandedTo({640, 0}));
+}
+
+QLayout* FrmNastaveni::hostSettings() {
+    auto* txtGrafy = new SettingBox(*this, "i_Grafy");
+    txtGrafy->setObjectName("txtGrafy");
+    QComboBox& languages = *lokalizace_->cmbLokal;
+    languages.setCurrentIndex(std::max(0, languages.findData(context().settings.text("i_Lokal"))));
+    languages.setToolTip("Lokalizace, kterou dostane nový software");
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(new library::mlabel("Adresář programu KavelGrafy", txtGrafy));
+    row->addWidget(txtGrafy, 1);
+    row->addWidget(lokalizace_);
+    return row;
 }
 
 void FrmNastaveni::showEditMenu() {
@@ -56,7 +71,8 @@ void FrmNastaveni::takeBack() {
 }
 
 void FrmNastaveni::save() {
-    QStringList names;
+    context().settings.set("i_Lokal", lokalizace_->cmbLokal->currentData().toString());
+    QStringList names{"i_Lokal"};
     for (const auto& [box, value] : saved_) {
         names << box->setting();
     }

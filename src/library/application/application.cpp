@@ -3,7 +3,6 @@
 #include "library/application/error_hook.h"
 #include "library/application/recovery.h"
 #include "platform/files/disk.h"
-#include "platform/ui/form.h"
 
 #include <QScopedValueRollback>
 
@@ -73,11 +72,8 @@ bool Application::start() {
 }
 
 bool Application::Cleanup() {
-    const std::vector<ui::Form*>& forms = desktop_.window.forms();
-    for (auto turns = forms.size(); turns > 0 && !forms.empty(); --turns) {
-        if (!forms.front()->askToClose()) {
-            return false;
-        }
+    if (!desktop_.window.closeForms()) {
+        return false;
     }
     parts_.data.u_ZavriFile();
     end();

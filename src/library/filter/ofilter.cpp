@@ -47,14 +47,16 @@ QStringList tablesNamedIn(const QString& condition) {
     return names;
 }
 
-/// The child of `parent` that is the table, or through which the table is related; null for none.
-table::Cursor* childTowards(const table::Cursor& parent, const QString& alias) {
+/// Makes one-to-many the relations that lead from `parent` to the table, and no others. False when none does.
+bool skipTowards(table::Cursor& parent, const QString& alias) {
+    table::Cursor* towards = nullptr;
     for (const table::Relation& relation : parent.relations()) {
-        if (relation.child->alias() == alias || childTowards(*relation.child, alias)) {
-            return relation.child;
+        if (skipTowards(*relation.child, alias) || relation.child->alias() == alias) {
+            towards = relation.child;
         }
     }
-    return nullptr;
+    parent.setSkip(towards);
+    return towards != nullptr;
 }
 
 bool evaluates(const table::Cursor& selected, const QString& condition) {
@@ -90,13 +92,13 @@ std::optional<NamedFilter> ofilter::NastavFiltr(const host::Globals& globals, co
 
 void ofilter::NastavSkip(const QString& condition) const {
     const QStringList named = tablesNamedIn(condition);
-    table::Cursor* skip = nullptr;
+    QString last;
     for (const QString& alias : tablesFor(form_, childTables)) {
-        if (table::Cursor* child = childTowards(mainTable_, alias); child && named.contains(alias)) {
-            skip = child;
+        if (named.contains(alias) && mainTable_.session().find(alias)) {
+            last = alias;
         }
     }
-    mainTable_.setSkip(skip);
+    skipTowards(mainTable_, last);
 }
 
 bool ofilter::OverPodminku(const QString& condition) const {

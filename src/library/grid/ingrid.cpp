@@ -95,24 +95,39 @@ int ingrid::findInOrder() const {
 }
 
 int ingrid::findInField(const table::Field& field) {
-    const table::Cursor& records = *grid_.rows().cursor();
-    const auto width = static_cast<std::size_t>(field.width);
-    if (copy_.field != field.name || copy_.revision != records.revision() || copy_.table != &records) {
-        copy_ = {&records, field.name, records.revision(), std::string(width * records.rowCount(), ' ')};
-        records.scan([&, &capitals = text::upperCase()](table::RowId row, const table::RecordView& record) {
-            if (const std::size_t start = width * (row - 1); start < copy_.values.size()) {
-                std::transform(record.bytes + field.offset, record.bytes + field.offset + width, &copy_.values[start],
-                               [&](unsigned char byte) { return static_cast<char>(capitals[byte]); });
-            }
-        });
+    if (copy_.field != field.name) {
+        copyField(field);
     }
     const std::string sought = text::encode(cSearchString_);
-    const std::string_view values = copy_.values;
+    if (sought.empty()) {
+        return 0;
+    }
+    const auto width = static_cast<std::size_t>(field.width);
     const auto& listed = grid_.rows().positions();
-    const auto found = std::ranges::find_if(listed, [&](const table::Position& position) {
-        return values.substr(std::min(width * (position.row - 1), values.size()), width).starts_with(sought);
+    const auto& rows = copy_.rowsByInitial[static_cast<unsigned char>(sought.front())];
+    const auto found = std::ranges::find_if(rows, [&](int row) {
+        return std::string_view(copy_.values).substr(width * (listed[row].row - 1), width).starts_with(sought);
     });
-    return found == listed.end() ? -1 : static_cast<int>(found - listed.begin());
+    return found == rows.end() ? -1 : *found;
+}
+
+void ingrid::copyField(const table::Field& field) {
+    const table::Cursor& records = *grid_.rows().cursor();
+    const auto width = static_cast<std::size_t>(field.width);
+    FieldCopy copy{field.name, std::string(width * records.rowCount(), ' ')};
+    records.scan([&, &capitals = text::upperCase()](table::RowId row, const table::RecordView& record) {
+        if (const std::size_t start = width * (row - 1); start < copy.values.size()) {
+            std::transform(record.bytes + field.offset, record.bytes + field.offset + width, &copy.values[start],
+                           [&](unsigned char byte) { return static_cast<char>(capitals[byte]); });
+        }
+    });
+    for (int row = 0; const table::Position& position : grid_.rows().positions()) {
+        if (const std::size_t start = width * (position.row - 1); start < copy.values.size()) {
+            copy.rowsByInitial[static_cast<unsigned char>(copy.values[start])].push_back(row);
+        }
+        ++row;
+    }
+    copy_ = std::move(copy);
 }
 
 } // namespace library

@@ -3,6 +3,8 @@
 #include "platform/base/messenger.h"
 #include "platform/ui/cursor_view.h"
 
+#include <array>
+
 class QKeyEvent;
 
 namespace library {
@@ -15,14 +17,16 @@ public:
 
     /// False for a key that keeps its normal effect.
     [[nodiscard]] bool KeyPress(const QKeyEvent& key);
+    /// The grid lists other rows now, or their values have changed.
+    void forgetRows() { copy_ = {}; }
 
 private:
-    /// One field of every record, in capitals, so that only the first key in an unsorted column reads the table.
+    /// One field of the listed rows, so that only the first key in an unsorted column reads the table, and each
+    /// further one looks only at the rows with its first letter.
     struct FieldCopy {
-        const table::Cursor* table = nullptr;
         QString field;
-        std::uint64_t revision = 0;
-        std::string values;
+        std::string values; ///< In capitals, by record number.
+        std::array<std::vector<int>, 256> rowsByInitial;
     };
 
     [[nodiscard]] bool isActive() const;
@@ -31,6 +35,7 @@ private:
     [[nodiscard]] int findAmongListed(int column) const;
     [[nodiscard]] int findInOrder() const;
     [[nodiscard]] int findInField(const table::Field& field);
+    void copyField(const table::Field& field);
 
     ui::CursorView& grid_;
     platform::Messenger& messenger_;

@@ -91,6 +91,7 @@ void mgrid::list() {
         return;
     }
     listed_ = now;
+    oInGrid_.forgetRows();
     rows().setPositions(ofParent ? childRows(records, now.parentKey) : records.positions());
 }
 

@@ -4,11 +4,11 @@
 
 namespace library {
 
-bool showOrPrint(ui::MainWindow& window, Device device, const Printout& printout) {
+bool showOrPrint(ui::MainWindow& window, Device device, const Printout& printout, QPrinter* printer) {
     if (device == Device::Screen) {
         ui::previewReport(window, printout.layout, printout.source, printout.title);
     } else if (device == Device::Printer) {
-        ui::printReport(window, printout.layout, printout.source, {.askForPrinter = false, .title = printout.title});
+        ui::printReport(window, printout.layout, printout.source, {.askForPrinter = false, .title = printout.title, .printer = printer});
     }
     return describe(device).exportType == nullptr;
 }

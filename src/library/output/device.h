@@ -5,6 +5,8 @@
 
 #include <array>
 
+class QPrinter;
+
 namespace ui {
 class MainWindow;
 }
@@ -44,7 +46,8 @@ struct Printout {
     report::Source source;
 };
 
-/// Previews the report, or prints it on the current printer without asking. False for a device that is a file.
-[[nodiscard]] bool showOrPrint(ui::MainWindow& window, Device device, const Printout& printout);
+/// Previews the report, or prints it without asking, on `printer` or else on the current one. False for a device that
+/// is a file.
+[[nodiscard]] bool showOrPrint(ui::MainWindow& window, Device device, const Printout& printout, QPrinter* printer = nullptr);
 
 } // namespace library

@@ -17,6 +17,7 @@ using text::Type;
 /// Rows are read a few at a time, since each reading takes the cursor away and back.
 constexpr int rowsPerReading = 16;
 constexpr std::size_t mostRowsKept = 1024;
+constexpr QColor red(190, 0, 0);
 
 QString cellText(const text::Value& value, const QString& picture, QChar point) {
     if (value.type() == Type::Text) {
@@ -62,6 +63,12 @@ void CursorModel::setColumns(std::vector<ModelColumn> columns) {
     expressions_ = std::move(expressions);
     values_.clear();
     endResetModel();
+}
+
+void CursorModel::setRedWhere(const QString& condition) {
+    expressions_.erase(expressions_.begin() + columnCount(), expressions_.end());
+    expressions_.emplace_back(condition, cursor_->scope());
+    reread();
 }
 
 void CursorModel::reload() {
@@ -166,6 +173,9 @@ QVariant CursorModel::shown(const QModelIndex& index, int role) const {
     }
     if (role == Qt::CheckStateRole && type == Type::Logical) {
         return value(index.row(), index.column()).logical() ? Qt::Checked : Qt::Unchecked;
+    }
+    if (role == Qt::ForegroundRole && expressions_.size() > columns_.size()) {
+        return value(index.row(), columnCount()).logical() ? red : QVariant();
     }
     return role == Qt::TextAlignmentRole ? QVariant(alignmentOf(type).toInt()) : QVariant();
 }

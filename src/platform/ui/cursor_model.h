@@ -32,6 +32,8 @@ public:
     void setCursor(table::Cursor* cursor, std::vector<ModelColumn> columns = {});
     /// Keeps the rows.
     void setColumns(std::vector<ModelColumn> columns);
+    /// Shows the rows for which the condition holds in red, until the columns are set again.
+    void setRedWhere(const QString& condition);
     /// Lists the rows anew, after a change of order or filter, or when rows came or went.
     void reload();
     /// Shows exactly these rows.
@@ -67,7 +69,7 @@ private:
     platform::ErrorHandling& errors_;
     table::Cursor* cursor_ = nullptr;
     std::vector<ModelColumn> columns_;
-    std::vector<expr::Expression> expressions_;
+    std::vector<expr::Expression> expressions_; ///< One for each column, then that of the red rows if there is one.
     std::vector<table::Position> positions_;
     /// The first row of each record, by its number; built when it is first needed.
     mutable std::vector<int> firstRows_;

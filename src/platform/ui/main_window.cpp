@@ -78,7 +78,7 @@ Form* MainWindow::modalForm() const {
 
 bool MainWindow::closeForms() {
     while (!forms_.empty()) {
-        if (!forms_.back()->isOpen() || !forms_.back()->askToClose()) {
+        if (!forms_.front()->isOpen() || !forms_.front()->askToClose()) {
             return false;
         }
     }

@@ -42,7 +42,7 @@ public:
     /// The innermost modal form, or null. While there is one the menu bar is off; toolbars stay as they are.
     [[nodiscard]] Form* modalForm() const;
 
-    /// Asks every form to close, the newest first. False as soon as one refuses.
+    /// Asks every form to close, the oldest first. False as soon as one refuses.
     bool closeForms();
     /// Ends the wait of every modal form, message box and notice: each throws `Unwind` to the code that waited.
     /// The owner of the event loop calls it from `ErrorHandling::onUnwind`.

@@ -1,5 +1,7 @@
 #include "app/forms/descriptions.h"
+#include "library/filter/ofilter.h"
 #include "library/forms/mform1.h"
+#include "library/grid/gridzmena.h"
 #include "sestavy/entry.h"
 #include "sestavy/joins/join_rules.h"
 #include "support/app/data_forms.h"
@@ -148,6 +150,53 @@ TEST_F(Register, ACodeInUseCannotBeDeletedOrRepeatedAndItsChangeIsCarriedOn) {
     click(form, "CmdSave");
     theirs("HARDWARE").refresh();
     EXPECT_EQ(theirs("HARDWARE").text("ZNACKA"), "Přejmenovaná");
+}
+
+TEST_F(Register, ACodeThatIsNotInItsListIsNotSaved) {
+    theirs("HARDWARE").replace("OS", "Zaniklý");
+    auto& form = openForm(app, "FrmHard");
+    click(form, "CmdOprava");
+    auto& brand = support::control<QComboBox>(form, "ZNACKA");
+    const QString whole = brand.currentText();
+    brand.setEditText(whole.chopped(1));
+    click(form, "CmdSave");
+    EXPECT_THAT(app.messenger.texts(), ElementsAre(support::Says("není v číselníku")));
+
+    brand.setEditText(whole);
+    click(form, "CmdSave");
+    EXPECT_FALSE(form.Edit);
+}
+
+TEST_F(Register, AFilterSeesEveryRowOfATableThatIsRelatedThroughAnother) {
+    for (const auto& [name, child] : {std::pair("FrmOrgan", "OPR_HW"), std::pair("FrmCisObla", "SOFTWARE")}) {
+        SCOPED_TRACE(name);
+        table::Cursor& records = *openForm(app, name).mainTable();
+        const QString condition = QString(child) + ".CENA = 7";
+        library::ofilter(openForm(app, name)).NastavSkip(condition);
+        records.setFilter(condition);
+        // The last of several rows with one parent, which a plain relation never reaches.
+        table::Cursor& rows = theirs(child);
+        rows.first();
+        const QStringList link = name == QString("FrmOrgan") ? QStringList{"CISLO"} : QStringList{"NAZEV", "VERZE"};
+        table::Assignments values{{"CISLO", "X"}, {"CENA", 7}};
+        for (const QString& field : link) {
+            values.push_back({field, rows.value(field)});
+        }
+        EXPECT_EQ(records.count(), 0);
+        rows.append(values);
+        EXPECT_EQ(records.count(), 1);
+        EXPECT_TRUE(records.first());
+    }
+}
+
+TEST_F(Register, ALicenceThatIsOverusedIsRedInAnyColumns) {
+    theirs("SOFTWARE").replace({{"PC_DODANO", 1}, {"PC_INST", 2}});
+    library::mgrid& grid = *openForm(app, "FrmSoft").Grd1;
+    grid.oZmena()->ZmenitGrid({{"SOFTWARE.NAZEV", "Název"}});
+    EXPECT_TRUE(grid.rows().index(0, 1).data(Qt::ForegroundRole).isValid());
+    theirs("SOFTWARE").replace("PC_INST", 1);
+    grid.Refresh();
+    EXPECT_FALSE(grid.rows().index(0, 1).data(Qt::ForegroundRole).isValid());
 }
 
 TEST_F(Register, TheArchiveOfDisposalsCanOnlyBeRead) {

@@ -85,7 +85,7 @@ void addNameLists(RegisterFiller& tables) {
     addNames(tables["CIS_APLI"], {applications.begin(), applications.end()});
     addNames(tables["CIS_DOKU"], {documentKinds.begin(), documentKinds.end()});
     tables["CIS_LOKA"].set({{"KOD", "CZ"}, {"NAZEV", "čeština"}, {"KOD_CISLO", 1}, {"SCHVALIL", true}}).append();
-    tables["CIS_LOKA"].set({{"KOD", "EN"}, {"NAZEV", "angličtina"}, {"KOD_CISLO", 2}, {"SCHVALIL", true}}).append();
+    tables["CIS_LOKA"].set({{"KOD", "AN"}, {"NAZEV", "angličtina"}, {"KOD_CISLO", 2}, {"SCHVALIL", true}}).append();
 }
 
 } // namespace

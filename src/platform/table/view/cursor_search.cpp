@@ -115,9 +115,13 @@ bool Cursor::State::visitPositions(RowId number, const RecordView& view, Directi
     } else if (children.empty()) {
         children.push_back(0);
     }
+    const auto isRefused = [&](const Position&) { return filter && !filter->holds(); };
     return std::ranges::all_of(children, [&](RowId related) {
         child.stand(related);
-        return (filter && !filter->holds()) || visit({number, related});
+        // A child with a skip of its own passes when any of its children does.
+        const bool goesOn = filter && related != 0 && child.skip != nullptr;
+        return (goesOn ? child.visitPositions(related, direction, isRefused) : isRefused({})) ||
+               visit({number, related});
     });
 }
 

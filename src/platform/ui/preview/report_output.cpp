@@ -53,9 +53,11 @@ bool printReport(MainWindow& window, const report::Layout& layout, const report:
     if (!isPrinterReady()) {
         throw platform::Error(platform::NoPrinter);
     }
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter standard(QPrinter::HighResolution);
+    report::setUpPaper(standard, layout.orientation());
+    QPrinter& printer = options.printer != nullptr ? *options.printer : standard;
+    printer.setPageOrientation(standard.pageLayout().orientation());
     printer.setDocName(options.title);
-    report::setUpPaper(printer, layout.orientation());
     if (options.askForPrinter && QPrintDialog(&printer, &window).exec() != QDialog::Accepted) {
         return false;
     }

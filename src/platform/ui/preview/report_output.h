@@ -21,6 +21,7 @@ struct PrintOptions {
     bool askForPrinter = true;
     bool ejectFirst = false; ///< A blank sheet goes before the report.
     QString title;           ///< The name of the print job.
+    QPrinter* printer = nullptr; ///< One whose paper the user has set up.
 };
 
 /// Whether a printer is installed.
