@@ -9,8 +9,7 @@ namespace app {
 void Program::MainMenu() {
     addPad(window_, {"&Program",
                      {
-                         {"K&onfigurace", [this] { KonfVyb(); }, {}, "configuration"},
-                         {"Údaje o &firmě a adresáře", [this] { FrmNastaveni(desktop_).showModal(); }},
+                         {"&Vybrané parametry", [this] { KonfVyb(); }, {}, "configuration"},
                          {},
                          {"&Konec", [this] { oApp_.Cleanup(); }, {}, "exit"},
                      }});
@@ -18,6 +17,9 @@ void Program::MainMenu() {
     addPad(window_, forms_.menu(FormDescription::Pad::CodeLists));
     addPad(window_, sestavy::reportMenu(context_, locks_, *this));
     addPad(window_, maintenanceMenu());
+    if (!context_.globals.lObnova) {
+        window_.setMessage("Začněte otevřením evidence: tlačítkem v liště, nebo z menu Evidence.");
+    }
 }
 
 host::MenuPad Program::maintenanceMenu() {
@@ -32,6 +34,7 @@ host::MenuPad Program::maintenanceMenu() {
                 {"&Reindexace dat", [this] { maint::index(desktop_, data_).run(); }, withSoundData},
                 {"Obnova &databáze", [this] { maint::reindex(desktop_, data_).run(); }, withSoundData},
                 {},
+                {"Kon&figurace", [this] { FrmNastaveni(desktop_).showModal(); }, allowed},
                 {"Obnova &konfiguračních souborů", [this] { maint::obnovmemo(desktop_, data_).showModal(); }, allowed},
             }};
 }

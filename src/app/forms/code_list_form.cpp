@@ -18,7 +18,8 @@ CodeListForm::CodeListForm(library::Desktop& desktop, const FormDescription& des
     if (!description.panel.empty()) {
         addPanel(new product::EditPanel(*this, description.panel));
     }
-    Grd1->horizontalHeader()->setStretchLastSection(true);
+    const text::Shape& last = Grd1->rows().shape(Grd1->rows().columnCount() - 1);
+    Grd1->horizontalHeader()->setStretchLastSection(last.type == text::Type::Text);
     resize(large ? QSize(860, 580) : QSize(640, 480));
 }
 

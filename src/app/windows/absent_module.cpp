@@ -30,6 +30,21 @@ Module moduleNamed(const QString& name) {
     return found != modules.end() ? *found : Module{"", "", "program"};
 }
 
+/// The client's window counts as an open form, so as the last to close it has to give the toolbar's buttons back.
+class ClientForm : public AbsentModule {
+public:
+    explicit ClientForm(library::Desktop& desktop) : AbsentModule(desktop, "HxClient"), desktop_(desktop) {}
+
+private:
+    void Destroy() override {
+        if (!desktop_.context.globals.lObnova) {
+            desktop_.toolbar->TlacEnabled(false);
+        }
+    }
+
+    library::Desktop& desktop_;
+};
+
 } // namespace
 
 AbsentModule::AbsentModule(library::Desktop& desktop, const QString& name) : Form(desktop.window, name) {
@@ -66,7 +81,7 @@ bool AbsentScanClient::HxIni(const QString& settingsFile) {
 void AbsentScanClient::show() {
     if (!isOpen()) {
         forms_ = std::make_unique<ui::FormSet>();
-        forms_->add(std::make_unique<AbsentModule>(desktop_, "HxClient"));
+        forms_->add(std::make_unique<ClientForm>(desktop_));
     }
     forms_->show();
 }

@@ -10,11 +10,12 @@ namespace app {
 
 using library::SettingBox;
 
-FrmNastaveni::FrmNastaveni(library::Desktop& desktop) : mform2(desktop, "FrmNastaveni", "Údaje o firmě a adresáře") {
+FrmNastaveni::FrmNastaveni(library::Desktop& desktop) : mform2(desktop, "FrmNastaveni", "Konfigurace") {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(firma_);
-    layout->addWidget(new library::adresare(*this));
-    layout->addLayout(hostSettings());
+    auto* folders = new library::adresare(*this);
+    layout->addWidget(folders);
+    layout->addLayout(hostSettings(folders->findChild<QLabel*>()->sizeHint().width()));
     layout->addStretch();
 
     auto* commands = new QHBoxLayout;
@@ -33,15 +34,18 @@ FrmNastaveni::FrmNastaveni(library::Desktop& desktop) : mform2(desktop, "FrmNast
     resize(sizeHint().expandedTo({640, 0}));
 }
 
-QLayout* FrmNastaveni::hostSettings() {
+QLayout* FrmNastaveni::hostSettings(int labelWidth) {
     auto* txtGrafy = new SettingBox(*this, "i_Grafy");
     txtGrafy->setObjectName("txtGrafy");
+    txtGrafy->setToolTip("Adresář programu KavelGrafy");
     QComboBox& languages = *lokalizace_->cmbLokal;
     languages.setCurrentIndex(std::max(0, languages.findData(context().settings.text("i_Lokal"))));
     languages.setToolTip("Lokalizace, kterou dostane nový software");
 
+    auto* label = new library::mlabel("Program KavelGrafy", txtGrafy);
+    label->setMinimumWidth(labelWidth);
     auto* row = new QHBoxLayout;
-    row->addWidget(new library::mlabel("Adresář programu KavelGrafy", txtGrafy));
+    row->addWidget(label);
     row->addWidget(txtGrafy, 1);
     row->addWidget(lokalizace_);
     return row;

@@ -6,14 +6,14 @@
 
 namespace app {
 
-/// The dialog of the organisation's own address and contacts, its folders and the language of new software. OK saves them; any other way
-/// out takes the changes back.
+/// The dialog of the organisation's own address and contacts, its folders and the language of new software. OK saves
+/// them; any other way out takes the changes back.
 class FrmNastaveni : public library::mform2 {
 public:
     explicit FrmNastaveni(library::Desktop& desktop);
 
 private:
-    [[nodiscard]] QLayout* hostSettings();
+    [[nodiscard]] QLayout* hostSettings(int labelWidth);
     void showEditMenu();
     void takeBack();
     void save();

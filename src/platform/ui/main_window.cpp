@@ -78,7 +78,10 @@ Form* MainWindow::modalForm() const {
 
 bool MainWindow::closeForms() {
     while (!forms_.empty()) {
-        if (!forms_.front()->isOpen() || !forms_.front()->askToClose()) {
+        Form& form = *forms_.front();
+        // From the front, so that the one behind it is activated again and can undo what the closing has switched.
+        form.bringToFront();
+        if (!form.isOpen() || !form.askToClose()) {
             return false;
         }
     }

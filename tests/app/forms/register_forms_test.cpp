@@ -199,6 +199,22 @@ TEST_F(Register, ALicenceThatIsOverusedIsRedInAnyColumns) {
     EXPECT_FALSE(grid.rows().index(0, 1).data(Qt::ForegroundRole).isValid());
 }
 
+TEST_F(Register, TheToolbarSuitsTheFormsThatStayOpen) {
+    const QStringList atRest = app.enabledTools();
+    app.user().clickIn("HxIni", "Zavřít");
+    app.press("cmdHx");
+    openForm(app, "FrmHard").release();
+    app.window().findForm("HxClient")->release();
+    EXPECT_EQ(app.enabledTools(), atRest);
+
+    openForm(app, "FrmHard");
+    click(openForm(app, "FrmSoft"), "CmdOprava");
+    const QStringList editing = app.enabledTools();
+    app.choose("Program", "Konec");
+    EXPECT_EQ(app.enabledTools(), editing);
+    EXPECT_EQ(app.context.globals.cLastForm, "FrmSoft");
+}
+
 TEST_F(Register, TheArchiveOfDisposalsCanOnlyBeRead) {
     app.press("chkLikvi");
     auto& form = openForm(app, "FrmHard");

@@ -135,7 +135,7 @@ TEST_F(Configuration, TheContactPanelsChangeTheValuesAtOnceAndTheirDialogSavesOr
             click(dialog, "Úpravy ...");
             click(dialog, exit);
         });
-        app.choose("Program", "Údaje o firmě a adresáře");
+        app.choose("Údržba", "Konfigurace");
     };
     edit("Zpět");
     EXPECT_EQ(settings.text("i_Archiv"), "ARCHIV");
