@@ -3,6 +3,7 @@
 #include "platform/table/order/key_range.h"
 #include "platform/table/order/order.h"
 #include "platform/table/storage/commit.h"
+#include "platform/table/view/read_ahead.h"
 #include "platform/table/view/row.h"
 
 #include <functional>
@@ -113,6 +114,7 @@ private:
     std::string blank_;
     int holds_ = 0;
     std::set<QString> stillOrders_; ///< The tags that have caught up during the present hold.
+    ReadAhead readAhead_;           ///< Used only during a hold.
     std::uint64_t writeCount_ = 0;
     RowId lastProvisional_;
     std::map<RowId, RowId> renumbered_;

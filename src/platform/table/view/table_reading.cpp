@@ -57,13 +57,17 @@ Lock Table::holdStill() {
     if (holds_ == 0) {
         storage_->latch(LockKind::Shared).release();
         stillOrders_.clear();
+        readAhead_.clear();
     }
     ++holds_;
     return Lock([this] { --holds_; });
 }
 
 std::optional<Row> Table::readStored(RowId row) {
-    const Lock latch = holds_ > 0 && row <= storage_->count() ? Lock() : storage_->latch(LockKind::Shared);
+    if (holds_ > 0 && row >= 1 && row <= storage_->count()) {
+        return Row(std::string(readAhead_.read(*storage_, row)), *storage_);
+    }
+    const Lock latch = storage_->latch(LockKind::Shared);
     if (row < 1 || row > storage_->count()) {
         return std::nullopt;
     }
