@@ -40,6 +40,7 @@ private:
     // The start, in program_start.cpp.
     [[nodiscard]] bool signIn();
     [[nodiscard]] bool hasConfiguration();
+    bool restoreConfiguration();
     bool CiziTabulky() override;
     void Automat() override;
     bool Zahajeni() override;

@@ -1,7 +1,6 @@
 #include "app/program.h"
 #include "app/windows/menu_bar.h"
 #include "app/windows/settings_dialog.h"
-#include "maint/archive/obnovmemo.h"
 #include "maint/rebuild/rebuild_windows.h"
 
 namespace app {
@@ -35,7 +34,7 @@ host::MenuPad Program::maintenanceMenu() {
                 {"Obnova &databáze", [this] { maint::reindex(desktop_, data_).run(); }, withSoundData},
                 {},
                 {"Kon&figurace", [this] { FrmNastaveni(desktop_).showModal(); }, allowed},
-                {"Obnova &konfiguračních souborů", [this] { maint::obnovmemo(desktop_, data_).showModal(); }, allowed},
+                {"Obnova &konfiguračních souborů", [this] { restoreConfiguration(); }, allowed},
             }};
 }
 

@@ -6,6 +6,7 @@
 #include "maint/upgrade/store_upgrade.h"
 #include "maint/upgrade/u_upgr_sest.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace app {
@@ -33,9 +34,14 @@ bool Program::hasConfiguration() {
         return true;
     }
     context_.warn("Chybí konfigurační soubory, je třeba je obnovit ze zálohy ...");
-    maint::obnovmemo dialog(desktop_, data_);
-    dialog.showModal();
-    return dialog.lRetVal;
+    return restoreConfiguration();
+}
+
+bool Program::restoreConfiguration() {
+    // The dialog answers in the flag that otherwise says whether the data are damaged.
+    const QScopedValueRollback restoreMode(context_.globals.lObnova);
+    maint::obnovmemo(desktop_, data_).showModal();
+    return context_.globals.lObnova;
 }
 
 bool Program::CiziTabulky() {

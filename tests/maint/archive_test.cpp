@@ -40,7 +40,7 @@ protected:
     [[nodiscard]] QByteArray archiveBytes() const {
         QByteArray bytes;
         for (const QString& name : files::listFiles(archive)) {
-            bytes += name.toUtf8() + folder.read("ARCHIV/" + name);
+            bytes += name.endsWith(".log") ? QByteArray() : name.toUtf8() + folder.read("ARCHIV/" + name);
         }
         return bytes;
     }
@@ -53,8 +53,12 @@ protected:
 
 TEST_F(Archive, AnotherProgramUnpacksOurCabinetsAndWeRestoreFromItsOwn) {
     folder.write("PRAC/LEFTOVER.DBF", "of an earlier run");
+    folder.write("ARCHIV/Puvodni/_DATA.CAB", "kept by the user");
     archiveAndMoveOn(ArchiveType::PackedData);
-    EXPECT_THAT(files::listFiles(archive), ElementsAre("ARCHIV.VER", "_DATA.CAB", "_SESTAVQ.CAB"));
+    EXPECT_THAT(files::listFiles(archive),
+                ElementsAre("ARCHIV.VER", "_DATA.CAB", "_DATA.log", "_SESTAVQ.CAB", "_SESTAVQ.log"));
+    EXPECT_TRUE(folder.read("ARCHIV/_DATA.log").contains("HARDWARE.FPT\n"));
+    EXPECT_EQ(folder.read("ARCHIV/Puvodni/_DATA.CAB"), "kept by the user");
     EXPECT_EQ(files::loadVariables(context.globals.cSouAut).at("AUT_ARCHD").isEmpty(), false);
 
     for (const QString cabinet : {"_DATA.CAB", "_SESTAVQ.CAB"}) {

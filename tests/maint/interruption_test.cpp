@@ -123,7 +123,8 @@ TEST_P(InterruptedArchive, TheFolderAlwaysHoldsOneWholeArchive) {
         const QString whole = maint::wholeArchiveIn(root.context, root.archive, "ARCHIV.VER");
         QByteArray bytes;
         for (const QString& name : files::listFiles(whole)) {
-            bytes += name.endsWith("_1.CAB") ? QByteArray() : files::readAll(whole + '/' + name);
+            bytes +=
+                name.endsWith("_1.CAB") || name.endsWith(".log") ? QByteArray() : files::readAll(whole + '/' + name);
         }
         if (!isNew.contains(bytes)) {
             ASSERT_TRUE(maint::Obnova(root.target, GetParam(), root.archive));
@@ -132,6 +133,24 @@ TEST_P(InterruptedArchive, TheFolderAlwaysHoldsOneWholeArchive) {
         }
         EXPECT_TRUE(isNew[bytes] || !done);
     });
+}
+
+TEST_F(Interruption, ARestoreWhoseSafetyCopyFailsGoesOnIfTheUserSaysSo) {
+    archiveAndMoveOn(ArchiveType::PlainData);
+    for (int operation = 1;; ++operation) {
+        TinyRoot root(&model);
+        root.messenger.answers = {platform::Answer::Yes};
+        Fault fault(operation, files::FaultInjection::Kind::Fail, platform::CannotWrite);
+        const bool done =
+            root.runUnder(fault, [&] { return maint::Obnova(root.target, ArchiveType::PlainData, root.archive); });
+        ASSERT_TRUE(fault.struck());
+        if (root.wasTold("Chcete přesto pokračovat")) {
+            EXPECT_TRUE(done);
+            EXPECT_EQ(root.dataRows(), oldData);
+            EXPECT_FALSE(files::isFolder(root.folder.path("DATA/OBNOVA")));
+            break;
+        }
+    }
 }
 
 TEST_F(Interruption, AConfigurationRestoreLeavesFilesOfOneState) {

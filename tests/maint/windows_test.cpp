@@ -4,6 +4,7 @@
 #include "support/processes.h"
 #include "support/testing.h"
 
+#include <QFile>
 #include <QProgressBar>
 
 namespace {
@@ -175,6 +176,53 @@ TEST_F(Maintenance, TheStoreIsArchivedAndRestoredFromItsOwnPad) {
     EXPECT_THAT(messenger.texts(), ElementsAre("Záložní kopie provedeny ...", "V archívu chybí záložní soubor ...",
                                                "Obnova souborů byla provedena ..."));
     EXPECT_EQ(rowsOf("GEN_SEST/VX_LIST"), queries);
+}
+
+TEST_F(Maintenance, AFolderThatDoesNotExistKeepsTheFocusInItsBox) {
+    ASSERT_TRUE(start());
+    user().when("archiv", [&](ui::Form& form) {
+        auto& box = control<QLineEdit>(form, "txtDir");
+        for (const auto& [typed, shown, stays] : {std::tuple{"NIKDE", "NIKDE/", true}, {"TISK\\/", "TISK/", false}}) {
+            box.setFocus();
+            box.setText(typed);
+            support::press(form, Qt::Key_Tab);
+            EXPECT_EQ(box.text(), shown);
+            EXPECT_EQ(form.focusWidget() == &box, stays);
+        }
+        click(form, "Zpět");
+    });
+    choose("Údržba", "Archivace dat");
+    EXPECT_THAT(messenger.texts(), ElementsAre("Zadaný adresář neexistuje ..."));
+}
+
+TEST_F(Maintenance, WithoutRoomTheStoreReindexWaitsToBeClosedAndNothingIsArchived) {
+    ASSERT_TRUE(start());
+    // A file that is all holes counts with its full size and takes no room.
+    folder.write("GEN_SEST/HUGE.DBF", "");
+    ASSERT_TRUE(QFile::resize(folder.path("GEN_SEST/HUGE.DBF"), 2 * files::freeSpace(folder.path())));
+    user().when("REINDEX", [&](ui::Form& form) {
+        QCoreApplication::processEvents();
+        support::screenshot(window(), "q_index_refused");
+        EXPECT_TRUE(form.isOpen());
+        form.parentWidget()->close();
+    });
+    choose("Sestavy", "Reindex");
+    EXPECT_THAT(messenger.texts(), ElementsAre(Says("Nedostatek volného místa na disku s datovými soubory")));
+
+    user().clickIn("FrmArchiv", "OK");
+    choose("Sestavy", "Archivace");
+    EXPECT_THAT(messenger.texts().last(2),
+                ElementsAre("Nedostatek volného místa na pracovním disku ...", "Záložní kopie nebyly provedeny ..."));
+    EXPECT_THAT(files::listFiles(folder.path("ARCHIV")), IsEmpty());
+}
+
+TEST_F(Maintenance, BringingBackAConfigurationFileDoesNotStartRestoreMode) {
+    ASSERT_TRUE(start());
+    files::removeFile(folder.path("DATA/PRISTUPY.DBF"));
+    user().clickIn("obnovmemo", "Obnovit");
+    choose("Údržba", "Obnova konfiguračních souborů");
+    EXPECT_TRUE(files::isFile(folder.path("DATA/PRISTUPY.DBF")));
+    EXPECT_FALSE(context.globals.lObnova);
 }
 
 TEST_F(Maintenance, AnAutomaticArchiveIsOfferedOnlyWhenItIsDue) {

@@ -55,7 +55,7 @@ private:
 void discardFile(const QString& path) noexcept;
 /// Removes a folder with the working files in it.
 void discardFolder(const QString& folder) noexcept;
-/// Removes only the files.
+/// Leaves the folder itself.
 void clearFolder(const QString& folder) noexcept;
 
 } // namespace library

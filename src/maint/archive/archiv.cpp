@@ -21,6 +21,7 @@ archiv::archiv(library::Desktop& desktop, host::RegisterData& data, Task lcUkol)
       folder_(new FolderBox(*this, desktop.context, "Archivní adresář")),
       OptGr1_(new library::optgr({"\\<Datové soubory a generátor sestav", "\\<Konfigurační soubory"})),
       chkKomp_(new library::chkbox("Komprimovat data")), Cmgok1_(new library::cmgok(*this)) {
+    folder_->checkOnLeaving(*this);
     const bool dataOnly =
         lcUkol == Task::AutomaticArchive || (lcUkol == Task::Restore && desktop.context.globals.lObnova);
     OptGr1_->buttons()->button(configurationOption)->setEnabled(!dataOnly);

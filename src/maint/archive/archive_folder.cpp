@@ -10,6 +10,10 @@
 namespace maint {
 namespace {
 
+QString unpackFolder(const host::Globals& globals) {
+    return globals.PathPom.isEmpty() ? globals.absolute("PRAC") : globals.PathPom;
+}
+
 bool isOneOfOurs(const host::Globals& globals, const QString& folder, bool plain) {
     const QString place = files::canonical(folder);
     const auto is = [&](const QString& own) { return place == files::canonical(own); };
@@ -17,7 +21,7 @@ bool isOneOfOurs(const host::Globals& globals, const QString& folder, bool plain
     const auto isWithin = [&](const QString& own) {
         return !own.isEmpty() && (is(own) || place.startsWith(files::canonical(own) + '/'));
     };
-    return isWithin(globals.PathPrac) || isWithin(globals.PathPom) || is(sestavy::storeFolder(globals.prg)) ||
+    return isWithin(globals.PathPrac) || isWithin(unpackFolder(globals)) || is(sestavy::storeFolder(globals.prg)) ||
            is(globals.PathSestQ) || (plain && is(globals.Path));
 }
 
@@ -54,12 +58,21 @@ void adoptCabinet(const QString& folder, const char* cabinet) {
 }
 
 library::SafetyCopy previousArchive(host::Context& context, const QString& folder) {
-    return {context, files::join(folder, "PUVODNI"), {folder}};
+    // This folder is emptied unasked, so it has a name that no user would give to one of their own.
+    return {context, files::join(folder, "_PUVODNI.TMP"), {folder}};
 }
 
 QString wholeArchiveIn(host::Context& context, const QString& folder, const QString& name) {
     const library::SafetyCopy previous = previousArchive(context, folder);
     return previous.covers(name) ? previous.folder() : folder;
+}
+
+bool KontAdrPrg(host::Context& context, const QString& folder) {
+    const bool exists = files::isFolder(context.globals.absolute(folder));
+    if (!exists) {
+        context.warn("Zadaný adresář neexistuje ...");
+    }
+    return exists;
 }
 
 std::optional<QString> checkedArchiveFolder(host::Context& context, const QString& typed, bool plain) {
@@ -68,8 +81,7 @@ std::optional<QString> checkedArchiveFolder(host::Context& context, const QStrin
         return std::nullopt;
     }
     const QString folder = context.globals.absolute(typed.trimmed());
-    if (!files::isFolder(folder)) {
-        context.warn("Zadaný adresář neexistuje ...");
+    if (!KontAdrPrg(context, folder)) {
         return std::nullopt;
     }
     if (isOneOfOurs(context.globals, folder, plain)) {
@@ -80,9 +92,7 @@ std::optional<QString> checkedArchiveFolder(host::Context& context, const QStrin
 }
 
 QString emptyUnpackFolder(host::Globals& globals) {
-    if (globals.PathPom.isEmpty()) {
-        globals.PathPom = globals.absolute("PRAC");
-    }
+    globals.PathPom = unpackFolder(globals);
     host::emptyFolder(globals.PathPom);
     return globals.PathPom;
 }

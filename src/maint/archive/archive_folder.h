@@ -4,8 +4,8 @@
 //
 //     _DATA.CAB     the register's files, packed; or else the same files as they are
 //     _SESTAVQ.CAB  the definition store without its indexes, and the report layouts
-//     the configuration files, and the host's version stamps
-//     PUVODNI       while a new archive replaces the old one, a safety copy of the old one
+//     the configuration files, the host's version stamps and the packer's logs
+//     _PUVODNI.TMP  while a new archive replaces the old one, a safety copy of the old one
 
 #include "host/file_groups.h"
 #include "host/register_data.h"
@@ -48,6 +48,8 @@ void adoptCabinet(const QString& folder, const char* cabinet);
 /// Nothing is written, as an archive may be read-only.
 [[nodiscard]] QString wholeArchiveIn(host::Context& context, const QString& folder, const QString& name);
 
+/// False, after telling the user, when there is no such folder.
+[[nodiscard]] bool KontAdrPrg(host::Context& context, const QString& folder);
 /// The folder that the user typed, if it may serve as an archive folder; otherwise the user is told why not. `plain`
 /// says that the archive holds files under the names that they have in the data folder.
 [[nodiscard]] std::optional<QString> checkedArchiveFolder(host::Context& context, const QString& typed, bool plain);

@@ -45,8 +45,12 @@ public:
         const auto tidy = qScopeGuard([&] { library::clearFolder(unpacked); });
         context_.messenger.notice("Moment, probíhá obnova dat ...");
         const QString source = type_ == ArchiveType::PackedData ? unpacked : folder_;
-        if (!prepareSource(source) || !takeSafetyCopy()) {
-            refused_ = true;
+        refused_ = !prepareSource(source);
+        if (refused_ || !context_.attempt("Obnova", [&] { files::makeFolder(copy_.folder()); })) {
+            return false;
+        }
+        refused_ = !takeSafetyCopy();
+        if (refused_) {
             return false;
         }
         return type_ == ArchiveType::Configuration ? replaceConfiguration() : replaceData(source);
@@ -90,7 +94,16 @@ private:
         if (protected_) {
             return true;
         }
-        library::discardFolder(copy_.folder());
+        // Even when it is empty, the folder tells the next start that a restore broke off.
+        library::clearFolder(copy_.folder());
+        const bool goesOn = goesOnWithoutCopy();
+        if (!goesOn) {
+            library::discardFolder(copy_.folder());
+        }
+        return goesOn;
+    }
+
+    [[nodiscard]] bool goesOnWithoutCopy() const {
         return context_.messenger.show({"Kopie dat do pracovního adresáře není v pořádku.\n"
                                         "Chcete přesto pokračovat v obnově dat ?",
                                         platform::Icon::Exclamation, globals_.cPrgNaz, platform::Buttons::YesNo,

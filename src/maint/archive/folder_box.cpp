@@ -1,5 +1,6 @@
 #include "maint/archive/folder_box.h"
 
+#include "library/controls/validation.h"
 #include "maint/archive/archive_folder.h"
 
 #include <QFileDialog>
@@ -11,6 +12,14 @@ namespace {
 QString startFolder(const host::Context& context) {
     const QString folder = context.settings.text("i_Archiv").trimmed();
     return folder.isEmpty() ? context.globals.prg : folder;
+}
+
+/// The folder with exactly one separator at its end.
+QString UpravAdr(QString folder) {
+    while (folder.endsWith('/') || folder.endsWith('\\')) {
+        folder.chop(1);
+    }
+    return folder + '/';
 }
 
 } // namespace
@@ -36,6 +45,17 @@ FolderBox::FolderBox(ui::Form& form, host::Context& context, const QString& labe
     layout->addWidget(txtDir_, 1, 1);
     layout->addWidget(picker, 1, 2);
     layout->setColumnStretch(1, 1);
+}
+
+void FolderBox::checkOnLeaving(ui::Form& form) {
+    new library::Validation(form, txtDir_, [this] {
+        const QString typed = txtDir_->text().trimmed();
+        if (typed.isEmpty()) {
+            return true;
+        }
+        txtDir_->setText(UpravAdr(typed));
+        return KontAdrPrg(context_, typed);
+    });
 }
 
 std::optional<QString> FolderBox::checkedFolder(bool plain) {

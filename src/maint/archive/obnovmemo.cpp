@@ -54,6 +54,11 @@ obnovmemo::obnovmemo(library::Desktop& desktop, host::RegisterData& data)
     showFolder(files::isFolder(backup) ? backup : globals.prg);
 }
 
+void obnovmemo::Destroy() {
+    mform2::Destroy();
+    context().globals.lObnova = lRetVal;
+}
+
 void obnovmemo::showFolder(const QString& folder) {
     folder_ = files::canonical(folder);
     path_->setText(folder_);

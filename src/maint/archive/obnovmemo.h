@@ -8,10 +8,14 @@ class QListWidget;
 
 namespace maint {
 
-/// Brings back missing configuration files from a folder that the user browses to. `lRetVal` tells whether it did.
+/// Brings back missing configuration files from a folder that the user browses to. As it closes, it leaves in the
+/// host's flag `lObnova` whether it did.
 class obnovmemo : public library::mform2 {
 public:
     obnovmemo(library::Desktop& desktop, host::RegisterData& data);
+
+protected:
+    void Destroy() override;
 
 private:
     void showFolder(const QString& folder);

@@ -63,6 +63,18 @@ std::vector<files::CabinetMember> collect(host::Context& context, bool podadresa
     return collector.members;
 }
 
+void writeLog(const QString& cabinet, const std::vector<files::CabinetMember>& members, const QString& outcome) {
+    QString log;
+    for (const files::CabinetMember& member : members) {
+        log += member.name + '\n';
+    }
+    try {
+        files::writeAll(cabinet + ".log", (log + outcome + '\n').toUtf8());
+    } catch (const platform::Error&) {
+        return; // An archive is as good without its log.
+    }
+}
+
 } // namespace
 
 bool QPACK_Komprimace(host::Context& context, const QString& cabinet, bool podadresare, const QStringList& masks) {
@@ -76,12 +88,14 @@ bool QPACK_Komprimace(host::Context& context, const QString& cabinet, bool podad
             QPACK_Status.show("Komprimuji soubor      : " + member);
         });
     } catch (const platform::Error& error) {
+        writeLog(cabinet, members, "Chyba: " + error.text());
         context.warn("Archivace dat do souboru " + cabinet + "_?.cab nebyla úspěšná!\n" +
                      "Pravděpodobnou příčinou je pokus o archivaci souboru, který je otevřen jiným programem nebo "
                      "uživatelem.\n" +
                      error.text());
         return false;
     }
+    writeLog(cabinet, members, QString("Zabaleno souborů: %1").arg(members.size()));
     return true;
 }
 

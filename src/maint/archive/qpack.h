@@ -12,6 +12,7 @@ namespace maint {
 /// Packs the files that match `masks` (each a folder and a name pattern) into `packedName(cabinet)`, with those of the
 /// subfolders if `podadresare`. Paths are stored relative to the masks' folder where they share one. Hidden files and
 /// folders stay out. False when there is nothing to pack, or when the packer failed, which the user is told.
+/// What was packed, and how it ended, is noted in `cabinet` + ".log".
 [[nodiscard]] bool QPACK_Komprimace(host::Context& context, const QString& cabinet, bool podadresare,
                                     const QStringList& masks);
 

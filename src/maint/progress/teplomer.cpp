@@ -17,8 +17,8 @@ int shareOf(int whole, qint64 step, qint64 total) {
 
 } // namespace
 
-teplomer::teplomer(QWidget* parent)
-    : QWidget(parent), lblNadpis_(new QLabel), Ukaz_(new QProgressBar), txtProc_(new QLabel("0 %")) {
+teplomer::teplomer(const QString& cNadpis)
+    : lblNadpis_(new QLabel(cNadpis)), Ukaz_(new QProgressBar), txtProc_(new QLabel("0 %")) {
     lblNadpis_->setObjectName("lblNadpis");
     lblNadpis_->setTextFormat(Qt::PlainText);
     lblNadpis_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -82,8 +82,15 @@ bool WorkWindow::run() {
 void WorkWindow::Init() {
     fixSize();
     QTimer::singleShot(0, this, [this] {
-        guard("Activate", [this] { lRetVal = work(); });
-        release();
+        bool refused = false;
+        guard("Activate", [&] {
+            refused = !canStart();
+            setClosable(refused);
+            lRetVal = !refused && work();
+        });
+        if (!refused) {
+            release();
+        }
     });
 }
 

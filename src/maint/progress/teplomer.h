@@ -13,7 +13,7 @@ class teplomer : public QWidget {
 public:
     static constexpr int fullWidth = 400;
 
-    explicit teplomer(QWidget* parent = nullptr);
+    explicit teplomer(const QString& cNadpis = {});
 
     /// Shows step `nKrok` of `nCelkem` at once, although the caller does not return to the event loop.
     void Update(qint64 nKrok, const QString& cNadpis, qint64 nCelkem);
@@ -42,8 +42,8 @@ protected:
 /// Runs `work` with the panel of a `form_teplo` that stays open for just that long, and returns its result.
 [[nodiscard]] bool underProgressWindow(library::Desktop& desktop, bool (*work)(host::Context&, const ProgressPanel&));
 
-/// A modal window that does its work as soon as it is shown and then closes. The user cannot close it, and it leaves
-/// the toolbar and the window settings alone.
+/// A modal window that does its work as soon as it is shown and then closes. The user cannot close it
+/// meanwhile, and it leaves the toolbar and the window settings alone.
 class WorkWindow : public library::mform2 {
 public:
     /// Shows the window and returns whether its work succeeded.
@@ -52,6 +52,9 @@ public:
 protected:
     WorkWindow(library::Desktop& desktop, const QString& name, const QString& caption);
 
+    /// False, after telling the user, when the work cannot begin. The window then stays until the user closes it, so
+    /// one that can refuse must be made closable.
+    [[nodiscard]] virtual bool canStart() { return true; }
     /// Its result becomes `lRetVal`.
     [[nodiscard]] virtual bool work() = 0;
 

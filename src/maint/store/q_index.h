@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maint/progress/teplomer.h"
+#include "maint/store/store_reindex.h"
 
 namespace maint {
 
@@ -10,11 +11,11 @@ public:
     explicit Q_INDEX(library::Desktop& desktop);
 
 protected:
+    bool canStart() override;
     bool work() override;
 
 private:
-    teplomer* clearing_;
-    teplomer* refilling_;
+    ReindexProgress progress_;
 };
 
 } // namespace maint

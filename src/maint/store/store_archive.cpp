@@ -72,6 +72,7 @@ bool packStore(host::Context& context, const QString& folder) {
 bool archiveStore(host::Context& context, const QString& folder) {
     const bool done = previousArchive(context, folder).putBack() && packStore(context, folder) &&
                       context.attempt("CopyFile", [&] { adoptCabinet(folder, storeCabinet); });
+    library::discardFile(packedName(files::join(folder, storeCabinet)));
     context.messenger.clearNotice();
     return done;
 }
