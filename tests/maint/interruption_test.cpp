@@ -81,6 +81,19 @@ TEST_F(Interruption, AStoreRestoreLeavesTablesAndLayoutsOfOneState) {
     });
 }
 
+TEST_F(Interruption, AStoreArchiveReplacesTheOldCabinetOnlyByAWholeOne) {
+    archiveAndMoveOn(ArchiveType::PackedData);
+    const QByteArray old = model.folder.read("ARCHIV/_SESTAVQ.CAB");
+    support::atEveryFault([&](Fault& fault) {
+        TinyRoot root(&model);
+        const bool done = root.runUnder(fault, [&] { return maint::archiveStore(root.context, root.archive); });
+        if (done || root.folder.read("ARCHIV/_SESTAVQ.CAB") != old) {
+            EXPECT_TRUE(maint::restoreStore(root.context, root.archive));
+        }
+        EXPECT_EQ(root.storeRows(), newStore);
+    });
+}
+
 class InterruptedArchive : public Interruption, public testing::WithParamInterface<ArchiveType> {
 protected:
     /// A full disk ends the program at once, while a failed write lets the run clear up. Each type tries one of them.
