@@ -353,6 +353,14 @@ TEST_F(ConditionWizard, GivesUpOnARowThatItCannotShow) {
     EXPECT_EQ(finish(), "Unrecognized operator code for N field upon entry: Z");
     changeDictionary("CENA", {"FIELD_PICK", false});
     EXPECT_EQ(open(WizardTask::Edit).state(), State::Cancelled);
+
+    for (const auto& [name, code] : {std::pair{"NAZEV", 'K'}, {"KOD", 'W'}}) {
+        start(name, 'A').enter({"a"});
+        changeDictionary(name, {"FIELD_ID", QString("GONE") + code});
+        takeOperator(code);
+        finish();
+        EXPECT_EQ(wizard->state(), State::Cancelled) << code;
+    }
 }
 
 } // namespace

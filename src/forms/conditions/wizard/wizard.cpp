@@ -104,7 +104,15 @@ void Wizard::finish() {
     }
 }
 
+bool Wizard::isFieldGone() const {
+    return !generator_.store.fieldWithId(draft_.field.id);
+}
+
 void Wizard::complete() {
+    if (draft_.code == OperatorCode::EndsWith && isFieldGone()) {
+        failWithNotice("VX_QUERY() Chyba: Data dictionary record not found for condition " + QString::number(row_ + 1));
+        return;
+    }
     conditions_.aCondition[row_] = draft_.condition();
     state_ = State::Done;
     if (const qsizetype length = sestavy::filterString(conditions_.aCondition).size(); length > sestavy::nQuery_max) {

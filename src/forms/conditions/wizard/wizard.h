@@ -72,6 +72,8 @@ private:
     void fail(const QString& text, const QString& title);
     void failWithNotice(const QString& text);
     void complete();
+    /// Another user may have taken the field out of the dictionary since the filter was opened.
+    [[nodiscard]] bool isFieldGone() const;
 
     void passField();
     void resetValue(const sestavy::DictionaryField& field);

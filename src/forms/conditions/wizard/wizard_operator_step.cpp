@@ -44,6 +44,8 @@ void Wizard::applyOperator() {
              "Chyba");
     } else if (!operatorTextOf(code)) {
         failWithNotice("VX_EDIT Chyba: Neznámé číslo operátoru");
+    } else if ((code == OperatorCode::Empty || code == OperatorCode::NotEmpty) && isFieldGone()) {
+        failWithNotice("VX_QUERY() Chyba: Data dictionary record nebyl nalezen pro filtr " + QString::number(row_ + 1));
     } else if (code != draft_.code) {
         dropSource(code);
         adaptValues(code);
