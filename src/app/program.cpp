@@ -55,6 +55,8 @@ void Program::u_UzivZmenPris(const QString& user) {
 }
 
 void Program::showHelp(std::optional<int> topic) {
+    const library::SavedToolbar saved(&oTbHlavni_);
+    library::freezeToolbar(oTbHlavni_);
     app::showHelp(window_, topic);
 }
 

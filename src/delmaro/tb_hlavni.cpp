@@ -162,7 +162,13 @@ void TbHlavni::enableAll(ToolKind kind, bool enabled) {
 void TbHlavni::switchArchive(bool shown) {
     commands_.switchArchive(shown);
     for (const Tool tool : {Tool::cmdHwScan, Tool::cmdSwScan, Tool::cmdHwDopln, Tool::cmdHx}) {
-        enable(tool, !shown && !desktop_.context.globals.lObnova);
+        const bool usable = !shown && !desktop_.context.globals.lObnova;
+        // Under a window that has frozen the buttons, the change waits until they are given back.
+        if (hasSavedState()) {
+            saved_[tool] = usable;
+        } else {
+            enable(tool, usable);
+        }
     }
     Refresh();
 }

@@ -118,6 +118,14 @@ TEST_F(Toolbar, TheArchiveSwitchTakesTheRightToChangeDataAndGivesItBack) {
     EXPECT_EQ(enabledOf(watched), watched);
 }
 
+TEST_F(Toolbar, TheArchiveSwitchGivesNoRightThatTheUserLacks) {
+    context.globals.cName = "HOST";
+    table::DataSession().open(context.globals.inData("PRISTUPY")).append({{"JMENO", "HOST"}});
+    ASSERT_TRUE(start());
+    press("chkLikvi");
+    EXPECT_FALSE(context.settings.flag("plPSestavy"));
+}
+
 TEST_F(Toolbar, OutsideProgramsOpenOnlyAfterTheirChecks) {
     context.globals.cName = "NOVAK";
     ASSERT_TRUE(start());

@@ -23,7 +23,7 @@ private:
     int firstChildPage_ = 0;
 };
 
-/// The repairs of every register, a page for each. It only lists them.
+/// The repairs of every register, a page for each. They can be listed and deleted, not entered.
 class RepairsForm : public DescribedForm<library::mform1> {
 public:
     explicit RepairsForm(library::Desktop& desktop);

@@ -114,7 +114,7 @@ void createSettings(const host::Globals& globals) {
                                            {"I_FIRMA", "Ukázková organizace"},
                                            {"I_ARCHIV", archiveFolder},
                                            {"I_GRAFY", ""},
-{"I_LOKAL", "CZ"},
+                                           {"I_LOKAL", "CZ"},
                                            {"I_FRMVEL", true},
                                            {"I_MAX", false},
                                            {"I_HXCPRISTARTU", true},
@@ -144,9 +144,12 @@ void loadRights(const host::Globals& globals, const QString& user, host::Setting
     const host::Settings granted = readRightsFile(globals);
     table::DataSession session;
     table::Cursor& users = session.open(globals.inData("PRISTUPY.DBF"), {.readOnly = true});
-    const bool listed = users.seekIn("JMENO", SIF2(user), table::Match::Exact);
+    const auto allows = [&](const QString& name, const UserRight& right) {
+        return users.seekIn("JMENO", SIF2(name), table::Match::Exact) ? users.logical(right.field) : right.withoutRow;
+    };
     for (const UserRight& right : userRights) {
-        settings.set(right.name, granted.flag(right.name) && (listed ? users.logical(right.field) : right.withoutRow));
+        // Taking on another's rights never gives the signed-in user one that they lack.
+        settings.set(right.name, granted.flag(right.name) && allows(user, right) && allows(globals.cName, right));
     }
 }
 

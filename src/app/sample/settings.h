@@ -29,8 +29,8 @@ void loadSettings(const host::Globals& globals, host::Settings& settings);
 /// Records in `i_verze` that the data are of this program's version.
 void saveVersion(const host::Globals& globals, host::Settings& settings);
 
-/// Sets the rights as the text file grants them, less those that the user's row of PRISTUPY denies. A user without a
-/// row may change data and run reports.
+/// Sets the rights as the text file grants them, less those that PRISTUPY denies to `user` or to the signed-in user.
+/// A user without a row may change data and run reports.
 void loadRights(const host::Globals& globals, const QString& user, host::Settings& settings);
 
 } // namespace sample

@@ -8,6 +8,9 @@ namespace {
 constexpr auto overview = R"(EVIDENCE
 Evidenci otevřete tlačítkem v liště nebo z menu Evidence a Číselníky. Tlačítka pro smazání, hledání, filtr, tisk a generátor sestav působí vždy na aktivní formulář.
 
+SEZNAMY
+Začněte psát v textovém sloupci a seznam přejde na první větu, která tak začíná. Pravé tlačítko myši nabídne příkazy pro aktuální větu. Ve variantě DELMARO dvojklik na záhlaví seznam setřídí a pravé tlačítko na záhlaví mění sloupce. Červeně je software, který má více instalací než licencí.
+
 GENERÁTOR SESTAV
 Otevřete evidenci, ze které chcete sestavu, a zvolte Sestavy - Generátor sestav. Filtr určuje, které věty v sestavě budou; sestava určuje položky, třídění, součty a výstup (prohlížení, tisk nebo soubor).
 
