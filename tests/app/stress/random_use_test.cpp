@@ -1,0 +1,80 @@
+// Random keys and clicks through the whole program. For a longer or another run set DELMARO_SEED and DELMARO_MOVES;
+// QT_LOGGING_RULES=delmaro.monkey.debug=true lists the moves.
+
+#include "app/program.h"
+#include "app/sample/configuration_tables.h"
+#include "app/sample/root.h"
+#include "app/stress/monkey.h"
+#include "platform/ui/window_messenger.h"
+#include "support/sample/sample_root.h"
+#include "support/testing.h"
+
+#include <iostream>
+
+namespace {
+
+int setting(const char* name, int otherwise) {
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : otherwise;
+}
+
+/// Real message boxes, of which none may report an error by its number: those are the ones that nobody expected.
+class WatchfulMessenger : public ui::WindowMessenger {
+public:
+    platform::Answer show(const platform::Message& message) override {
+        EXPECT_FALSE(message.text.contains("Chyba číslo")) << message.text.toStdString();
+        return WindowMessenger::show(message);
+    }
+};
+
+struct Sitting {
+    const char* name;
+    host::Variant variant;
+    const char* user;
+};
+
+class RandomUse : public testing::TestWithParam<Sitting> {
+protected:
+    RandomUse() {
+        // No printer is found then, so nothing reaches the developer's own.
+        qputenv("CUPS_SERVER", folder.path("no-printers").toLocal8Bit());
+        sample::createRoot(root, {GetParam().variant, 12, support::SampleRoot::today});
+    }
+
+    /// From the program's start to its end, which the monkey may bring about earlier.
+    void runProgram(stress::Monkey& monkey, int moves) {
+        WatchfulMessenger messenger;
+        host::Context context(messenger);
+        sample::describeRoot(root, GetParam().variant, context.globals);
+        context.globals.cName = GetParam().user;
+        app::Program program(context);
+        ui::MainWindow& window = program.desktop().window;
+        messenger.setWindow(window);
+        monkey.sitAt(window, moves, [&] { program.application().end(); });
+        ASSERT_EQ(program.run(), EXIT_SUCCESS);
+    }
+
+    support::TempFolder folder;
+    const QString root = folder.path("ROOT");
+};
+
+TEST_P(RandomUse, EndsInNoCrashAndNoUnexpectedError) {
+    constexpr int movesPerStart = 250;
+    const int moves = setting("DELMARO_MOVES", 300);
+    stress::Monkey monkey(setting("DELMARO_SEED", 1) * 3 + QByteArray(GetParam().name).size());
+    while (monkey.movesMade() < moves && !HasFatalFailure()) {
+        runProgram(monkey, std::min(movesPerStart, moves - monkey.movesMade()));
+    }
+    std::cout << "Moves by form:";
+    for (const auto& [form, count] : monkey.visits().toStdMap()) {
+        std::cout << ' ' << form.toStdString() << '=' << count;
+    }
+    std::cout << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomUse,
+                         testing::Values(Sitting{"Delmaro", host::Variant::Delmaro, sample::administrator},
+                                         Sitting{"Torvelin", host::Variant::Torvelin, sample::administrator},
+                                         Sitting{"WithoutRights", host::Variant::Delmaro, sample::readOnlyUser}),
+                         [](const auto& test) { return test.param.name; });
+
+} // namespace
