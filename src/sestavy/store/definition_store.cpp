@@ -2,6 +2,7 @@
 
 #include "platform/files/path.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -26,6 +27,23 @@ auto readRows(table::Cursor& table, const QString& tag, const QString& prefix, R
 
 std::vector<table::RowId> freeRows(table::Cursor& table) {
     return table.rowsWithKey(keyTag, QueryId().keyPrefix());
+}
+
+void placeRows(table::Cursor& stored, const QueryId& id, const std::vector<table::Assignments>& rows) {
+    std::vector<table::RowId> places = stored.rowsWithKey(keyTag, id.keyPrefix());
+    for (; places.size() > rows.size(); places.pop_back()) {
+        stored.goTo(places.back());
+        stored.blank();
+    }
+    std::ranges::copy(freeRows(stored), std::back_inserter(places));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (index < places.size()) {
+            stored.goTo(places[index]);
+            stored.replace(rows[index]);
+        } else {
+            stored.append(rows[index]);
+        }
+    }
 }
 
 } // namespace
@@ -161,21 +179,13 @@ bool DefinitionStore::saveRows(const QString& tableName, const QueryId& id,
     if (!lock) {
         return false;
     }
-    std::vector<table::RowId> places = stored.rowsWithKey(keyTag, id.keyPrefix());
-    for (; places.size() > rows.size(); places.pop_back()) {
-        stored.goTo(places.back());
-        stored.blank();
-    }
-    std::ranges::copy(freeRows(stored), std::back_inserter(places));
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (index < places.size()) {
-            stored.goTo(places[index]);
-            stored.replace(rows[index]);
-        } else {
-            stored.append(rows[index]);
-        }
-    }
-    return true;
+    // Free tables know no transactions, but a buffer is written whole: a save that is cut off must not leave a mix of
+    // old and new rows.
+    table::Cursor& buffered = session_.open(stored.path(), {.alias = "SAVING"});
+    const auto close = qScopeGuard([&] { session_.close(buffered); });
+    buffered.setBuffering(table::Buffering::Table);
+    placeRows(buffered, id, rows);
+    return buffered.saveChanges() == table::SaveResult::Saved;
 }
 
 DefinitionStore::Issue DefinitionStore::issueQueryId(const QString& cDataDic_id) {

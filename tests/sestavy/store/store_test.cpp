@@ -37,6 +37,18 @@ for name in sys.argv[2:]:
                     dictionary));
 }
 
+TEST_F(Store, ASaveThatIsCutOffLeavesAllTheOldRowsOrAllTheNew) {
+    const std::vector<SetRow> before{{"A"}, {"B"}};
+    const std::vector<SetRow> after{{"C"}, {"D"}, {"E"}};
+    int round = 0;
+    support::atEveryFault([&](support::Fault& fault) {
+        const QueryId id("HW", ++round);
+        ASSERT_TRUE(store.saveSetRows(id, SetKind::Sort, before));
+        const auto error = fault.during([&] { ASSERT_TRUE(store.saveSetRows(id, SetKind::Sort, after)); });
+        EXPECT_EQ(store.setRows(id, SetKind::Sort), error ? before : after);
+    });
+}
+
 TEST_F(Store, BlanksSurplusRowsAndTakesThemAgainBeforeItAppends) {
     const auto save = [&](const QueryId& id, const std::vector<SetRow>& rows) {
         EXPECT_TRUE(store.saveSetRows(id, SetKind::Sort, rows));
