@@ -13,10 +13,14 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include <cmath>
+
 namespace stress {
 namespace {
 
 Q_LOGGING_CATEGORY(moveLog, "delmaro.monkey", QtWarningMsg)
+
+constexpr auto mainWindow = "main window";
 
 template <typename Widget>
 bool is(const QObject* object) {
@@ -33,8 +37,9 @@ bool isUsable(const QAction& action) {
 
 QString nameOf(const QWidget& widget) {
     const auto* button = qobject_cast<const QAbstractButton*>(&widget);
-    return QString("%1 %2 %3").arg(widget.metaObject()->className(), widget.objectName(),
-                                   button ? button->text() + button->toolTip() : QString());
+    return QString("%1 %2 %3")
+        .arg(widget.metaObject()->className(), widget.objectName(),
+             button ? button->text() + button->toolTip() : QString());
 }
 
 /// The part of a list or grid that its rows fill.
@@ -98,8 +103,8 @@ void Monkey::move() {
         ADD_FAILURE() << "The program waits for a form that is out of sight: "
                       << window_->modalForm()->name().toStdString();
         leave_();
-    } else if (!form || below(form->isModalForm() ? 60 : 15) == 0) {
-        choose("main window", inMainWindow());
+    } else if (!form || below(form->isModalForm() ? 60 : 12) == 0) {
+        choose(mainWindow, inMainWindow());
     } else {
         ++visits_[form->name()];
         choose(form->name(), inForm(*form));
@@ -110,13 +115,24 @@ void Monkey::choose(const QString& place, const Choices& choices) {
     std::vector<double> limits;
     double total = 0;
     for (const Choice& choice : choices) {
-        limits.push_back(total += choice.appeal / (1 + tries_.value(place + choice.name)));
+        limits.push_back(total += weightOf(place, choice));
     }
     constexpr int grain = 1'000'000;
     const Choice& chosen = choices.at(std::ranges::lower_bound(limits, total * below(grain) / grain) - limits.begin());
     ++tries_[place + chosen.name];
     qCDebug(moveLog).noquote() << movesMade_ << place.simplified() << "->" << chosen.name;
     chosen.make();
+}
+
+double Monkey::weightOf(const QString& place, const Choice& choice) const {
+    static const QRegularExpression waysOut("Zpět|Zavřít|Konec|Ukončení|Návrat|Nápověda");
+    const QString name = QString(choice.name).remove('&');
+    const int tries = tries_.value(place + choice.name);
+    if (name.contains(favourites_)) {
+        // The main window offers many ways, of which few lead to the favourites.
+        return choice.appeal * (place == mainWindow ? 40 : 3) / std::sqrt(1 + tries);
+    }
+    return choice.appeal / (1 + tries) / (name.contains(waysOut) ? 3 : 1);
 }
 
 Monkey::Choices Monkey::inMenu(QMenu& menu) {
@@ -144,7 +160,7 @@ Monkey::Choices Monkey::inMessage(QMessageBox& box) {
 Monkey::Choices Monkey::inMainWindow() {
     Choices choices{{"key", 1, [this] { pressAnyKey(); }},
                     {"anywhere", 2, [this] { poke(*window_, pointIn(window_->rect())); }},
-                    {"close box", 0.2, [this] { events_.push_back([this] { window_->close(); }); }}};
+                    {"close box", 0.2, [this] { window_->close(); }}};
     QMenuBar* bar = window_->menuBar();
     for (QAction* pad : bar->actions()) {
         if (bar->isEnabled() && isUsable(*pad)) {
@@ -164,12 +180,8 @@ Monkey::Choices Monkey::inForm(ui::Form& form) {
     QWidget* frame = form.parentWidget();
     Choices choices{{"key", 6, [this] { pressAnyKey(); }},
                     {"anywhere", 1, [this, frame] { poke(*frame, pointIn(frame->rect())); }},
-                    {"close box", 0.3, [this, frame] { events_.push_back([frame = QPointer(frame)] {
-                                                           if (frame) {
-                                                               frame->close();
-                                                           }
-                                                       }); }}};
-    for (int number = 0; QWidget* control : form.findChildren<QWidget*>()) {
+                    {"close box", 0.3, [frame] { frame->close(); }}};
+    for (int number = 0; QWidget * control : form.findChildren<QWidget*>()) {
         addControl(*control, nameOf(*control) + (is<QAbstractButton>(control) ? "" : QString::number(++number)),
                    choices);
     }

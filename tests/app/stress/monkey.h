@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <deque>
@@ -24,6 +25,8 @@ public:
 
     /// Works this window from now on. After `moves` it only answers message boxes, and calls `leave`.
     void sitAt(ui::MainWindow& window, int moves, std::function<void()> leave);
+    /// It hardly tires of the controls and menu entries whose names or captions match. That is what takes it deep.
+    void setFavourites(const QString& pattern) { favourites_.setPattern(pattern); }
 
     [[nodiscard]] int movesMade() const { return movesMade_; }
     /// The number of moves that were made in each form.
@@ -41,6 +44,7 @@ private:
     void act();
     void move();
     void choose(const QString& place, const Choices& choices);
+    [[nodiscard]] double weightOf(const QString& place, const Choice& choice) const;
     [[nodiscard]] Choices inMenu(QMenu& menu);
     [[nodiscard]] Choices inMessage(QMessageBox& box);
     [[nodiscard]] Choices inMainWindow();
@@ -69,6 +73,7 @@ private:
     QPointer<ui::MainWindow> window_;
     std::function<void()> leave_;
     std::deque<std::function<void()>> events_;
+    QRegularExpression favourites_;
     QMap<QString, int> tries_;
     QMap<QString, int> visits_;
     int movesMade_ = 0;

@@ -26,10 +26,22 @@ public:
     }
 };
 
+/// What the monkey is drawn to, from one start of the program to the next.
+constexpr std::array interests{
+    "cmdGEN|cmSOprava|Spustit|Upravit sestavu|Ano",
+    "CmdNew|CmdOprava|CmdSave|CmdDel|Ano",
+    "cmdGEN|cmFNova|Nová|Další krok|Ok|OK",
+    "Údržba|^Sestavy|Archivace|Obnova|Reindex|Ano",
+    "cmdFilt|CmdTisk|QHeaderView|Změna sloupců",
+    "cmdGEN|cmSOprava|Typ výstupu|položky|Spustit|Ok|Ano",
+    "Program|CmdKonf|Číselníky|QTabBar",
+};
+
 struct Sitting {
     const char* name;
     host::Variant variant;
     const char* user;
+    int seed;
 };
 
 class RandomUse : public testing::TestWithParam<Sitting> {
@@ -60,8 +72,10 @@ protected:
 TEST_P(RandomUse, EndsInNoCrashAndNoUnexpectedError) {
     constexpr int movesPerStart = 250;
     const int moves = setting("DELMARO_MOVES", 300);
-    stress::Monkey monkey(setting("DELMARO_SEED", 1) * 3 + QByteArray(GetParam().name).size());
-    while (monkey.movesMade() < moves && !HasFatalFailure()) {
+    const int seed = setting("DELMARO_SEED", 0) + GetParam().seed;
+    stress::Monkey monkey(seed);
+    for (int start = 0; monkey.movesMade() < moves && !HasFatalFailure(); ++start) {
+        monkey.setFavourites(interests.at((seed + start) % interests.size()));
         runProgram(monkey, std::min(movesPerStart, moves - monkey.movesMade()));
     }
     std::cout << "Moves by form:";
@@ -72,9 +86,9 @@ TEST_P(RandomUse, EndsInNoCrashAndNoUnexpectedError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomUse,
-                         testing::Values(Sitting{"Delmaro", host::Variant::Delmaro, sample::administrator},
-                                         Sitting{"Torvelin", host::Variant::Torvelin, sample::administrator},
-                                         Sitting{"WithoutRights", host::Variant::Delmaro, sample::readOnlyUser}),
+                         testing::Values(Sitting{"Delmaro", host::Variant::Delmaro, sample::administrator, 0},
+                                         Sitting{"Torvelin", host::Variant::Torvelin, sample::administrator, 2},
+                                         Sitting{"WithoutRights", host::Variant::Delmaro, sample::readOnlyUser, 4}),
                          [](const auto& test) { return test.param.name; });
 
 } // namespace
