@@ -11,6 +11,17 @@
 
 namespace library {
 
+namespace {
+
+/// Whether the current record passes the filter. Under a skip it may do so only with a later child, and then moves
+/// there.
+bool stayOnRecord(table::Cursor& records) {
+    const table::RowId current = records.row();
+    return records.isVisible() || (current != 0 && records.skip() && records.next() && records.row() == current);
+}
+
+} // namespace
+
 DataForm::DataForm(Desktop& desktop, const QString& name)
     : BaseForm(desktop, name, nullptr), Grd1(new mgrid(*this)), txtTrid(new txtvypis(this)),
       CmgNavigace(new cmgnavigace(*this)), CmgNew(new cmgnew(*this)), CmgSave(new cmgsave(*this)),
@@ -204,8 +215,10 @@ void DataForm::askForFilter() {
         return;
     }
     table::Cursor* oldSkip = records.skip();
-    const table::RowId current = records.row();
+    const table::Position before = records.position();
     const NamedFilter chosen = desktop().host->buildFilter(*this, {records.filter(), txtFiltr});
+    // The child row tells which of a record's repeats is current, but only under the skip that it was noted with.
+    const table::Position current = records.skip() == oldSkip ? before : table::Position{before.row};
     context().errors.guard(filterPosition, [&] { records.goTo(current); });
     applyFilter(chosen, oldSkip);
 }
@@ -224,7 +237,7 @@ void DataForm::applyFilter(const NamedFilter& filter, table::Cursor* oldSkip) {
         return;
     }
     txtFiltr = filter.name.trimmed();
-    if (records.atEnd() || !records.isVisible()) {
+    if (!stayOnRecord(records)) {
         records.first();
     }
     Nadpis();

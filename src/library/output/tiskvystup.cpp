@@ -60,9 +60,13 @@ void tiskvystup::preselectPrinter() {
 void tiskvystup::InteractiveChange() {
     cmb1_->setEnabled(device() == Device::Printer);
     for (const auto& [file, box] : boxes_) {
-        box->setEnabled(file == device());
-        if (file == device()) {
+        const bool chosen = file == device();
+        // A click on the option that is already chosen must not wipe the name that was typed.
+        if (chosen && !box->isEnabled()) {
             box->setText(cSestava_.toUpper() + describe(file).extension);
+        }
+        box->setEnabled(chosen);
+        if (chosen) {
             box->setFocus();
         }
     }

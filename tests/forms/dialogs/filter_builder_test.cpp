@@ -130,6 +130,30 @@ TEST_F(FilterBuilder, TheChildrenAreFoundInWhateverOrderTheirListIsSorted) {
               countOf("HARDWARE, SOFT_PRI WHERE HARDWARE.CISLO = SOFT_PRI.CISLO"));
 }
 
+TEST_F(FilterBuilder, UnderAFilterOnAChildTheCurrentLineIsKeptWhileItPasses) {
+    auto& form = openForm(app, "FrmHard");
+    table::Cursor& computers = *form.mainTable();
+    build([](ui::Form& builder) {
+        enter(builder, "Se software", "!EMPTY(SOFT_PRI.SOF_NAZEV)");
+        click(builder, "Nastav filtr");
+    });
+    const auto lines = computers.positions();
+    const auto repeated = std::ranges::adjacent_find(lines.rbegin(), lines.rend(), {}, &table::Position::row);
+    ASSERT_NE(repeated, lines.rend());
+    const table::Position second = *repeated;
+    computers.goTo(second);
+    build([](ui::Form& builder) { click(builder, "Zpět"); });
+    EXPECT_EQ(computers.position(), second);
+
+    const QString onlyThatTitle = "SOFT_PRI.SOFTWARE==" + expr::literalOf(computers.evaluate("SOFT_PRI.SOFTWARE"));
+    computers.goTo(repeated[1]);
+    build([&](ui::Form& builder) {
+        enter(builder, "Jeden", onlyThatTitle);
+        click(builder, "Nastav filtr");
+    });
+    EXPECT_EQ(computers.position(), second);
+}
+
 TEST_F(FilterBuilder, TheSkipGoesToTheLastChildThatTheConditionReallyNames) {
     const auto& form = openForm(app, "FrmFirmy");
     const std::pair<const char*, const char*> cases[] = {

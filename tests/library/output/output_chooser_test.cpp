@@ -42,6 +42,9 @@ TEST(OutputChooser, CompletesAFileNameAndRefusesAPathAWildcardOrNone) {
         click(form, "OK");
         EXPECT_THAT(app.messenger.texts(), ElementsAre(Says("bez cesty"), Says("bez cesty"), Says("Zadejte výstupní")));
 
+        fill(form, "Txt1", "MOJE.DOC");
+        click(form, "Soubor (doc)");
+        EXPECT_EQ(box.text(), "MOJE.DOC");
         click(form, "Obrazovka");
         EXPECT_FALSE(box.isEnabled());
         click(form, "Soubor (doc)");

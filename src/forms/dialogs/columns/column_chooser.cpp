@@ -125,7 +125,9 @@ void FrmGridZmena::connectLists() {
         on(list, &mgrid::rowChanged, [this, list] { ActiveGrd_ = list; });
         on(list, &mgrid::pressed, [this, list] { ActiveGrd_ = list; });
     }
+    Grd1_->rows().onTicked = [this] { ActiveGrd_ = Grd1_; };
     Grd2_->rows().onTicked = [this] {
+        ActiveGrd_ = Grd2_;
         if (!choice_.shown().logical("READONLY")) {
             choice_.shown().replace("POMOC", false);
             Refresh();

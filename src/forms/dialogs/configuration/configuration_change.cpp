@@ -75,9 +75,6 @@ void ConfigurationChange::endBulkEntries() const {
         if (entry.form) {
             refresh(desktop_.window.findForm(entry.form));
         }
-        if (desktop_.toolbar) {
-            desktop_.toolbar->Refresh();
-        }
     }
 }
 

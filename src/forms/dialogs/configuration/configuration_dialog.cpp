@@ -21,6 +21,7 @@ QWidget* displayOf(const RememberedValue& value, const host::Settings& settings)
         auto* box = new QPlainTextEdit(value.shown(settings));
         box->setReadOnly(true);
         box->setTabChangesFocus(true);
+        box->viewport()->setBackgroundRole(QPalette::Window);
         box->setFixedHeight(3 * box->fontMetrics().height());
         return box;
     }
@@ -42,12 +43,14 @@ private:
     [[nodiscard]] QWidget* switchFrame();
     [[nodiscard]] QWidget* frameOf(const BulkEntry& entry);
     [[nodiscard]] QLayout* arrangeCommands();
+    void Destroy() override;
 
-    ConfigurationChange change_;
+    std::optional<ConfigurationChange> change_;
 };
 
 FrmKonfVyb::FrmKonfVyb(library::Desktop& desktop)
-    : mform2(desktop, formName, "Parametry Konfigurace a hromadné zadávání hodnot Oprav"), change_(desktop) {
+    : mform2(desktop, formName, "Parametry Konfigurace a hromadné zadávání hodnot Oprav"),
+      change_(std::in_place, desktop) {
     setWindowIcon(ui::icon("configuration"));
     setClosable(false);
 
@@ -111,7 +114,7 @@ QLayout* FrmKonfVyb::arrangeCommands() {
     Cmgok1->CmdOk->setToolTip("Ukončení formuláře s uložením provedených změn");
     Cmgok1->CmdEsc->setToolTip("Ukončení formuláře bez uložení provedených změn");
     onClick(Cmgok1->CmdOk, [this] {
-        change_.accept();
+        change_->accept();
         release();
     });
 
@@ -120,6 +123,15 @@ QLayout* FrmKonfVyb::arrangeCommands() {
     row->addStretch();
     row->addWidget(Cmgok1);
     return row;
+}
+
+void FrmKonfVyb::Destroy() {
+    // What was not accepted is taken back first: closing, and the form that then comes to the front, read the switches.
+    change_.reset();
+    mform2::Destroy();
+    if (desktop().toolbar) {
+        desktop().toolbar->Refresh();
+    }
 }
 
 } // namespace
