@@ -18,11 +18,11 @@ void ToolbarCommands::press(Tool button) {
     case Tool::cmdHx: return openScanClient();
     case Tool::cmdHwScan: return processScans(button, "HW");
     case Tool::cmdSwScan: return processScans(button, "SW");
-    case Tool::CmdDel: return callActiveForm(&RecordCommands::ZrusVetu);
-    case Tool::CmdFind: return callActiveForm(&RecordCommands::Hledej);
-    case Tool::cmdFilt: return callActiveForm(&RecordCommands::Filter);
-    case Tool::CmdTisk: return callActiveForm(&RecordCommands::Tisky);
-    case Tool::cmdGEN: return callActiveForm(&RecordCommands::GenSest);
+    case Tool::CmdDel: return callActiveForm(button, &RecordCommands::ZrusVetu);
+    case Tool::CmdFind: return callActiveForm(button, &RecordCommands::Hledej);
+    case Tool::cmdFilt: return callActiveForm(button, &RecordCommands::Filter);
+    case Tool::CmdTisk: return callActiveForm(button, &RecordCommands::Tisky);
+    case Tool::cmdGEN: return callActiveForm(button, &RecordCommands::GenSest);
     case Tool::CmdKonf: return host_.KonfVyb();
     case Tool::CmdGrafy: return openCharts();
     case Tool::cmdHelp: return host_.showHelp(HxClient_.isOpen() ? std::optional(scanClientTopic) : std::nullopt);
@@ -68,9 +68,9 @@ void ToolbarCommands::openCharts() {
     }
 }
 
-void ToolbarCommands::callActiveForm(void (library::RecordCommands::*command)()) {
+void ToolbarCommands::callActiveForm(Tool button, void (library::RecordCommands::*command)()) {
     ui::Form* form = desktop_.window.activeForm();
-    if (form != nullptr && form->formSet() != nullptr && command != &library::RecordCommands::Filter) {
+    if (form != nullptr && form->formSet() != nullptr && button != Tool::cmdFilt) {
         (HxClient_.*command)();
     } else if (auto* commands = dynamic_cast<library::RecordCommands*>(form)) {
         (commands->*command)();

@@ -40,7 +40,7 @@ private:
     void processScans(Tool button, const QString& kind);
     void openScanClient();
     void openCharts();
-    void callActiveForm(void (library::RecordCommands::*command)());
+    void callActiveForm(Tool button, void (library::RecordCommands::*command)());
 
     library::Desktop& desktop_;
     ToolbarHost& host_;

@@ -4,6 +4,7 @@
 #include "platform/base/error.h"
 #include "platform/files/path.h"
 #include "platform/table/data_session.h"
+#include "platform/table/table_files.h"
 #include "platform/text/strings.h"
 #include "sestavy/store/tables.h"
 
@@ -17,7 +18,7 @@ constexpr int userNameWidth = 15;
 
 void writeTable(const QString& folder, const QString& name, table::TableDefinition definition,
                 const std::vector<Row>& rows = {}) {
-    table::TableWriter writer(files::join(folder, name + ".DBF"), std::move(definition));
+    table::TableWriter writer(table::tablePath(files::join(folder, name)), std::move(definition));
     for (const auto& row : rows) {
         writer.append(row);
     }

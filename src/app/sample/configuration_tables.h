@@ -22,8 +22,8 @@ inline constexpr auto administrator = "SPRAVCE";
 inline constexpr auto readOnlyUser = "XXX";
 
 /// The key table has one row, with the variant's name in `UNIV` and the version of the data in `VERZE`. A starting
-/// program holds the lock on that row.
-inline constexpr auto keyTable = "KLIC";
+/// program holds the lock on that row. With an extension of its own, no export or restore can take its place.
+inline constexpr auto keyTable = "KLIC.KEY";
 
 /// What the key table of a data folder says; nothing when it cannot be read.
 [[nodiscard]] std::optional<host::Variant> variantInKeyTable(const QString& folder);

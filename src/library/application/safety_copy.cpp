@@ -1,21 +1,11 @@
 #include "library/application/safety_copy.h"
 
 #include "host/file_groups.h"
+#include "platform/base/tidy_up.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 
 namespace library {
-namespace {
-
-void tidyUp(void (*remove)(const QString&), const QString& path) noexcept {
-    try {
-        remove(path);
-    } catch (const platform::Error&) {
-        return; // Whoever uses the place next clears it first.
-    }
-}
-
-} // namespace
 
 SafetyCopy::SafetyCopy(host::Context& context, QString folder, QStringList origins)
     : context_(context), folder_(std::move(folder)), origins_(std::move(origins)) {}
@@ -104,15 +94,15 @@ void SafetyCopy::putBack(int origin) const {
 }
 
 void discardFile(const QString& path) noexcept {
-    tidyUp(files::removeFile, path);
+    platform::tidyUp([&] { files::removeFile(path); });
 }
 
 void discardFolder(const QString& folder) noexcept {
-    tidyUp(files::removeFolder, folder);
+    platform::tidyUp([&] { files::removeFolder(folder); });
 }
 
 void clearFolder(const QString& folder) noexcept {
-    tidyUp(host::emptyFolder, folder);
+    platform::tidyUp([&] { host::emptyFolder(folder); });
 }
 
 } // namespace library

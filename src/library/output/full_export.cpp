@@ -1,6 +1,7 @@
 #include "library/output/full_export.h"
 
 #include "library/output/tiskex_progress.h"
+#include "platform/base/tidy_up.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 
@@ -41,13 +42,7 @@ qsizetype renderParts(host::Context& context, const Printout& printout, const QS
     const QString folder = files::folderOf(path);
     const QString aside = files::join(folder, '~' + QUuid::createUuid().toString(QUuid::Id128));
     files::makeFolder(aside);
-    const auto tidy = qScopeGuard([&] {
-        try {
-            files::removeFolder(aside);
-        } catch (const platform::Error&) {
-            // What stays behind does no harm, and must not hide how the export itself went.
-        }
-    });
+    const auto tidy = qScopeGuard([&] { platform::tidyUp([&] { files::removeFolder(aside); }); });
     if (!render(context, printout, files::join(aside, files::nameOf(path)), "DOC")) {
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "maint/archive/qpack.h"
 
+#include "platform/base/tidy_up.h"
 #include "platform/files/cabinet.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
@@ -68,11 +69,8 @@ void writeLog(const QString& cabinet, const std::vector<files::CabinetMember>& m
     for (const files::CabinetMember& member : members) {
         log += member.name + '\n';
     }
-    try {
-        files::writeAll(cabinet + ".log", (log + outcome + '\n').toUtf8());
-    } catch (const platform::Error&) {
-        return; // An archive is as good without its log.
-    }
+    // An archive is as good without its log.
+    platform::tidyUp([&] { files::writeAll(cabinet + ".log", (log + outcome + '\n').toUtf8()); });
 }
 
 } // namespace

@@ -95,7 +95,7 @@ qint64 freeSpace(const QString& folder) {
     if (::statvfs(native(resolved).constData(), &disk) != 0) {
         throw platform::Error(platform::BadPath, resolved);
     }
-    return static_cast<qint64>(disk.f_bavail * disk.f_frsize);
+    return static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
 }
 
 bool isInUse(const QString& path) {

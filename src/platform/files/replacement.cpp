@@ -1,6 +1,7 @@
 // Temporary files take the lowest free number in their folder and stay claimed while they are written. One that nobody
 // claims belongs to a process that died, and the next replacement comes across it without having to search.
 
+#include "platform/base/tidy_up.h"
 #include "platform/files/faults.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
@@ -25,12 +26,11 @@ bool clearIfAbandoned(const QString& path) {
     if (!statusOf(path, Links::Keep)) {
         return false;
     }
-    try {
+    // The claim is refused while the file is still being written, or when it is another user's.
+    platform::tidyUp([&] {
         const File abandoned(path, Access::Write, Claim::Exclusive);
         ::unlink(native(path).constData());
-    } catch (const platform::Error&) {
-        // Still being written, or another user's.
-    }
+    });
     return true;
 }
 
@@ -49,12 +49,11 @@ Replacement::~Replacement() {
     if (committed_) {
         return;
     }
-    try {
+    // Should this fail, the next replacement clears it.
+    platform::tidyUp([&] {
         FaultInjection::beforeChange(path_);
         ::unlink(native(temporaryPath(path_, number_)).constData());
-    } catch (const platform::Error&) {
-        // The next replacement clears it.
-    }
+    });
 }
 
 File Replacement::createTemporary(const QString& target) {

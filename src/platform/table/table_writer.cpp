@@ -1,13 +1,13 @@
 #include "platform/table/table_writer.h"
 
 #include "platform/base/error.h"
+#include "platform/base/tidy_up.h"
 #include "platform/files/disk.h"
 #include "platform/table/format/field_codec.h"
 #include "platform/table/format/index_file.h"
 #include "platform/table/format/memo_file.h"
 #include "platform/table/format/table_header.h"
 #include "platform/table/order/tag_keys.h"
-#include "platform/table/storage/tidy_up.h"
 #include "platform/table/table_files.h"
 
 #include <algorithm>
@@ -121,10 +121,10 @@ void TableWriter::State::replace(files::File& old) {
         commitCompanions();
         table.commitOver(old);
     } catch (const Error&) {
-        tidyUp([&] { recoverMemoFile(path, TableHeader::read(old).generation); });
+        platform::tidyUp([&] { recoverMemoFile(path, TableHeader::read(old).generation); });
         throw;
     }
-    tidyUp([&] { files::removeFile(setAsideMemoPath(path)); });
+    platform::tidyUp([&] { files::removeFile(setAsideMemoPath(path)); });
 }
 
 TableWriter::TableWriter(const QString& path, TableDefinition definition)

@@ -3,6 +3,7 @@
 #include "platform/text/collation.h"
 #include "platform/text/strings.h"
 #include "sestavy/conditions/condition.h"
+#include "sestavy/conditions/value_rule.h"
 #include "sestavy/store/definition_store.h"
 
 #include <QSet>
@@ -21,8 +22,6 @@ QString labelOf(const DictionaryField& field) {
 /// Why a field cannot be offered, or "".
 QString faultOf(const DictionaryField& field) {
     const QString label = labelOf(field);
-    const auto isRule = [&](const char* keyword) { return field.rule.startsWith(keyword, Qt::CaseInsensitive); };
-    const bool isValidation = !field.rule.isEmpty() && !isRule("/EXPR") && !isRule("/F") && !isRule("/CODE");
     const std::pair<bool, QString> faults[]{
         {label.isEmpty(), "V Data Dictionary zaznamu chybí jméno položky a popis položky."},
         {!label.contains(' '),
@@ -35,9 +34,9 @@ QString faultOf(const DictionaryField& field) {
          "Data Dictionary v záznamu je položka typu character, ale není zadána délka pro položku: " + label},
         {label.section(' ', 1).trimmed().size() > 26,
          "Data Dictionary záznam obsahuje popis položky delší než 26 znaků pro položku : " + label},
-        {isValidation && field.ruleMessage.isEmpty(),
+        {isValidation(field.rule) && field.ruleMessage.isEmpty(),
          "Položka obsahuje potvrzovací výraz bez chybového hlášení. Potvrzení: " + field.rule},
-        {isRule("/F") && field.rule.size() == 2,
+        {field.rule.toUpper() == "/F",
          "Položka potvrzení obsahuje '/F' bez funkčního jména! Tato položka záznamu je : " + label},
     };
     const auto* fault = std::ranges::find(faults, true, &std::pair<bool, QString>::first);
@@ -70,9 +69,8 @@ std::vector<DictionaryField> VX_LOAD(DefinitionStore& store, platform::Messenger
                                      const QString& cDataDic_id) {
     std::vector<DictionaryField> fields = store.dictionary(cDataDic_id);
     if (fields.empty()) {
-        messenger.stop(cDataDic_id.isEmpty()
-                           ? "Data dictionary id proměnná jména cDataDic_id je prázdná!"
-                           : "Dictionary nebyl nalezen v  VX_DICT.DBF pro id hodnotu: " + cDataDic_id,
+        messenger.stop(cDataDic_id.isEmpty() ? "Data dictionary id proměnná jména cDataDic_id je prázdná!"
+                                             : "Dictionary nebyl nalezen v  VX_DICT.DBF pro id hodnotu: " + cDataDic_id,
                        errorTitle);
         return {};
     }

@@ -3,6 +3,7 @@
 #include "platform/files/path.h"
 #include "platform/text/strings.h"
 #include "sestavy/conditions/field_dictionary.h"
+#include "sestavy/conditions/value_rule.h"
 #include "sestavy/store/tables.h"
 
 #include <algorithm>
@@ -110,12 +111,12 @@ struct Restorer {
     }
 
     void describeCode(Condition& condition) const {
-        const QString& rule = condition.field.rule;
-        if (!(rule + ' ').startsWith("/CODE ", Qt::CaseInsensitive) || isLaterValue(condition.value) ||
-            condition.code == OperatorCode::Empty || condition.code == OperatorCode::NotEmpty) {
+        const std::optional<QString> named = codeListOf(condition.field.rule);
+        if (!named || isLaterValue(condition.value) || condition.code == OperatorCode::Empty ||
+            condition.code == OperatorCode::NotEmpty) {
             return;
         }
-        const QString list = rule.section(' ', 1).trimmed();
+        const QString& list = *named;
         if (list.isEmpty()) {
             messenger.stop("Chybějící code jmeno položky v VX_DICT.FIELD_VALD pro dictionary položku: " +
                                condition.left,

@@ -155,8 +155,9 @@ bool VX_FRX(const LayoutRequest& request, const table::Schema& aFld_spec2, platf
         messenger.noticeAndWait("VX_FRX() Chyba: Volána s chybějícím parametrem!");
         return false;
     }
-    std::optional<Grouping> grouping;
-    if (request.cOutput_type == OutputType::DetailSummary && !(grouping = groupingOf(request, aFld_spec2, messenger))) {
+    const bool isGrouped = request.cOutput_type == OutputType::DetailSummary;
+    const std::optional<Grouping> grouping = isGrouped ? groupingOf(request, aFld_spec2, messenger) : std::nullopt;
+    if (isGrouped && !grouping) {
         return false;
     }
     const bool isForm = request.cOutput_type == OutputType::FormReport;

@@ -1,5 +1,7 @@
 #include "forms/conditions/wizard/operators.h"
 
+#include "sestavy/conditions/value_rule.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -56,7 +58,7 @@ bool needsTypedValue(const OptionRow& option, FieldKind type) {
 
 bool isShown(const OptionRow& option, const sestavy::DictionaryField& field) {
     return option.types.find(static_cast<char>(field.type)) != std::string_view::npos &&
-           !(codeListOf(field) && needsTypedValue(option, field.type));
+           !(sestavy::codeListOf(field.rule) && needsTypedValue(option, field.type));
 }
 
 struct OperatorRow {
@@ -114,13 +116,6 @@ std::vector<std::vector<OperatorOption>> operatorGroups(const sestavy::Dictionar
 bool offersOperator(const sestavy::DictionaryField& field, OperatorCode code) {
     return std::ranges::any_of(options,
                                [&](const OptionRow& option) { return option.code == code && isShown(option, field); });
-}
-
-std::optional<QString> codeListOf(const sestavy::DictionaryField& field) {
-    if (!(field.rule + ' ').startsWith("/CODE ", Qt::CaseInsensitive)) {
-        return std::nullopt;
-    }
-    return field.rule.section(' ', 1).trimmed();
 }
 
 bool needsValue(OperatorCode code, FieldKind type) {

@@ -18,9 +18,6 @@ struct OperatorOption {
 [[nodiscard]] std::vector<std::vector<OperatorOption>> operatorGroups(const sestavy::DictionaryField& field);
 [[nodiscard]] bool offersOperator(const sestavy::DictionaryField& field, sestavy::OperatorCode code);
 
-/// The name of the list from which the field's values come; nothing for a field whose values are typed.
-[[nodiscard]] std::optional<QString> codeListOf(const sestavy::DictionaryField& field);
-
 [[nodiscard]] bool needsValue(sestavy::OperatorCode code, sestavy::FieldKind type);
 /// Equal, greater and their kin: the only ones that also take another field or an expression.
 [[nodiscard]] bool isPlainComparison(sestavy::OperatorCode code);

@@ -3,6 +3,7 @@
 #include "platform/expr/expression.h"
 #include "platform/text/collation.h"
 #include "sestavy/conditions/stored_filter.h"
+#include "sestavy/conditions/value_rule.h"
 
 #include <algorithm>
 
@@ -76,11 +77,9 @@ QString faultOf(const Draft& draft) {
 
 /// The rule is about a whole value of the field, which parts of texts, ranges and lists are not.
 bool isSubjectToRule(const Draft& draft) {
-    const QString& rule = draft.field.rule;
-    const auto isKeyword = [&](const char* keyword) { return rule.startsWith(keyword, Qt::CaseInsensitive); };
     constexpr std::array exempt{EndsWith, SoundsLike, ContainedIn, NotContainedIn, Between, InList};
-    return draft.source == ValueSource::Typed && !rule.isEmpty() && !isKeyword("/EXPR") && !isKeyword("/F") &&
-           !isKeyword("/CODE") && std::ranges::find(exempt, draft.code) == exempt.end();
+    return draft.source == ValueSource::Typed && sestavy::isValidation(draft.field.rule) &&
+           std::ranges::find(exempt, draft.code) == exempt.end();
 }
 
 Verdict checkRule(const sestavy::Generator& generator, Draft& draft) {

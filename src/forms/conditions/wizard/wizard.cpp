@@ -4,6 +4,7 @@
 #include "forms/conditions/wizard/value_check.h"
 #include "forms/field_catalogue.h"
 #include "sestavy/conditions/field_dictionary.h"
+#include "sestavy/conditions/value_rule.h"
 
 namespace forms {
 
@@ -138,7 +139,7 @@ void Wizard::passField() {
         resetValue(field);
     }
     draft_.field = field;
-    if (codeListOf(field) && offersOperator(field, draft_.code)) {
+    if (sestavy::codeListOf(field.rule) && offersOperator(field, draft_.code)) {
         draft_.setSource(ValueSource::CodeList);
     } else if (draft_.source == ValueSource::CodeList) {
         draft_.setSource(ValueSource::Typed);

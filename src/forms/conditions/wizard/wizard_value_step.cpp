@@ -2,6 +2,7 @@
 #include "forms/conditions/wizard/wizard.h"
 #include "platform/files/path.h"
 #include "platform/text/strings.h"
+#include "sestavy/conditions/value_rule.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ void Wizard::enterValueStep() {
 }
 
 void Wizard::offerCodes() {
-    const QString list = codeListOf(draft_.field).value_or(QString());
+    const QString list = sestavy::codeListOf(draft_.field.rule).value_or(QString());
     for (const sestavy::CodeRow& code : generator_.store.codes(list)) {
         choices_.push_back({code.value + ' ', code.description});
     }
@@ -90,8 +91,7 @@ bool Wizard::mayCompareToField() const {
 }
 
 bool Wizard::mayUseExpression() const {
-    const auto asks = [&](const char* keyword) { return draft_.field.rule.startsWith(keyword, Qt::CaseInsensitive); };
-    const bool isAllowed = generator_.lPower_user && (asks("/F VX_EXPR") || asks("/EXPR"));
+    const bool isAllowed = generator_.lPower_user && sestavy::allowsExpression(draft_.field.rule);
     return draft_.source == ValueSource::Expression ||
            (draft_.source == ValueSource::Typed && isAllowed && isPlainComparison(draft_.code));
 }

@@ -34,6 +34,7 @@ NodePtr makeChoice(Nodes arguments, const text::Comparison& /*comparison*/) {
 /// A filter may stay bound over midnight, so the clock is read for every row; the costly step to local time is taken
 /// only once a second.
 template <const text::Shape& shape>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): every maker of a function has this signature.
 NodePtr makeClock(Nodes arguments, const text::Comparison& /*comparison*/) {
     if (!arguments.empty()) {
         return nullptr;

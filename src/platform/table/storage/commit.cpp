@@ -1,8 +1,8 @@
 #include "platform/table/storage/commit.h"
 
+#include "platform/base/tidy_up.h"
 #include "platform/files/path.h"
 #include "platform/table/storage/file_storage.h"
-#include "platform/table/storage/tidy_up.h"
 
 #include <QScopeGuard>
 
@@ -48,16 +48,16 @@ void writeAtomically(std::span<const Writes> tables, bool durable) {
     if (!needsJournal(tables)) {
         apply(tables.front());
         if (durable) {
-            tidyUp([&] { tables.front().storage->sync(); });
+            platform::tidyUp([&] { tables.front().storage->sync(); });
         }
         return;
     }
     const Journal journal = writeJournal(tables);
     const auto settle = qScopeGuard([&] {
         for (const Writes& writes : tables) {
-            tidyUp([&] { fileOf(writes).recover(); });
+            platform::tidyUp([&] { fileOf(writes).recover(); });
         }
-        tidyUp([&] { journal.removeIfDone(); });
+        platform::tidyUp([&] { journal.removeIfDone(); });
     });
     for (const Writes& writes : tables) {
         fileOf(writes).markJournal(journal.number());

@@ -1,11 +1,11 @@
 #include "platform/table/storage/file_storage.h"
 
 #include "platform/base/error.h"
+#include "platform/base/tidy_up.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "platform/table/container.h"
 #include "platform/table/order/tag_keys.h"
-#include "platform/table/storage/tidy_up.h"
 #include "platform/table/table_files.h"
 
 #include <QScopeGuard>
@@ -150,7 +150,7 @@ void FileStorage::recover() {
         file_.sync();
     }
     markJournal(0);
-    tidyUp([&] { journal.removeIfDone(); });
+    platform::tidyUp([&] { journal.removeIfDone(); });
 }
 
 QString FileStorage::journalKey() const {

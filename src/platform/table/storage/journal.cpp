@@ -1,11 +1,11 @@
 #include "platform/table/storage/journal.h"
 
 #include "platform/base/error.h"
+#include "platform/base/tidy_up.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "platform/table/format/sealed.h"
 #include "platform/table/format/table_header.h"
-#include "platform/table/storage/tidy_up.h"
 
 #include <QRandomGenerator>
 
@@ -49,7 +49,7 @@ Journal::Contents Journal::read() const {
 void Journal::empty() const {
     files::File file(path_, files::Access::Write);
     file.truncate(0);
-    tidyUp([&] { file.sync(); });
+    platform::tidyUp([&] { file.sync(); });
 }
 
 void Journal::removeIfDone() const {
