@@ -27,8 +27,14 @@ bool is(const QObject* object) {
     return qobject_cast<const Widget*>(object) != nullptr;
 }
 
+/// What of a widget its parents do not cut off.
+QRect areaInSight(const QWidget& widget) {
+    const QWidget* parent = widget.isWindow() ? nullptr : widget.parentWidget();
+    return parent ? widget.rect() & areaInSight(*parent).translated(-widget.pos()) : widget.rect();
+}
+
 bool isUsable(const QWidget& widget) {
-    return widget.isVisible() && widget.isEnabled() && !widget.visibleRegion().isEmpty();
+    return widget.isVisible() && widget.isEnabled() && !areaInSight(widget).isEmpty();
 }
 
 bool isUsable(const QAction& action) {
@@ -64,6 +70,7 @@ Monkey::Monkey(unsigned seed) : dice_(seed) {
 void Monkey::sitAt(ui::MainWindow& window, int moves, std::function<void()> leave) {
     window_ = &window;
     lastMove_ = movesMade_ + moves;
+    steadiness_ = below(3) == 0 ? 4 : 25;
     leave_ = std::move(leave);
     events_.clear();
 }
@@ -103,7 +110,7 @@ void Monkey::move() {
         ADD_FAILURE() << "The program waits for a form that is out of sight: "
                       << window_->modalForm()->name().toStdString();
         leave_();
-    } else if (!form || below(form->isModalForm() ? 60 : 12) == 0) {
+    } else if (!form || below(form->isModalForm() ? 2 * steadiness_ : steadiness_) == 0) {
         choose(mainWindow, inMainWindow());
     } else {
         ++visits_[form->name()];
@@ -193,7 +200,7 @@ void Monkey::addControl(QWidget& control, const QString& name, Choices& choices)
         return;
     }
     const auto add = [&](double appeal, std::function<void()> make) { choices.push_back({name, appeal, make}); };
-    const QRect area = control.visibleRegion().boundingRect();
+    const QRect area = areaInSight(control);
     if (const auto* button = qobject_cast<QAbstractButton*>(&control)) {
         // The face of a check box ends with its caption.
         const QPoint face(std::min(area.center().x(), area.left() + 8), area.center().y());
@@ -209,8 +216,8 @@ void Monkey::addControl(QWidget& control, const QString& name, Choices& choices)
         });
     } else if (is<QComboBox>(&control) || is<QTabBar>(&control)) {
         add(1, [=, this, &control] { click(control, pointIn(area)); });
-    } else if (control.focusPolicy() & Qt::ClickFocus) {
-        add(is<QScrollBar>(&control) ? 0.2 : 2, [=, this, &control] { poke(control, pointIn(area)); });
+    } else if (is<QScrollBar>(&control) || control.focusPolicy() & Qt::ClickFocus) {
+        add(is<QScrollBar>(&control) ? 0.2 : 3, [=, this, &control] { poke(control, pointIn(area)); });
     }
 }
 

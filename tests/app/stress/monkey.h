@@ -78,6 +78,7 @@ private:
     QMap<QString, int> visits_;
     int movesMade_ = 0;
     int lastMove_ = 0;
+    int steadiness_ = 1; ///< How many moves in a form come to one on the menus and the toolbar.
 };
 
 } // namespace stress

@@ -61,7 +61,7 @@ void Monkey::poke(QWidget& widget, QPoint point) {
     switch (below(8)) {
     case 0:
     case 1: click(widget, point, Qt::RightButton); break;
-    case 2: drag(widget, point, pointIn(widget.visibleRegion().boundingRect())); break;
+    case 2: drag(widget, point, pointIn(widget.rect())); break;
     case 3:
     case 4: doubleClick(widget, point); break;
     default: click(widget, point);

@@ -17,18 +17,28 @@ int setting(const char* name, int otherwise) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : otherwise;
 }
 
-/// Real message boxes, of which none may report an error by its number: those are the ones that nobody expected.
+/// Real message boxes and notices, of which none may be one that only a fault of the program leads to.
 class WatchfulMessenger : public ui::WindowMessenger {
 public:
     platform::Answer show(const platform::Message& message) override {
-        EXPECT_FALSE(message.text.contains("Chyba číslo")) << message.text.toStdString();
+        watch(message.text);
         return WindowMessenger::show(message);
+    }
+    void noticeAndWait(const QString& text) override {
+        watch(text);
+        WindowMessenger::noticeAndWait(text);
+    }
+
+private:
+    static void watch(const QString& text) {
+        static const QRegularExpression unexpected("Chyba číslo|SQL SELECT|VX_.* Chyba:|Data dictionary");
+        EXPECT_FALSE(text.contains(unexpected)) << text.toStdString();
     }
 };
 
 /// What the monkey is drawn to, from one start of the program to the next.
 constexpr std::array interests{
-    "cmdGEN|cmSOprava|Spustit|Upravit sestavu|Ano",
+    "cmdGEN|cmSOprava|Spustit|Upravit sestavu|sheet|Ano",
     "CmdNew|CmdOprava|CmdSave|CmdDel|Ano",
     "cmdGEN|cmFNova|Nová|Další krok|Ok|OK",
     "Údržba|^Sestavy|Archivace|Obnova|Reindex|Ano",
@@ -71,7 +81,7 @@ protected:
 
 TEST_P(RandomUse, EndsInNoCrashAndNoUnexpectedError) {
     constexpr int movesPerStart = 250;
-    const int moves = setting("DELMARO_MOVES", 300);
+    const int moves = setting("DELMARO_MOVES", movesPerStart);
     const int seed = setting("DELMARO_SEED", 0) + GetParam().seed;
     stress::Monkey monkey(seed);
     for (int start = 0; monkey.movesMade() < moves && !HasFatalFailure(); ++start) {
