@@ -9,7 +9,8 @@ namespace host {
 [[nodiscard]] std::optional<platform::Error> errorOnOpening(const QString& path,
                                                             const table::OpenOptions& options = {});
 
-/// Whether a table and its memo file open, whatever the state of its index and container. Nothing is written.
+/// Whether a table and its memo file open, whatever the state of its index and container. Nothing is written,
+/// except that a transaction which was cut off is taken back.
 [[nodiscard]] bool isSoundTable(const QString& path);
 
 } // namespace host

@@ -7,6 +7,7 @@
 #include "maint/store/store_reindex.h"
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
+#include "sestavy/store/definition_store.h"
 #include "support/testing.h"
 #include "tiny_root.h"
 
@@ -57,6 +58,20 @@ TEST_F(Interruption, AnIndexRebuildLosesNoRowAndWhatItLeavesCanBeRebuilt) {
         root.restart();
         EXPECT_TRUE(root.data.m_TAG_Kontrola() || (!done && maint::rebuildData(root.target, ignoreStep)));
         EXPECT_EQ(root.dataRows(), oldData);
+    });
+}
+
+TEST_F(Interruption, AStoreReindexTakesNothingOverFromASaveThatWasCutOff) {
+    const sestavy::QueryId id("HW", 7);
+    const std::vector<sestavy::SetRow> before{{"A"}, {"B"}};
+    const std::vector<sestavy::SetRow> after{{"C"}, {"D"}};
+    const auto storeOf = [](const TinyRoot& root) { return sestavy::DefinitionStore(root.folder.path("GEN_SEST")); };
+    ASSERT_TRUE(storeOf(model).saveSetRows(id, sestavy::SetKind::Sort, before));
+    support::atEveryFault([&](Fault& fault) {
+        TinyRoot root(&model);
+        fault.during([&] { std::ignore = storeOf(root).saveSetRows(id, sestavy::SetKind::Sort, after); });
+        ASSERT_TRUE(maint::reindexStore(root.context));
+        EXPECT_THAT(storeOf(root).setRows(id, sestavy::SetKind::Sort), AnyOf(before, after));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "maint/store/store_swap.h"
 
 #include "host/file_groups.h"
+#include "host/table_probe.h"
 #include "library/application/recovery.h"
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
@@ -55,7 +56,12 @@ bool withWholeStore(host::Context& context, const std::function<bool()>& work) {
 }
 
 std::optional<Claims> claimTables(host::Context& context) {
-    return claim(context, storeOf(context), files::listFiles(storeOf(context), "*.DBF"));
+    const QStringList names = files::listFiles(storeOf(context), "*.DBF");
+    for (const QString& name : names) {
+        // Opening takes back a save that was cut off. A copy that is made without its journal could not do that.
+        std::ignore = host::isSoundTable(files::join(storeOf(context), name));
+    }
+    return claim(context, storeOf(context), names);
 }
 
 std::vector<QStringList> masksFor(StoreScope scope, const host::Globals& globals) {
