@@ -123,6 +123,10 @@ void TbHlavni::setMemberEnabled(Member member, bool enabled) {
     enable(toolOf(member), enabled);
 }
 
+bool TbHlavni::isMemberEnabled(Member member) const {
+    return isToolEnabled(toolOf(member));
+}
+
 void TbHlavni::disableButtons() {
     for (const ToolKind kind : {ToolKind::Module, ToolKind::Record, ToolKind::Fixed}) {
         enableAll(kind, false);

@@ -24,6 +24,7 @@ public:
     void TlacEnabled(bool lHod, bool lNic = false) override;
     void Tlacitka(bool lHod) override;
     void setMemberEnabled(Member member, bool enabled) override;
+    [[nodiscard]] bool isMemberEnabled(Member member) const override;
     void disableButtons() override;
     void Refresh() override;
 

@@ -22,6 +22,7 @@ public:
     /// Sets every module button whose rule holds.
     virtual void Tlacitka(bool lHod) = 0;
     virtual void setMemberEnabled(Member member, bool enabled) = 0;
+    [[nodiscard]] virtual bool isMemberEnabled(Member member) const = 0;
     /// Disables every command button.
     virtual void disableButtons() = 0;
     /// Renews the colours and the date.

@@ -92,6 +92,19 @@ TEST_F(Toolbar, FollowsTheStateOfTheDataForms) {
     EXPECT_THAT(enabledOf(watched), ElementsAre("cmdHwScan", "cmdHW", "chkLikvi", "CmdGrafy", "CmdExit"));
 }
 
+TEST_F(Toolbar, ADialogOverTheHelpGivesTheArchiveSwitchBack) {
+    ASSERT_TRUE(start());
+    const QStringList before = enabledTools();
+    user().when("Napoveda", [&](ui::Form& help) {
+        library::mform2(desktop(), "dialog").showModal();
+        help.release();
+    });
+    user().when("dialog", [](ui::Form& dialog) { dialog.release(); });
+    press("cmdHelp");
+    user().finish();
+    EXPECT_EQ(enabledTools(), before);
+}
+
 TEST_F(Toolbar, RecordButtonsReachTheActiveFormButOnlyFilterReachesOneOfASet) {
     ASSERT_TRUE(start());
     toolbar().TlacEnabled(true);

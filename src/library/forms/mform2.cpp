@@ -30,6 +30,7 @@ void mform2::Init() {
     Toolbar* toolbar = desktop().toolbar;
     savedToolbar_.emplace(toolbar);
     if (toolbar) {
+        archiveSwitchWasOn_ = toolbar->isMemberEnabled(Member::chkLikvi);
         freezeToolbar(*toolbar);
         toolbar->setMemberEnabled(Member::chkLikvi, false);
     }
@@ -44,10 +45,13 @@ void mform2::Activate() {
 
 void mform2::Destroy() {
     savedToolbar_.reset();
-    // Only the toolbar and this dialog are left.
-    if (Toolbar* toolbar = desktop().toolbar; toolbar && desktop().m_FormCount() <= 2) {
-        toolbar->setMemberEnabled(Member::CmdExit, true);
-        toolbar->setMemberEnabled(Member::chkLikvi, true);
+    if (Toolbar* toolbar = desktop().toolbar) {
+        // Only the toolbar and this dialog are left.
+        const bool isLast = desktop().m_FormCount() <= 2;
+        if (isLast) {
+            toolbar->setMemberEnabled(Member::CmdExit, true);
+        }
+        toolbar->setMemberEnabled(Member::chkLikvi, isLast || archiveSwitchWasOn_);
     }
     destroyControls();
     withSettings([this](WindowSettings& settings) { storePlacement(settings); });

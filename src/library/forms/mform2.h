@@ -32,6 +32,7 @@ protected:
 
 private:
     std::optional<SavedToolbar> savedToolbar_;
+    bool archiveSwitchWasOn_ = false; ///< The toolbar's saved state does not cover it.
 };
 
 /// Leaves only Help and the configuration button of the toolbar on.

@@ -108,7 +108,7 @@ public:
     /// For the platform: every row that is not deleted, by row number, whatever the order, filter and buffer. The
     /// session's open transaction takes part.
     void scan(const std::function<void(RowId, const RecordView&)>& visit) const;
-    /// Changes whenever this process writes to the table or notices that another has.
+    /// Changes whenever this process writes to the table, drops a new row, or notices that another has written.
     [[nodiscard]] std::uint64_t revision() const;
 
     // The current row. An unknown field throws `UnknownName`.

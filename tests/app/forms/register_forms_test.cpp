@@ -82,6 +82,16 @@ TEST_F(Register, ANewComputerGetsTheNextFreeNumberAndWhatWasTyped) {
     EXPECT_EQ(form.Grd1->currentIndex().row(), 23);
 }
 
+TEST_F(Register, ACancelledNewRecordLeavesAListThatWasRenewedMeanwhile) {
+    auto& form = openForm(app, "FrmOsoby");
+    const int rows = form.Grd1->rows().rowCount();
+    click(form, "CmdNew");
+    theirs("CIS_OSOB").replace("TELEFON", "123");
+    form.Refresh();
+    click(form, "CmdEsc");
+    EXPECT_EQ(form.Grd1->rows().rowCount(), rows);
+}
+
 TEST_F(Register, TheSecondSaveOfOneRecordIsToldOfTheConflict) {
     auto& form = openForm(app, "FrmHard");
     click(form, "CmdOprava");

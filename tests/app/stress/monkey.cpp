@@ -111,6 +111,9 @@ void Monkey::move() {
                       << window_->modalForm()->name().toStdString();
         leave_();
     } else if (!form || below(form->isModalForm() ? 2 * steadiness_ : steadiness_) == 0) {
+        if (window_->forms().empty()) {
+            onBareWindow();
+        }
         choose(mainWindow, inMainWindow());
     } else {
         ++visits_[form->name()];

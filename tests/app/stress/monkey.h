@@ -28,6 +28,9 @@ public:
     /// It hardly tires of the controls and menu entries whose names or captions match. That is what takes it deep.
     void setFavourites(const QString& pattern) { favourites_.setPattern(pattern); }
 
+    /// Called before each move that finds the main window without a form.
+    std::function<void()> onBareWindow = [] {};
+
     [[nodiscard]] int movesMade() const { return movesMade_; }
     /// The number of moves that were made in each form.
     [[nodiscard]] const QMap<QString, int>& visits() const { return visits_; }

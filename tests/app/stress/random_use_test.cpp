@@ -47,6 +47,18 @@ constexpr std::array interests{
     "Program|CmdKonf|Číselníky|QTabBar",
 };
 
+/// In whatever order the forms came and went, they have given everything back.
+void expectAtRest(app::Program& program) {
+    const QStringList expected{"CmdExit", "cmdHW", "cmdHelp", "CmdKonf", "chkLikvi"};
+    for (const product::ToolDescription& member : product::toolbarMembers()) {
+        const bool enabled = program.toolbar().isToolEnabled(member.tool);
+        EXPECT_TRUE(enabled || !expected.contains(member.name)) << member.name << " is still off";
+        EXPECT_FALSE(enabled && member.kind == product::ToolKind::Record) << member.name << " is still on";
+    }
+    EXPECT_FALSE(program.desktop().context.globals.lObnova);
+    EXPECT_EQ(program.desktop().context.data.transactionLevel(), 0);
+}
+
 struct Sitting {
     const char* name;
     host::Variant variant;
@@ -72,6 +84,7 @@ protected:
         ui::MainWindow& window = program.desktop().window;
         messenger.setWindow(window);
         monkey.sitAt(window, moves, [&] { program.application().end(); });
+        monkey.onBareWindow = [&] { expectAtRest(program); };
         ASSERT_EQ(program.run(), EXIT_SUCCESS);
     }
 

@@ -121,6 +121,16 @@ TEST_F(ReportWindows, TheDesignerSavesWhatTheUserChanged) {
     EXPECT_EQ(stored("cena * 2").type, report::ObjectType::Field);
 }
 
+TEST_F(ReportWindows, TheDesignerSaysWhyItsLayoutHasNoPreview) {
+    using report::BandKind;
+    layout = report::Layout::withBands({Object::band(BandKind::PageHeader, 200'000), Object::band(BandKind::Detail, 2000)});
+    report::saveLayout(layout, folder.path("LIST"));
+    user.clickIn("Designer", "Náhled");
+    user.clickIn("Designer", "Zpět");
+    EXPECT_FALSE(design());
+    EXPECT_THAT(messenger.texts(), testing::ElementsAre(support::Says("nenechávají na stránce místo")));
+}
+
 TEST_F(ReportWindows, TheDesignerRefusesABadExpressionAndDiscardsOnRequest) {
     const QByteArray before = folder.read("LIST.FRX");
     messenger.answers = {platform::Answer::Cancel, platform::Answer::No};

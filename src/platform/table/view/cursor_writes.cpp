@@ -222,6 +222,10 @@ SaveResult Cursor::saveChanges(bool force) {
 
 void Cursor::revertChanges() {
     const Position current = position();
+    // A list of positions may hold a new row that goes now.
+    if (std::ranges::any_of(state_->buffer, [](const auto& entry) { return !entry.second.original; })) {
+        ++state_->table->storage().shared().revision;
+    }
     state_->buffer.clear();
     state_->stand(current);
 }

@@ -72,7 +72,7 @@ private:
         row->addWidget(button("Nový úda\\<j", addField, "Přidání položky nebo výrazu do vybraného pásma"));
         row->addWidget(remove_);
         row->addStretch();
-        row->addWidget(button("N\\<áhled", [this] { previewReport(mainWindow(), editor_.layout(), source_); }));
+        row->addWidget(button("N\\<áhled", [this] { preview(); }));
         row->addWidget(button(
             "\\<Uložit", [this] { saveAndClose(); }, "Uložení sestavy a ukončení návrháře"));
         row->addWidget(leave);
@@ -99,6 +99,16 @@ private:
         editor_.remove();
         sheet_->setFocus();
         refresh();
+    }
+
+    /// A layout in the making may well fail on some page, and that must not put the unsaved work at risk.
+    void preview() {
+        platform::ErrorHandling& errors = mainWindow().errors();
+        const auto explaining = errors.install([this](const platform::ErrorReport& report) {
+            messenger_.warn(report.error.text(), windowTitle());
+            return platform::Recovery::GoOn;
+        });
+        errors.guard(name(), [this] { previewReport(mainWindow(), editor_.layout(), source_); });
     }
 
     bool save() {
