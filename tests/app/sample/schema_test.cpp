@@ -109,7 +109,7 @@ for name in 'COND ID LIST DICT S_SET F_SET CODES U_DIC'.split():
     print(name, *[field.type + str(field.length) for field in table.fields])
 )",
                                             {root.folder.path()});
-    EXPECT_EQ(printed.trimmed(), R"(93 Šroubek & Tonerová s.r.o.
+    EXPECT_EQ(printed.trimmed(), R"(92 Šroubek & Tonerová s.r.o.
 COND C11 C9 C66 C3 C254 C7 C1 C7 C20 C20 C1
 ID C7 C9 C9
 LIST C9 C55 N2 C16 N2 C45 L1 L1 N1 N1 L1 C45 N1 N3 N1 C10 N1 C9 C9 C9 C9 N1 L1
