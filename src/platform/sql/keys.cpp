@@ -1,8 +1,9 @@
 #include "platform/sql/keys.h"
 
+#include "platform/text/code_page.h"
 #include "platform/text/strings.h"
 
-#include <cstring>
+#include <span>
 #include <utility>
 
 namespace sql {
@@ -12,19 +13,31 @@ std::uint32_t hashOf(std::string_view key) {
     return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
 }
 
+template <typename Number>
+void appendBytesOf(Number number, std::string& bytes) {
+    bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
 } // namespace
 
 EqualityKey::EqualityKey(const text::Comparison& comparison)
     : collation_(comparison.caseExact ? text::Collation::Machine : comparison.collation) {}
 
 void EqualityKey::add(const text::Datum& datum, text::Type type) {
-    const text::Datum trimmed{text::rtrimBytes(datum.text), datum.number};
-    const text::Shape shape{type, static_cast<int>(trimmed.text.size())};
+    if (type != text::Type::Text) {
+        appendBytesOf(datum.number + 0.0, bytes_); // Adding zero turns -0 into 0.
+        return;
+    }
+    const std::string_view trimmed = text::rtrimBytes(datum.text);
     // The length goes first, or "AB", "C" would be the same as "A", "BC".
-    const std::size_t start = bytes_.size();
-    bytes_.resize(start + sizeof shape.width + text::sortKeySize(shape, collation_));
-    std::memcpy(bytes_.data() + start, &shape.width, sizeof shape.width);
-    text::writeSortKey(trimmed, shape, collation_, bytes_.data() + start + sizeof shape.width);
+    appendBytesOf(static_cast<std::uint32_t>(trimmed.size()), bytes_);
+    bytes_ += trimmed;
+    if (collation_ == text::Collation::Czech) {
+        const text::ByteMap& upper = text::upperCase();
+        for (char& byte : std::span(bytes_).last(trimmed.size())) {
+            byte = static_cast<char>(upper[static_cast<unsigned char>(byte)]);
+        }
+    }
 }
 
 std::uint32_t KeySet::insert(std::string_view key) {

@@ -77,8 +77,11 @@ void Result::sort() {
 
 void Result::forEachRow(const std::function<void(std::span<const text::Datum>)>& visit) const {
     std::vector<text::Datum> values(types_.size());
-    for (const std::uint32_t row : order_) {
-        rows_.read(row, values);
+    // Sorted rows lie all over memory, and waiting for each in turn would take longer than handing it over.
+    constexpr std::size_t lookAhead = 8;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        rows_.prefetch(order_[std::min(i + lookAhead, order_.size() - 1)]);
+        rows_.read(order_[i], values);
         visit(values);
     }
 }

@@ -59,4 +59,11 @@ void RowStore::read(std::uint32_t row, std::span<text::Datum> values) const {
     }
 }
 
+void RowStore::prefetch(std::uint32_t row) const {
+    constexpr std::size_t cacheLine = 64;
+    for (std::size_t offset = 0; offset < bytesPerRow_; offset += cacheLine) {
+        __builtin_prefetch(&bytes_.view()[row * bytesPerRow_ + offset]);
+    }
+}
+
 } // namespace sql

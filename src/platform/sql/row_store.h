@@ -28,6 +28,8 @@ public:
     /// A text stays valid until the store changes.
     [[nodiscard]] text::Datum read(std::uint32_t row, std::size_t column) const;
     void read(std::uint32_t row, std::span<text::Datum> values) const;
+    /// Asks the processor to fetch a row that will be read soon.
+    void prefetch(std::uint32_t row) const;
 
 private:
     enum class Storage { Number, Text, Memo };

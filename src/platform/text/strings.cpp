@@ -1,7 +1,9 @@
 #include "platform/text/strings.h"
 
+#include <QtEndian>
+
 #include <algorithm>
-#include <cstring>
+#include <bit>
 
 namespace text {
 namespace {
@@ -33,10 +35,13 @@ QString alltrim(QStringView text) {
 std::string_view rtrimBytes(std::string_view bytes) {
     // Fields are mostly padding, so it is taken off a machine word at a time.
     constexpr std::size_t word = 8;
+    constexpr quint64 blanks = 0x2020'2020'2020'2020;
     const char* const data = bytes.data();
     std::size_t size = bytes.size();
-    while (size >= word && std::memcmp(data + size - word, "        ", word) == 0) {
-        size -= word;
+    for (; size >= word; size -= word) {
+        if (const quint64 others = qFromLittleEndian<quint64>(data + size - word) ^ blanks; others != 0) {
+            return {data, size - std::countl_zero(others) / 8};
+        }
     }
     while (size > 0 && data[size - 1] == ' ') {
         --size;

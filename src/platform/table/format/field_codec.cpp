@@ -43,6 +43,25 @@ double finiteOrZero(double number) {
     return std::isfinite(number) ? number : 0;
 }
 
+/// Nearly every stored number is a few digits and a point. Those are one exact division, which filters feel.
+double readDecimal(std::string_view bytes) {
+    constexpr std::size_t exactDigits = 15;
+    const std::string_view digits = bytes.substr(std::min(bytes.find_first_not_of(' '), bytes.size()));
+    qint64 units = 0;
+    qint64 scale = 0;
+    for (const char c : digits) {
+        if (c >= '0' && c <= '9' && digits.size() <= exactDigits) {
+            units = units * 10 + (c - '0');
+            scale *= 10;
+        } else if (c == '.' && scale == 0) {
+            scale = 1;
+        } else {
+            return finiteOrZero(readWritten<double>(digits));
+        }
+    }
+    return static_cast<double>(units) / static_cast<double>(std::max<qint64>(scale, 1));
+}
+
 double readDate(std::string_view bytes) {
     const int digits = readWritten<int>(bytes);
     const QDate date(digits / 10'000, digits / 100 % 100, digits % 100);
@@ -121,7 +140,7 @@ text::Datum RecordView::read(const Field& field, std::string& memoText) const {
     switch (field.type) {
     case FieldType::Character: return {bytesOf(field, bytes)};
     case FieldType::Numeric:
-    case FieldType::Float: return {{}, finiteOrZero(readWritten<double>(bytesOf(field, bytes)))};
+    case FieldType::Float: return {{}, readDecimal(bytesOf(field, bytes))};
     case FieldType::Integer: return {{}, static_cast<double>(qFromLittleEndian<qint32>(at))};
     case FieldType::Double: return {{}, finiteOrZero(qFromLittleEndian<double>(at))};
     case FieldType::Currency: return {{}, static_cast<double>(qFromLittleEndian<qint64>(at)) / currencyUnits};
