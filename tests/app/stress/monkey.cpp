@@ -5,7 +5,10 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -60,7 +63,11 @@ QRect filledArea(const QAbstractItemView& view) {
 Monkey::Monkey(unsigned seed) : dice_(seed) {
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, [this] { act(); });
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &timer_, [this] {
+    // Work that handles events now and then takes no input meanwhile. Its loop is awake, and never about to block.
+    const QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
+    QObject::connect(events, &QAbstractEventDispatcher::awake, &timer_, [this] { programWaits_ = false; });
+    QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, &timer_, [this] {
+        programWaits_ = true;
         if (!timer_.isActive()) {
             timer_.start(1);
         }
@@ -77,7 +84,7 @@ void Monkey::sitAt(ui::MainWindow& window, int moves, std::function<void()> leav
 
 void Monkey::act() {
     QWidget* dialog = QApplication::activeModalWidget();
-    if (!window_) {
+    if (!window_ || !programWaits_) {
         return;
     }
     if (dialog && !is<QMessageBox>(dialog)) {

@@ -79,6 +79,7 @@ private:
     QRegularExpression favourites_;
     QMap<QString, int> tries_;
     QMap<QString, int> visits_;
+    bool programWaits_ = false;
     int movesMade_ = 0;
     int lastMove_ = 0;
     int steadiness_ = 1; ///< How many moves in a form come to one on the menus and the toolbar.

@@ -1,19 +1,45 @@
 #include "app/stress/monkey.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
 namespace stress {
 namespace {
 
-constexpr Qt::Key plainKeys[]{
-    Qt::Key_Tab,  Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Return, Qt::Key_Space,     Qt::Key_Escape,
-    Qt::Key_Up,   Qt::Key_Down,     Qt::Key_Down,    Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Home,      Qt::Key_End,
-    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Insert,  Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Menu};
+constexpr Qt::Key plainKeys[]{Qt::Key_Tab,      Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return,    Qt::Key_Return,
+                              Qt::Key_Space,    Qt::Key_Escape, Qt::Key_Up,      Qt::Key_Down,      Qt::Key_Down,
+                              Qt::Key_Left,     Qt::Key_Right,  Qt::Key_Home,    Qt::Key_End,       Qt::Key_PageUp,
+                              Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_Delete,  Qt::Key_Backspace, Qt::Key_Menu};
 
 constexpr const char* texts[]{
-    "", "1", "0", "7", "-5", "12,5", "3.25", "99999999999999999999", "01.02.2020", "31.02.2021", "31129999", "a", "N",
-    "HW000003", "Žluťoučký kůň", "  x ", "ch", "'", "\"]'[", "*?", "%1 &b <i>", "(", "1+", "€Ω", "CISLO", "HARDWARE.CENA>5",
+    "",
+    "1",
+    "0",
+    "7",
+    "-5",
+    "12,5",
+    "3.25",
+    "99999999999999999999",
+    "01.02.2020",
+    "31.02.2021",
+    "31129999",
+    "a",
+    "N",
+    "HW000003",
+    "Žluťoučký kůň",
+    "  x ",
+    "ch",
+    "'",
+    "\"]'[",
+    "*?",
+    "%1 &b <i>",
+    "(",
+    "1+",
+    "€Ω",
+    "CISLO",
+    "HARDWARE.CENA>5",
     "Příliš dlouhý text, který se do žádného z krátkých údajů nevejde, a přece jej někdo celý napíše"};
 
 /// A place for the mouse that outlives the widget.

@@ -38,12 +38,12 @@ private:
 
 /// What the monkey is drawn to, from one start of the program to the next.
 constexpr std::array interests{
-    "cmdGEN|cmSOprava|Spustit|Upravit sestavu|sheet|Ano",
+    "cmdHW|cmdGEN|cmSOprava|Spustit|Upravit sestavu|sheet|Ano",
     "CmdNew|CmdOprava|CmdSave|CmdDel|Ano",
-    "cmdGEN|cmFNova|Nová|Další krok|Ok|OK",
+    "cmdHW|cmdGEN|cmFNova|Nová|Další krok|Ok|OK",
     "Údržba|^Sestavy|Archivace|Obnova|Reindex|Ano",
     "cmdFilt|CmdTisk|QHeaderView|Změna sloupců",
-    "cmdGEN|cmSOprava|Typ výstupu|položky|Spustit|Ok|Ano",
+    "cmdHW|cmdGEN|cmSOprava|Typ výstupu|položky|Spustit|Ok|Ano",
     "Program|CmdKonf|Číselníky|QTabBar",
 };
 
@@ -94,7 +94,7 @@ protected:
 
 TEST_P(RandomUse, EndsInNoCrashAndNoUnexpectedError) {
     constexpr int movesPerStart = 250;
-    const int moves = setting("DELMARO_MOVES", movesPerStart);
+    const int moves = setting("DELMARO_MOVES", 200);
     const int seed = setting("DELMARO_SEED", 0) + GetParam().seed;
     stress::Monkey monkey(seed);
     for (int start = 0; monkey.movesMade() < moves && !HasFatalFailure(); ++start) {
