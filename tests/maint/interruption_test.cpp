@@ -61,6 +61,21 @@ TEST_F(Interruption, AnIndexRebuildLosesNoRowAndWhatItLeavesCanBeRebuilt) {
     });
 }
 
+TEST_F(Interruption, ADataRebuildTakesNothingOverFromATransactionThatWasCutOff) {
+    support::atEveryFault([&](Fault& fault) {
+        TinyRoot root(&model);
+        const auto error = fault.during([&] {
+            table::DataSession station;
+            table::Transaction transaction(station);
+            station.open(root.folder.path("DATA/HARDWARE")).remove();
+            station.open(root.folder.path("DATA/SETUP")).remove();
+            transaction.commit();
+        });
+        ASSERT_TRUE(maint::rebuildData(root.target, ignoreStep));
+        EXPECT_EQ(root.dataRows().size(), oldData.size() - (error ? 0 : 2));
+    });
+}
+
 TEST_F(Interruption, AStoreReindexTakesNothingOverFromASaveThatWasCutOff) {
     const sestavy::QueryId id("HW", 7);
     const std::vector<sestavy::SetRow> before{{"A"}, {"B"}};

@@ -121,10 +121,4 @@ void createContainer(const QString& folder, host::Variant variant, const QString
     container.save();
 }
 
-void createEmptyTables(const QString& folder, host::Variant variant) {
-    for (const auto& table : tableNames(variant)) {
-        table::createTable(table::tablePath(files::join(folder, table)), definitionOf(table, variant));
-    }
-}
-
 } // namespace sample

@@ -30,7 +30,5 @@ namespace sample {
 
 /// Creates or replaces the container, which lists the tables and holds the captions of their fields.
 void createContainer(const QString& folder, host::Variant variant, const QStringList& tables);
-/// Creates or replaces every table, empty and with its tags.
-void createEmptyTables(const QString& folder, host::Variant variant);
 
 } // namespace sample

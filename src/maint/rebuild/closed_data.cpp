@@ -1,5 +1,6 @@
 #include "maint/rebuild/closed_data.h"
 
+#include "host/table_probe.h"
 #include "library/application/recovery.h"
 #include "platform/files/disk.h"
 
@@ -23,6 +24,13 @@ bool recoverLeftovers(const Register& target) {
            library::recoverCodeLists(target.context, target.data);
 }
 
+/// Opening a table takes back a save that was cut off. A copy that is made without its journal could not do that.
+void settleTables(const host::Globals& globals) {
+    for (const QString& name : globals.SouDbf()) {
+        std::ignore = host::isSoundTable(globals.inData(name));
+    }
+}
+
 } // namespace
 
 bool withDataClosed(const Register& target, const std::function<bool()>& work) {
@@ -42,6 +50,7 @@ bool withDataClosed(const Register& target, const std::function<bool()>& work) {
         if (!recoverLeftovers(target)) {
             throw platform::Unwind{platform::Recovery::Abandon};
         }
+        settleTables(context.globals);
         done = context.succeeds("Udrzba", work);
     }
     context.messenger.clearNotice();

@@ -84,7 +84,7 @@ TEST_P(RegisterTables, OpenThroughTheirContainerAndEveryTagGivesAnOrder) {
 }
 
 TEST_P(RegisterTables, RefuseANumberThatThePlantAlreadyUses) {
-    sample::createEmptyTables(root.context.globals.Path, GetParam());
+    table::createTable(root.folder.path("DATA/CIS_UMIS"), sample::definitionOf("CIS_UMIS", GetParam()));
     auto& places = root.data("CIS_UMIS");
     const auto add = [&](const char* plant) {
         table::Assignments row{{"CISLO", "A101"}};
