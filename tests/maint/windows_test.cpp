@@ -88,8 +88,8 @@ TEST_F(Maintenance, TheRebuildWindowsArePaintedAtEveryStep) {
 }
 
 TEST_F(Maintenance, ForeignTablesAreAdoptedWithEveryRow) {
-    writeForeign("DATA/CIS_VYR", "MESTO C(20); NAZEV C(30); CIZI N(3,0)",
-                 "[('Třebíč', 'Žluťoučký', 1), ('Brno', 'Stejný', 2), ('Aš', 'Stejný', 3)]");
+    writeForeign("DATA/CIS_VYR", "MESTO C(120); NAZEV C(30); CIZI N(3,0)",
+                 "[('Třebíč' * 20, 'Žluťoučký', 1), ('Brno', 'Stejný', 2), ('Aš', 'Stejný', 3)]");
     folder.write("DATA/CIS_VYR.CDX", "a foreign index");
     files::removeFile(folder.path("DATA/DELMARO.DBC"));
     writeForeign("GEN_SEST/VX_ID", "ID_VALUE C(7)", "[('0004711',)]");
@@ -97,7 +97,8 @@ TEST_F(Maintenance, ForeignTablesAreAdoptedWithEveryRow) {
     ASSERT_TRUE(start());
     EXPECT_EQ(rowsOf("DATA/CIS_VYR"), 3);
     EXPECT_TRUE(data("CIS_VYR").seekIn("NAZEV", "Žluťoučký"));
-    EXPECT_EQ(data("CIS_VYR").text("MESTO"), "Třebíč");
+    EXPECT_EQ(data("CIS_VYR").text("MESTO"), QString("Třebíč").repeated(20));
+    EXPECT_EQ(data("CIS_VYR").integer("CIZI"), 1);
 
     const int dictionaryRows = rowsOf("GEN_SEST/VX_DICT");
     folder.write("GEN_SEST/VX_DICT.CDX", "a foreign index");

@@ -47,6 +47,28 @@ void ensureTags(const QString& path, const table::TableDefinition& definition) {
     }
 }
 
+/// Our fields, widened and added to wherever a table of another writer holds more: a repair must lose nothing.
+table::Schema withRoomFor(const table::Schema& ours, const table::Schema& theirs) {
+    using enum table::FieldType;
+    const auto wholeDigits = [](const table::Field& field) {
+        return field.width - (field.decimals > 0 ? field.decimals + 1 : 0);
+    };
+    std::vector<table::Field> fields = ours.fields();
+    for (const table::Field& other : theirs) {
+        const auto index = ours.find(other.name);
+        table::Field& field =
+            index ? fields[*index] : fields.emplace_back(table::Field::forShape(other.name, other.shape()));
+        if (field.type == Character && other.type == Character) {
+            field.width = std::max(field.width, other.width);
+        } else if (field.type == Numeric && other.type == Numeric) {
+            const int decimals = std::max(field.decimals, other.decimals);
+            const int width = std::max(wholeDigits(field), wholeDigits(other)) + (decimals > 0 ? decimals + 1 : 0);
+            field = table::Field::forShape(field.name, {text::Type::Number, width, decimals});
+        }
+    }
+    return fields;
+}
+
 int liveRowsOf(const QString& path, const table::OpenOptions& options) {
     return table::DataSession().open(path, options).count();
 }
@@ -135,10 +157,12 @@ void SampleRegister::u_ObnovData(const QString& source, const platform::Progress
     sample::createContainer(globals_.Path, globals_.variant, globals_.SouNaz);
     for (const QString& name : globals_.SouDbf()) {
         const QString path = globals_.inData(name);
-        table::createTable(path, sample::definitionOf(files::stemOf(name), globals_.variant));
         table::DataSession session;
         const table::Cursor& old =
             session.open(files::join(source, name), {.alias = "OLD", .readOnly = true, .bare = true});
+        table::TableDefinition definition = sample::definitionOf(files::stemOf(name), globals_.variant);
+        definition.schema = withRoomFor(definition.schema, old.schema());
+        table::createTable(path, std::move(definition));
         session.open(path, {.exclusive = true}).appendFrom(old, progress);
     }
 }
