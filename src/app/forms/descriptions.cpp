@@ -16,7 +16,8 @@ constexpr auto documentColumns = "CISLO NAZEV KUSY";
 constexpr auto linkColumns = "VAZBA VAZBANAZEV KUSY";
 constexpr auto computerColumns = "CISLO NAZEVPC OSOBA IP OS";
 constexpr auto accessoryColumns = "POMOC CISLO ZAVOD NAZEV TYPNAZ OSOBA IC VC DATUM CENA";
-constexpr auto placedTables = "HARDWARE PRISLUSE PRIS_LAN PRIS_VOL DOKUMENT SITE POZADAV SOFT_PRI SOFTWARE OPR_HW OPR_SW OPR_PR OPR_LN";
+constexpr auto placedTables =
+    "HARDWARE PRISLUSE PRIS_LAN PRIS_VOL DOKUMENT SITE POZADAV SOFT_PRI SOFTWARE OPR_HW OPR_SW OPR_PR OPR_LN";
 constexpr auto basics = "\\<Zákl. údaje";
 
 DetailPage purchase() {

@@ -42,7 +42,8 @@ void NastTisk::offerColumns() {
     const auto listed = std::ssize(columns_);
     if (const auto* form = dynamic_cast<const PrintableForm*>(&owner_)) {
         for (const library::GridColumn& column : form->printable) {
-            if (std::ranges::none_of(columns_, [&](const auto& known) { return text::sameName(known.source, column.source); })) {
+            if (std::ranges::none_of(columns_,
+                                     [&](const auto& known) { return text::sameName(known.source, column.source); })) {
                 columns_.push_back(column);
             }
         }

@@ -8,7 +8,8 @@ bool showOrPrint(ui::MainWindow& window, Device device, const Printout& printout
     if (device == Device::Screen) {
         ui::previewReport(window, printout.layout, printout.source, printout.title);
     } else if (device == Device::Printer) {
-        ui::printReport(window, printout.layout, printout.source, {.askForPrinter = false, .title = printout.title, .printer = printer});
+        ui::printReport(window, printout.layout, printout.source,
+                        {.askForPrinter = false, .title = printout.title, .printer = printer});
     }
     return describe(device).exportType == nullptr;
 }

@@ -48,6 +48,7 @@ struct Printout {
 
 /// Previews the report, or prints it without asking, on `printer` or else on the current one. False for a device that
 /// is a file.
-[[nodiscard]] bool showOrPrint(ui::MainWindow& window, Device device, const Printout& printout, QPrinter* printer = nullptr);
+[[nodiscard]] bool showOrPrint(ui::MainWindow& window, Device device, const Printout& printout,
+                               QPrinter* printer = nullptr);
 
 } // namespace library

@@ -32,8 +32,8 @@ void packCabinet(const QString& cabinet, const std::vector<CabinetMember>& membe
 /// Unpacks every member into `folder`, making it and its subfolders as needed and replacing files of the same names.
 /// Returns the members' names, with "/". The archive is only read.
 ///
-/// The whole archive is tried out first, so nothing has been written when it throws `DamagedCabinet`, or `BadPath` for a
-/// name that is absolute or leads out of the folder. After that, each file is replaced atomically, one by one.
+/// The whole archive is tried out first, so nothing has been written when it throws `DamagedCabinet`, or `BadPath` for
+/// a name that is absolute or leads out of the folder. After that, each file is replaced atomically, one by one.
 QStringList unpackCabinet(const QString& cabinet, const QString& folder, const CabinetProgress& progress = {});
 
 } // namespace files

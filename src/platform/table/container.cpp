@@ -17,7 +17,8 @@ constexpr qint64 largestFile = 64 << 20;
 
 template <typename Contents>
 Contents load(const QString& path, QByteArrayView signature) {
-    auto contents = files::sizeOf(path) <= largestFile ? unseal<Contents>(signature, files::readAll(path)) : std::nullopt;
+    auto contents =
+        files::sizeOf(path) <= largestFile ? unseal<Contents>(signature, files::readAll(path)) : std::nullopt;
     if (!contents) {
         throw Error(platform::DamagedContainer, path);
     }
@@ -25,7 +26,8 @@ Contents load(const QString& path, QByteArrayView signature) {
 }
 
 QString textKey(const QString& table, const QString& field, Container::Property property) {
-    return QString(table + '.' + field).toUpper() + (property == Container::Property::Caption ? ".Caption" : ".Comment");
+    return QString(table + '.' + field).toUpper() +
+           (property == Container::Property::Caption ? ".Caption" : ".Comment");
 }
 
 } // namespace

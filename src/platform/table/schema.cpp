@@ -66,7 +66,8 @@ Field Field::forShape(const QString& name, const text::Shape& shape) {
                                                        : Field{name, FieldType::Character, std::max(shape.width, 1)};
     case text::Type::Number: {
         const int decimals = std::clamp(shape.decimals, 0, longestNumber - 2);
-        return {name, FieldType::Numeric, std::clamp(shape.width, decimals ? decimals + 2 : 1, longestNumber), decimals};
+        return {name, FieldType::Numeric, std::clamp(shape.width, decimals ? decimals + 2 : 1, longestNumber),
+                decimals};
     }
     case text::Type::Logical: return {name, FieldType::Logical};
     case text::Type::Date: return {name, FieldType::Date};
@@ -115,8 +116,9 @@ Schema Schema::stored(std::vector<Field> fields, int recordSize) {
 }
 
 std::optional<int> Schema::find(QStringView name) const {
-    const auto found = std::ranges::find_if(
-        fields_, [&](const Field& field) { return field.name.size() == name.size() && text::sameName(field.name, name); });
+    const auto found = std::ranges::find_if(fields_, [&](const Field& field) {
+        return field.name.size() == name.size() && text::sameName(field.name, name);
+    });
     return found == fields_.end() ? std::nullopt : std::optional(static_cast<int>(found - fields_.begin()));
 }
 

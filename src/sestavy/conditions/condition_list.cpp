@@ -60,8 +60,9 @@ std::optional<Conditions> conditionsForRun(Generator& generator, const QueryId& 
             continue;
         }
         generator.messenger.notice(
-            nAsk_later_sum == 1 ? "Vložte chybějící hodnotu."
-                                : QString("Vložte chybějící hodnotu %1 z %2.").arg(++nAsk_later_num).arg(nAsk_later_sum));
+            nAsk_later_sum == 1
+                ? "Vložte chybějící hodnotu."
+                : QString("Vložte chybějící hodnotu %1 z %2.").arg(++nAsk_later_num).arg(nAsk_later_sum));
         if (!generator.managerWindows.askValue(*conditions, row)) {
             return std::nullopt;
         }

@@ -112,7 +112,8 @@ QString valueText(const Condition& condition, FieldKind type) {
 } // namespace
 
 QString VX_SAY_C(const Condition& condition) {
-    const bool isContainment = condition.code >= OperatorCode::Contains && condition.code <= OperatorCode::NotContainedIn;
+    const bool isContainment =
+        condition.code >= OperatorCode::Contains && condition.code <= OperatorCode::NotContainedIn;
     if (!isContainment && condition.left.trimmed().isEmpty()) {
         return {};
     }

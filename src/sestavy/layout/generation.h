@@ -18,9 +18,9 @@ struct FieldPlace {
 
 struct LayoutRequest {
     OutputType cOutput_type = OutputType::Report;
-    QString cReptFormFullName;          ///< The layout's path without its extension.
-    FieldSet aFld_spec; ///< Row n describes column n of the result.
-    bool Sest_Sirka = false;            ///< Landscape.
+    QString cReptFormFullName; ///< The layout's path without its extension.
+    FieldSet aFld_spec;        ///< Row n describes column n of the result.
+    bool Sest_Sirka = false;   ///< Landscape.
     DetailSummary detailSummary;
     /// Finds a field of `detailSummary` by its id, and tells the user when it is missing.
     std::function<FieldPlace(const QString& cFld_id)> placeOf;

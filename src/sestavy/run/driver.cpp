@@ -38,8 +38,9 @@ RunContext contextFor(Generator& generator, const QueryRow& report, const QueryI
                    .cQueryTitle = report.title,
                    .VybFiltr = VybFiltr,
                    .cOutput_type = report.outputType(),
-                   .cOutputFileName = report.outputName.isEmpty() ? defaultOutputName(generator.context.globals.PathTisk)
-                                                                  : report.outputName,
+                   .cOutputFileName = report.outputName.isEmpty()
+                                          ? defaultOutputName(generator.context.globals.PathTisk)
+                                          : report.outputName,
                    .lB_browse = report.browse,
                    .lB_unique = report.unique,
                    .lFirstEject = report.eject};

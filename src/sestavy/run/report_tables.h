@@ -10,7 +10,7 @@ namespace sestavy {
 /// What a run reads, and how that is tied together.
 struct ReportTables {
     Join join;
-    QStringList withBlankRow;   ///< The lookup tables among `join.cFile_list`; none in a query of one table.
+    QStringList withBlankRow; ///< The lookup tables among `join.cFile_list`; none in a query of one table.
 };
 
 /// Finds the tables of the output, sort and condition fields, and joins them by the rules of the host's variant.

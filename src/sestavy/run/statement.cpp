@@ -107,8 +107,10 @@ QString Statement::listing(const QString& cQueryTitle) const {
     const auto section = [&](const QString& heading, const QStringList& content) {
         lines += QStringList{"", heading, ""} + content;
     };
-    section("---------The field list (SELECT clause)---------------------------------", QSECTION(fields.join(", "), 72));
-    section("---------The file list (FROM clause)------------------------------------", QSECTION(tables.join(", "), 72));
+    section("---------The field list (SELECT clause)---------------------------------",
+            QSECTION(fields.join(", "), 72));
+    section("---------The file list (FROM clause)------------------------------------",
+            QSECTION(tables.join(", "), 72));
     section("---------The filter condition (WHERE clause)----------------------------", QSECTION(filter, 72));
     section("---------The join condition (WHERE clause)------------------------------",
             QSECTION(join.isEmpty() ? "(none)" : join.join(" .AND. "), 76));

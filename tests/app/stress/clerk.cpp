@@ -13,7 +13,8 @@ void require(bool holds, const QString& otherwise) {
 }
 
 const app::FormDescription& computerForm() {
-    return *std::ranges::find_if(app::formDescriptions(), [](const auto& form) { return qstrcmp(form.table, "HARDWARE") == 0; });
+    return *std::ranges::find_if(app::formDescriptions(),
+                                 [](const auto& form) { return qstrcmp(form.table, "HARDWARE") == 0; });
 }
 
 } // namespace

@@ -96,7 +96,8 @@ TEST_F(Files, ReplacingRefusesNeitherOtherReplacersNorLeavesAClaimOnALostFile) {
     EXPECT_EQ(rival.wait(), 0);
 
     support::ChildProcess replacer([&] {
-        while (errorNumberOf([&] { writeAll(path, "new"); }) != platform::BadPath) {}
+        while (errorNumberOf([&] { writeAll(path, "new"); }) != platform::BadPath) {
+        }
         return 1;
     });
     for (int round = 0; round < 2000; ++round) {

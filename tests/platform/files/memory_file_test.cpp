@@ -31,7 +31,8 @@ TEST(MemoryFile, SavesByPrefixAndLoadsByName) {
 
 TEST(MemoryFile, ReadsTheClassicLayoutWithItsLeftoverBytes) {
     const support::TempFolder folder;
-    folder.write("OLD.FIL", QByteArray("I_FILPOP\0xx\xC3junk\4\0", 18) + QByteArray(14, 'j') + QByteArray("S\xED\x9D\0\x1A", 5));
+    folder.write("OLD.FIL",
+                 QByteArray("I_FILPOP\0xx\xC3junk\4\0", 18) + QByteArray(14, 'j') + QByteArray("S\xED\x9D\0\x1A", 5));
     EXPECT_EQ(loadVariables(folder.path("OLD.FIL")), (Variables{{"I_FILPOP", "Síť"}}));
 }
 

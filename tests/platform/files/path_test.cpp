@@ -55,9 +55,15 @@ TEST(Paths, AreTakenApart) {
 
 TEST(Paths, MatchMasks) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"účty.dbf", "ÚČ*.DBF", true}, {"A.DBF.BAK", "*.DBF", false}, {"A.DBF.DBF", "*.DBF", true},
-        {"README", "*.*", true},       {"README", "README.*", true},  {"AB", "A?", true},
-        {"A", "A?", false},            {"A[1].X", "A[1].*", true},    {"A", "", false},
+        {"účty.dbf", "ÚČ*.DBF", true},
+        {"A.DBF.BAK", "*.DBF", false},
+        {"A.DBF.DBF", "*.DBF", true},
+        {"README", "*.*", true},
+        {"README", "README.*", true},
+        {"AB", "A?", true},
+        {"A", "A?", false},
+        {"A[1].X", "A[1].*", true},
+        {"A", "", false},
     };
     for (const auto& [name, mask, matches] : cases) {
         EXPECT_EQ(matchesMask(name, mask), matches) << name << " against " << mask;

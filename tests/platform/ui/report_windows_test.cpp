@@ -123,7 +123,8 @@ TEST_F(ReportWindows, TheDesignerSavesWhatTheUserChanged) {
 
 TEST_F(ReportWindows, TheDesignerSaysWhyItsLayoutHasNoPreview) {
     using report::BandKind;
-    layout = report::Layout::withBands({Object::band(BandKind::PageHeader, 200'000), Object::band(BandKind::Detail, 2000)});
+    layout =
+        report::Layout::withBands({Object::band(BandKind::PageHeader, 200'000), Object::band(BandKind::Detail, 2000)});
     report::saveLayout(layout, folder.path("LIST"));
     user.clickIn("Designer", "Náhled");
     user.clickIn("Designer", "Zpět");

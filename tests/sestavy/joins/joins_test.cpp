@@ -50,7 +50,10 @@ TEST(Joins, KeepWhatTiesTheUsedTablesAndBringInTheBridges) {
          "HARDWARE.ZAVOD=DOK_HW.ZAVOD DOK_HW.CISLO=DOKUMENT.CISLO DOK_HW.ZAVOD=DOKUMENT.ZAVOD"},
         {trv, "HW", "HARDWARE FIRMY", ": HARDWARE.DODAVATEL=FIRMY.NAZEV"},
         {trv, "CL", "CIS_VOLN SITE", ": CIS_VOLN.CISLO=SITE.CISVOLNY", {.i_CenVolny = true}},
-        {trv, "SW", "SOFTWARE CIS_ORGA", "SOFT_PRI: SOFTWARE.CISLO=SOFT_PRI.SOFTWARE SOFT_PRI.ORG_CS=CIS_ORGA.CISLO",
+        {trv,
+         "SW",
+         "SOFTWARE CIS_ORGA",
+         "SOFT_PRI: SOFTWARE.CISLO=SOFT_PRI.SOFTWARE SOFT_PRI.ORG_CS=CIS_ORGA.CISLO",
          {.i_CenOrga = true}},
         {dlm, "DO", "DOKUMENT HARDWARE SOFTWARE", "Sestava používá tabulku SOFTWARE která není v join string!"},
         // Each table has a partner, but the two pairs have none.

@@ -18,7 +18,8 @@ constexpr std::size_t readSize = 256 * 1024;
 void requireWithin(qint64 amount, qint64 limit, const QString& things, const QString& cabinetPath) {
     if (amount > limit) {
         const QString text = "Archiv '%1' pojme nejvýše %2 %3.";
-        throw platform::Error(platform::FormatLimit, cabinetPath, text.arg(cabinetPath, QString::number(limit), things));
+        throw platform::Error(platform::FormatLimit, cabinetPath,
+                              text.arg(cabinetPath, QString::number(limit), things));
     }
 }
 

@@ -58,7 +58,8 @@ Handle& handleOf(mspack_file* file) {
 int readBytes(mspack_file* file, void* buffer, int count) {
     Handle& handle = handleOf(file);
     return handle.system->guarded([&] {
-        const std::size_t read = handle.system->cabinet.read(handle.position, std::span(static_cast<char*>(buffer), count));
+        const std::size_t read =
+            handle.system->cabinet.read(handle.position, std::span(static_cast<char*>(buffer), count));
         handle.position += static_cast<qint64>(read);
         return read;
     });
@@ -84,7 +85,8 @@ int seekTo(mspack_file* file, off_t offset, int from) {
 
 void ignoreWarning(mspack_file*, const char*, ...) {}
 
-System::System(const QString& path) : mspack_system{}, cabinet(path, Access::Read, Claim::Shared), size(cabinet.size()) {
+System::System(const QString& path)
+    : mspack_system{}, cabinet(path, Access::Read, Claim::Shared), size(cabinet.size()) {
     open = [](mspack_system* self, const char*, int) -> mspack_file* {
         return new (std::nothrow) Handle{{}, static_cast<System*>(self)};
     };

@@ -93,9 +93,9 @@ struct Cursor::State : expr::Scope {
     bool readOnly;
 
     RowId row = 0;
-    Row content;                  ///< Of the current row, blank at the end.
-    std::uint64_t readAt = 0;     ///< The table's write count when `content` was read.
-    std::optional<Row> departure; ///< What the row was before this cursor wrote it: a walk goes on from that key.
+    Row content;                       ///< Of the current row, blank at the end.
+    std::uint64_t readAt = 0;          ///< The table's write count when `content` was read.
+    std::optional<Row> departure;      ///< What the row was before this cursor wrote it: a walk goes on from that key.
     const RecordView* probe = nullptr; ///< During a search, the row that expressions see instead of the current one.
 
     QString order;

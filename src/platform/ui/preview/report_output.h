@@ -19,8 +19,8 @@ void previewReport(MainWindow& window, const report::Layout& layout, const repor
 struct PrintOptions {
     /// Opens the system's printer dialog first. Without it the default printer is used.
     bool askForPrinter = true;
-    bool ejectFirst = false; ///< A blank sheet goes before the report.
-    QString title;           ///< The name of the print job.
+    bool ejectFirst = false;     ///< A blank sheet goes before the report.
+    QString title;               ///< The name of the print job.
     QPrinter* printer = nullptr; ///< One whose paper the user has set up.
 };
 
