@@ -1,13 +1,17 @@
 #include "forms/setup/name_box.h"
 #include "forms/setup/setup_fixture.h"
 #include "platform/files/disk.h"
+#include "platform/files/faults.h"
 #include "platform/ui/viewers.h"
 
 namespace forms {
 namespace {
 
+using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(OutputName, LosesItsExtensionBlanksAndAccentsButKeepsItsFolder) {
     const std::pair<const char*, const char*> cases[]{
@@ -87,6 +91,49 @@ TEST_F(SetupWindowTest, WritesIntoTheChosenFolderHoweverLongItsNameAndWhateverIt
     EXPECT_EQ(folder.read("TISK/Březen/SOUPIS.CSV"), "CISLO\r\n1\r\n2\r\n3\r\n4\r\n");
     EXPECT_EQ(outside.read(chosen + "/SOUPIS.CSV"), folder.read("TISK/Březen/SOUPIS.CSV"));
     EXPECT_EQ(stored().outputName, R"(TISK\Březen\SOUPIS)");
+}
+
+TEST_F(SetupWindowTest, AFileThatCannotBeWrittenIsReportedAndLeavesTheEarlierOne) {
+    const QByteArray written = "CISLO\r\n1\r\n2\r\n3\r\n4\r\n";
+    folder.write("TISK/SOUPIS.CSV", "earlier");
+    folder.write("TISK/SOUBOR", "not a folder");
+    saveReport({{"CISLO"}}, {}, OutputType::Csv);
+    const auto runInto = [&](const QString& name) {
+        user.when("VX_SETUP", [&](ui::Form& form) {
+            fill(form, "text_file_name", name);
+            click(form, "Spustit");
+        });
+        openReport();
+    };
+
+    runInto(R"(TISK\SOUBOR\SOUPIS)");
+    EXPECT_THAT(told(), ElementsAre(support::Says("nebyl vytvořen")));
+    EXPECT_EQ(folder.read("TISK/SOUBOR"), "not a folder");
+
+    // Whichever change of the disk fails, the user hears of it and the folder holds the old file or the new one.
+    QStringList errors;
+    const auto hook = context.errors.install([&](const platform::ErrorReport& report) {
+        errors << QString("Chyba %1").arg(report.error.number());
+        return platform::Recovery::GoOn;
+    });
+    bool struck = true;
+    for (int operation = 1; struck; ++operation) {
+        SCOPED_TRACE(operation);
+        user.when("VX_SETUP", [&](ui::Form& form) {
+            fill(form, "text_file_name", R"(TISK\SOUPIS)");
+            std::ignore = told();
+            errors.clear();
+            const files::FaultInjection fullDisk(operation, files::FaultInjection::Kind::Fail, platform::DiskFull);
+            click(form, "Spustit");
+            struck = fullDisk.struck();
+            if (struck) {
+                EXPECT_THAT(errors + told(), Not(IsEmpty()));
+            }
+            EXPECT_THAT(folder.read("TISK/SOUPIS.CSV"), AnyOf(QByteArray("earlier"), written));
+        });
+        openReport();
+    }
+    EXPECT_EQ(folder.read("TISK/SOUPIS.CSV"), written);
 }
 
 TEST_F(SetupWindowTest, ARefusedRunPutsTheFocusOnWhatIsMissing) {
