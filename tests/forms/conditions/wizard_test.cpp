@@ -4,6 +4,7 @@
 #include "sestavy/conditions/field_dictionary.h"
 #include "sestavy/conditions/stored_filter.h"
 #include "support/sample/small_register.h"
+#include "support/testing.h"
 
 namespace forms {
 namespace {
@@ -23,10 +24,10 @@ QDateTime at(QDate date) {
 
 class ConditionWizard : public SmallRegister {
 protected:
-    Wizard& open(WizardTask task) {
+    Wizard& open(WizardTask task, std::size_t row = 0) {
         conditions.aQuery_fld = VX_LOAD(store, messenger, "HW");
         messenger.messages.clear();
-        return wizard.emplace(conditions, 0, task);
+        return wizard.emplace(conditions, row, task);
     }
     /// On the stored filter, or else on this condition.
     Wizard& reopen(WizardTask task = WizardTask::Edit, const std::optional<Condition>& condition = {}) {
@@ -250,6 +251,31 @@ TEST_F(ConditionWizard, RefusesWhatCannotBeComparedOrStored) {
     EXPECT_EQ(wizard->step(), Step::Value);
     wizard->goTo(Step::Operator);
     EXPECT_EQ(wizard->step(), Step::Operator);
+}
+
+TEST_F(ConditionWizard, WarnsOfAFilterThatGrowsTooLongButKeepsTheCondition) {
+    const QString value = '"' + QString(180, 'x') + "\" ";
+    const auto addTenth = [&](qsizetype length) {
+        conditions.aCondition = Conditions(9, condition("NAZEV", 'A', "HARDWARE.NAZEV ", "= ", value));
+        for (Condition& row : conditions.aCondition) {
+            row.connector = Connector::And;
+        }
+        conditions.aCondition.emplace_back();
+        open(WizardTask::Add, 9);
+        takeField("NAZEV");
+        takeOperator('A');
+        wizard->enter({QString(length, 'y')});
+        wizard->finish();
+        EXPECT_EQ(wizard->state(), State::Done);
+        return filterString(conditions.aCondition).size();
+    };
+    const qsizetype fitting = 1 + nQuery_max - addTenth(1);
+    EXPECT_EQ(addTenth(fitting), nQuery_max);
+    EXPECT_THAT(messenger.texts(), testing::IsEmpty());
+    EXPECT_EQ(addTenth(fitting + 1), nQuery_max + 1);
+    EXPECT_THAT(messenger.texts(), ElementsAre(support::Says("Příkazy ve Vašich podmínkách mají délku 2041 Znaků.  "
+                                                             "To je 1 znaků přes dovolené maximum 2040 znaků.")));
+    EXPECT_EQ(conditions.aCondition.back().value, '"' + QString(fitting + 1, 'y') + "\" ");
 }
 
 TEST_F(ConditionWizard, FollowsTheFieldsLengthPictureAndRule) {
