@@ -23,6 +23,51 @@ protected:
     }
 };
 
+TEST_F(StoreMaintenance, StartsOnlyWithADeliveryOfItsOwnVersionAndTakesAStagedOneOver) {
+    const struct {
+        const char* own;    ///< The version in GEN_SEST, "-" for no delivery, "" for an empty one.
+        const char* staged; ///< The same for UDR_SEST.
+        bool starts;
+        const char* told;
+    } cases[]{
+        {"8.04", "8.03f", true, ""},
+        {" 8.04", "-", true, ""},
+        {"8.03f", "8.04", true, ""},
+        {"-", "-", false, "potřebný pro zpracování:\n              Chybí soubor !"},
+        {"8.03f", "-", false, "Verze sestav <8.04> je různá od verze souboru <8.03f>"},
+        {"8.03f", "8.03", false, "<8.04> je různá od verze souboru <8.03 >"},
+        {"", "-", false, "<8.04> je různá od verze souboru <     >"},
+    };
+    const QString staging = root.folder.path("UDR_SEST");
+    for (const auto& [own, staged, starts, told] : cases) {
+        SCOPED_TRACE(QString("%1 / %2").arg(own, staged).toStdString());
+        files::removeFile(maint::deliveryIn(store));
+        files::removeFolder(staging);
+        for (const auto& [folder, version] : {std::pair{"GEN_SEST", own}, std::pair{"UDR_SEST", staged}}) {
+            if (QString(version) != "-") {
+                files::makeFolder(root.folder.path(folder));
+                maint::writeDelivery(root.folder.path(folder),
+                                     *version ? maint::Dictionary{{.file = version}} : maint::Dictionary{});
+            }
+        }
+        root.messenger.messages.clear();
+        EXPECT_EQ(sestavy::prepareMaintenance(root.context), starts);
+        EXPECT_EQ(root.messenger.texts().isEmpty(), starts);
+        EXPECT_TRUE(root.wasTold(told));
+        const bool tookOver = starts && QString(own) == "8.03f";
+        EXPECT_EQ(files::isFolder(staging), QString(staged) != "-" && !tookOver);
+        const maint::Dictionary delivery =
+            files::isFile(maint::deliveryIn(store)) ? maint::readDelivery(store) : maint::Dictionary{{.file = "-"}};
+        const QString now = delivery.empty() ? QString() : delivery.front().file.trimmed();
+        EXPECT_EQ(now, tookOver ? "8.04" : QString(own).trimmed());
+    }
+
+    // An empty folder is enough to show that a run broke off.
+    files::makeFolder(store + "/UDRZBA");
+    EXPECT_FALSE(sestavy::prepareMaintenance(root.context));
+    EXPECT_TRUE(root.wasTold("Poslední zpracování údržby sestav neproběhlo úspěšně."));
+}
+
 TEST_F(StoreMaintenance, AConditionFindsItsFieldInItsGroupOrCostsItsFilter) {
     const struct {
         const char* condition;
