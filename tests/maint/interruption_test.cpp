@@ -213,6 +213,28 @@ TEST_F(Interruption, AConfigurationRestoreLeavesFilesOfOneState) {
     });
 }
 
+TEST_F(Interruption, AConfigurationArchiveIsReplacedOnlyByAWholeOne) {
+    archiveAndMoveOn(ArchiveType::Configuration);
+    model.folder.write("DATA/PRAVA.INI", "plPS_HW = NE");
+    files::saveVariables(model.context.globals.cSouAut, {{"AUT_NEW", true}});
+    support::atEveryFault([&](Fault& fault) {
+        TinyRoot root(&model);
+        const bool done = root.runUnder(
+            fault, [&] { return maint::Archivace(root.target, ArchiveType::Configuration, root.archive); });
+        EXPECT_EQ(root.wasTold("Záložní kopie provedeny"), done);
+
+        // A third state, so that the restore shows what the archive holds.
+        files::saveVariables(root.context.globals.cSouAut, {{"AUT_OTHER", true}});
+        ASSERT_TRUE(maint::Obnova(root.target, ArchiveType::Configuration, root.archive));
+        root.context.settings = {};
+        root.data.OpenPrist();
+        const bool isNew = !root.context.settings.flag("plPS_HW");
+        EXPECT_EQ(root.context.settings.has("aut_New"), isNew);
+        EXPECT_FALSE(root.context.settings.has("aut_Other"));
+        EXPECT_TRUE(isNew || !done);
+    });
+}
+
 TEST_F(Interruption, AMissingConfigurationFileComesBackWholeOrNotAtAll) {
     files::removeFile(model.folder.path("DATA/PRISTUPY.DBF"));
     const auto original = model.folder.read("ZALOHA/PRISTUPY.DBF");
