@@ -68,6 +68,18 @@ TEST_F(StoreMaintenance, StartsOnlyWithADeliveryOfItsOwnVersionAndTakesAStagedOn
     EXPECT_TRUE(root.wasTold("Poslední zpracování údržby sestav neproběhlo úspěšně."));
 }
 
+TEST_F(StoreMaintenance, ATakeOverThatBreaksOffIsMadeWholeTheNextTime) {
+    deliver("GEN_SEST", {}, "8.03f");
+    deliver("UDR_SEST", {"HW001 HARDWARE.CISLO"});
+    root.folder.write("UDR_SEST/ZMENY.TXT", "novinky");
+    support::atEveryFault([&](support::Fault& fault) {
+        support::TinyRoot copy(&root);
+        copy.runUnder(fault, [&] { return sestavy::prepareMaintenance(copy.context); });
+        EXPECT_TRUE(sestavy::prepareMaintenance(copy.context));
+        EXPECT_EQ(copy.folder.read("GEN_SEST/ZMENY.TXT"), "novinky");
+    });
+}
+
 TEST_F(StoreMaintenance, AConditionFindsItsFieldInItsGroupOrCostsItsFilter) {
     const struct {
         const char* condition;

@@ -6,12 +6,16 @@
 #include "platform/text/strings.h"
 #include "sestavy/store/tables.h"
 
+#include <algorithm>
+
 namespace sestavy {
 namespace {
 
+constexpr const char* deliveryName = "VX_U_DIC.DBF";
+
 /// The version that the folder's delivered dictionary carries, with its blanks. Nothing when there is no such table.
 std::optional<QString> deliveredVersion(const QString& folder) {
-    const QString path = files::join(folder, "VX_U_DIC.DBF");
+    const QString path = files::join(folder, deliveryName);
     if (!files::isFile(path)) {
         return std::nullopt;
     }
@@ -23,9 +27,13 @@ bool isPresent(const std::optional<QString>& version) {
     return version && text::alltrim(*version) == storeVersion;
 }
 
-/// The staging folder holds the only copy of a delivery, so it goes only after a good copy.
+/// The staging folder holds the only copy of a delivery, so it goes only after a good copy. The delivered dictionary
+/// goes last: until it has come, the next attempt finds no delivery in the store and takes the whole one over again.
 bool takeOver(host::Context& context, const QString& staging, const QString& store) {
-    return host::CopyFile(context, staging, store, host::FileGroup::All) &&
+    QStringList names = files::listFiles(staging);
+    std::ranges::stable_partition(
+        names, [](const QString& name) { return name.compare(deliveryName, Qt::CaseInsensitive) != 0; });
+    return context.attempt("CopyFile", [&] { host::copyFiles(staging, store, names); }) &&
            context.attempt("GenUdr", [&] { files::removeFolder(staging); });
 }
 
