@@ -177,6 +177,7 @@ TEST_F(Archive, NothingRunsWhileAnotherStationHasTheTablesOpen) {
     otherStation.open(folder.path("GEN_SEST/VX_ID"));
     const std::function<bool()> operations[] = {
         [&] { return maint::Archivace(target, ArchiveType::PackedData, archive); },
+        [&] { return maint::Archivace(target, ArchiveType::Configuration, archive); },
         [&] { return maint::Obnova(target, ArchiveType::PlainData, archive); },
         [&] { return rebuild(); },
         [&] { return maint::rebuildIndexes(target, {}, [](int, const QString&, int) {}); },

@@ -155,12 +155,14 @@ TEST_F(StoreMaintenance, ChangesNothingWhileATableIsOpenOrTheDeliveryIsAnother) 
     for (const bool isOpen : {true, false}) {
         deliver("GEN_SEST", {}, isOpen ? "8.04" : "8.03f");
         const QStringList before = root.storeRows();
+        root.messenger.messages.clear();
         table::DataSession colleague;
         if (isOpen) {
             colleague.open(store + "/VX_COND");
         }
         EXPECT_FALSE(maint::Udrzba(root.context));
         EXPECT_EQ(root.wasTold("Data byla vrácena do původního stavu."), !isOpen);
+        EXPECT_EQ(root.wasTold("právě pracuje jiný uživatel"), isOpen);
         EXPECT_EQ(root.storeRows(), before);
         EXPECT_THAT(files::listFolders(store), IsEmpty());
     }
