@@ -6,6 +6,9 @@
 #include "support/sqlite_database.h"
 #include "support/testing.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
 namespace sql {
 namespace {
 
@@ -217,6 +220,25 @@ TEST_F(Select, WritesATableButNeverOverOneThatItReads) {
     const auto overwrite = [&] { selectIntoTable(session, statement, folder.path("HW.DBF"), "X", {folder.path()}); };
     EXPECT_EQ(support::errorNumberOf(overwrite), platform::AccessDenied);
     EXPECT_EQ(run("SELECT * FROM HW").rowCount(), 5);
+}
+
+TEST_F(Select, TheProbeNeverWritesOverATableThatItReadsNorAfterAnError) {
+    folder.write("OLD.CSV", "old");
+    const QByteArray table = folder.read("HW.DBF");
+    const auto probe = [&](const QString& statement, const QString& type, const QString& file) {
+        QProcess process;
+        process.start(QCoreApplication::applicationDirPath() + "/delmaro-query",
+                      {folder.path(), statement, type, folder.path(file)});
+        EXPECT_TRUE(process.waitForFinished());
+        return process.exitCode();
+    };
+    EXPECT_EQ(probe("SELECT CISLO FROM HW WHERE NENI = 1", "CSV", "OLD.CSV"), 1);
+    for (const char* type : {"CSV", "NDB_DBF"}) {
+        EXPECT_EQ(probe("SELECT HW.CISLO FROM HW, MISTA WHERE .T.", type, "HW.DBF"), 1) << type;
+    }
+    EXPECT_EQ(folder.read("OLD.CSV"), "old");
+    EXPECT_EQ(folder.read("HW.DBF"), table);
+    EXPECT_EQ(probe("SELECT CISLO FROM HW WHERE .T.", "CSV", "OLD.CSV"), 0);
 }
 
 TEST_F(Select, ReportsProgressUpToItsTotal) {
