@@ -1,11 +1,39 @@
 #include "library/forms/mform1.h"
 
 #include "library/forms/window_settings.h"
+#include "platform/base/error.h"
+#include "platform/expr/tokens.h"
 #include "platform/text/strings.h"
 
 #include <QRegularExpression>
 
 namespace library {
+
+namespace {
+
+/// Whether the first bracket of the condition closes at its very end.
+bool isOneGroup(const QString& condition) {
+    try {
+        expr::Tokens tokens(condition);
+        if (!tokens.accept(u"(")) {
+            return false;
+        }
+        for (int depth = 1; depth > 0;) {
+            const expr::Token token = tokens.take();
+            if (token.kind == expr::Token::Kind::End) {
+                return false;
+            }
+            if (token.kind == expr::Token::Kind::Symbol) {
+                depth += token.spelling == u"(" ? 1 : token.spelling == u")" ? -1 : 0;
+            }
+        }
+        return tokens.peek().kind == expr::Token::Kind::End;
+    } catch (const platform::Error&) {
+        return false;
+    }
+}
+
+} // namespace
 
 QString withDocas(const QString& condition, bool temporary) {
     const QString term = temporary ? "Docas" : "!Docas";
@@ -15,9 +43,11 @@ QString withDocas(const QString& condition, bool temporary) {
     if (condition.trimmed().isEmpty()) {
         return term;
     }
-    // AND binds more tightly, and would narrow only the last of the alternatives.
+    // AND binds more tightly, and would narrow only the last of the alternatives. A condition that is one group
+    // already, as it is when the check box swaps the term, gets no further brackets.
     static const QRegularExpression alternative(R"(\bOR\b)", QRegularExpression::CaseInsensitiveOption);
-    return (condition.contains(alternative) ? "(" + condition + ")" : condition) + " AND " + term;
+    const bool bracket = condition.contains(alternative) && !isOneGroup(condition);
+    return (bracket ? "(" + condition + ")" : condition) + " AND " + term;
 }
 
 mform1::mform1(Desktop& desktop, const QString& name) : DataForm(desktop, name), Pgf(new pgframe(*this)) {

@@ -129,9 +129,15 @@ TEST_F(DataForms, TheCatalogueShowsEitherTemporarySoftwareOrTheRest) {
     const table::Cursor& titles = *form.mainTable();
     EXPECT_EQ(titles.filter(), "!Docas");
     setFilter("CIS_SOFT.CENA > 0 .or. CIS_SOFT.CENA = 0");
-    EXPECT_EQ(titles.filter(), "(CIS_SOFT.CENA > 0 .or. CIS_SOFT.CENA = 0) AND !Docas");
+    const QString alternatives = "(CIS_SOFT.CENA > 0 .or. CIS_SOFT.CENA = 0)";
+    EXPECT_EQ(titles.filter(), alternatives + " AND !Docas");
     click(form, "chkBox1");
-    EXPECT_TRUE(titles.filter().endsWith(") AND Docas"));
+    EXPECT_EQ(titles.filter(), alternatives + " AND Docas");
+    click(form, "chkBox1");
+    EXPECT_EQ(titles.filter(), alternatives + " AND !Docas");
+    EXPECT_EQ(library::withDocas("(CIS_SOFT.CENA > 0) OR (CIS_SOFT.CENA = 0)", true),
+              "((CIS_SOFT.CENA > 0) OR (CIS_SOFT.CENA = 0)) AND Docas");
+    click(form, "chkBox1");
     setFilter("");
     EXPECT_EQ(titles.filter(), "Docas");
 }
