@@ -216,8 +216,15 @@ TEST_F(Cursors, MaintenanceNeedsTheTableForItself) {
     alone.pack();
     EXPECT_EQ(alone.rowCount(), 3);
     EXPECT_EQ(listOf(alone, "OWNER"), "3 1");
-    alone.deleteTags();
+    alone.append({{"THING", "Myš"}});
+    alone.createTag({.name = "bytes", .key = "THING", .collation = text::Collation::Machine});
     session.close(alone);
+
+    Cursor& reopened = other.open(folder.path("THINGS"), {.exclusive = true});
+    reopened.setOrder("BYTES");
+    EXPECT_EQ(listOf(reopened, "THING"), "Myš disk disk myš");
+    reopened.deleteTags();
+    other.close(reopened);
     EXPECT_TRUE(other.open(folder.path("THINGS")).tags().empty());
 }
 
