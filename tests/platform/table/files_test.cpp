@@ -6,6 +6,7 @@
 #include "support/processes.h"
 
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -258,6 +259,40 @@ TEST(Processes, LockedIncrementsAndAppendsLoseNothing) {
         ASSERT_EQ(things.integer("OWNER"), expected++);
     }
     EXPECT_EQ(expected, 2 + 2 * rounds);
+}
+
+TEST(Processes, AKilledCommitterLeavesEachTransactionWholeOrAbsent) {
+    QRandomGenerator random(3);
+    for (int round = 0; round < 20; ++round) {
+        const People folder;
+        support::ChildProcess committer([&]() -> int {
+            DataSession session;
+            Cursor& people = session.open(folder.path("PEOPLE"));
+            Cursor& things = session.open(folder.path("THINGS"));
+            for (int i = 1;; ++i) {
+                Transaction transaction(session);
+                people.goTo(1);
+                people.replace({{"NAME", QString::number(i)}, {"NOTE", QString("ř").repeated(i)}});
+                things.append({{"OWNER", i}});
+                transaction.commit();
+                if (i == 1) {
+                    folder.write("STARTED", "");
+                }
+            }
+        });
+        ASSERT_TRUE(support::waitUntil([&] { return files::isFile(folder.path("STARTED")); }));
+        QThread::usleep(random.bounded(20'000));
+        committer.kill();
+
+        DataSession session;
+        Cursor& people = session.open(folder.path("PEOPLE"));
+        Cursor& things = session.open(folder.path("THINGS"));
+        const int committed = people.text("NAME").toInt();
+        EXPECT_EQ(people.text("NOTE"), QString("ř").repeated(committed)) << round;
+        EXPECT_EQ(things.rowCount(), 4 + committed) << round;
+        things.last();
+        EXPECT_EQ(things.integer("OWNER"), committed) << round;
+    }
 }
 
 TEST(Processes, AKilledHolderFreesItsLocksAndItsChangeIsFound) {
