@@ -66,9 +66,14 @@ TEST_F(ReportWindows, ThePreviewTurnsPagesAndZoomsFromTheKeyboard) {
             EXPECT_EQ(control<QLabel>(preview, "pageNumber").text(), shown);
         }
         support::screenshot(preview, "report_preview");
-        support::pick(control<QComboBox>(preview), "100 %");
+        auto& zoomList = control<QComboBox>(preview);
+        support::pick(zoomList, "100 %");
+        zoomList.setFocus();
         press(preview, Qt::Key_Plus, Qt::KeypadModifier);
         EXPECT_DOUBLE_EQ(control<PageView>(preview).percent(), 125);
+        press(preview, Qt::Key_PageDown);
+        EXPECT_EQ(control<QLabel>(preview, "pageNumber").text(), "Strana 2 z 3") << "the zoom list keeps to zooming";
+        EXPECT_EQ(zoomList.currentText(), "125 %");
         press(preview, Qt::Key_Escape);
     });
     previewReport(window, layout, {data.rows});

@@ -80,6 +80,8 @@ QComboBox* Preview::buildZoomList() {
         list->addItem(QString("%1 %").arg(percent), percent);
     }
     on(list, &QComboBox::currentIndexChanged, [this, list] { view_->setZoom(list->currentData().toInt()); });
+    // A list with the focus would take Page Up, Page Down, Home and End as a choice of zoom.
+    list->installEventFilter(this);
     return list;
 }
 
@@ -110,15 +112,26 @@ void Preview::zoom(bool in) {
     }
 }
 
-void Preview::keyPressEvent(QKeyEvent* event) {
+bool Preview::pressTool(const QKeyEvent& event) {
     // "+" needs Shift on most keyboards, and the keypad's keys are as good as the others.
-    const QKeyCombination pressed(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier), Qt::Key(event->key()));
+    const QKeyCombination pressed(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier), Qt::Key(event.key()));
     const auto found = std::ranges::find(keys_, pressed, &decltype(keys_)::value_type::first);
-    if (found != keys_.end()) {
-        found->second->click();
-    } else {
+    if (found == keys_.end()) {
+        return false;
+    }
+    found->second->click();
+    return true;
+}
+
+void Preview::keyPressEvent(QKeyEvent* event) {
+    if (!pressTool(*event)) {
         Form::keyPressEvent(event);
     }
+}
+
+bool Preview::eventFilter(QObject* watched, QEvent* event) {
+    return (event->type() == QEvent::KeyPress && pressTool(*static_cast<QKeyEvent*>(event))) ||
+           Form::eventFilter(watched, event);
 }
 
 QSize largeFormSize(const MainWindow& window) {

@@ -18,6 +18,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     [[nodiscard]] QLayout* buildTools();
@@ -25,6 +26,8 @@ private:
     QPushButton* tool(const QString& picture, const QString& toolTip, QKeyCombination key,
                       std::function<void()> action);
     [[nodiscard]] QComboBox* buildZoomList();
+    /// Presses the tool of a key; false when the key has none.
+    bool pressTool(const QKeyEvent& event);
     void showPage(int number);
     void zoom(bool in);
 
