@@ -97,6 +97,8 @@ TEST_F(ReportWindows, PrintingEjectsFirstAndKeepsToThePageRange) {
 }
 
 TEST_F(ReportWindows, TheDesignerSavesWhatTheUserChanged) {
+    std::ranges::find(layout.objects, "cena", &Object::expr)->font.size = 3;
+    report::saveLayout(layout, folder.path("LIST"));
     const Object price = stored("cena");
     user.when("Designer", [&](Form& designer) {
         auto& sheet = control<Sheet>(designer);
@@ -120,6 +122,7 @@ TEST_F(ReportWindows, TheDesignerSavesWhatTheUserChanged) {
     EXPECT_NEAR(moved.hpos, price.hpos + 30'000, 250);
     EXPECT_EQ(moved.picture, "\"99 999.9\"");
     EXPECT_EQ(moved.font.style, report::Font::Bold);
+    EXPECT_EQ(moved.font.size, 3) << "smaller than the size box goes";
     EXPECT_GE(moved.vpos, price.vpos + 2400) << "the page header has grown";
     EXPECT_EQ(stored("pozn").type, Object{}.type);
     EXPECT_GT(stored("\"Můj \"text\"\"").width, 0);

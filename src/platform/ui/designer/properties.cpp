@@ -83,11 +83,11 @@ void Properties::buildFont() {
     size_ = add<QSpinBox>(1, 2, "V\\<elikost");
     size_->setRange(4, 72);
     bind(face_, &QComboBox::currentIndexChanged, [this] { editor_.selected().font.face = face_->currentText(); });
-    bind(size_, &QSpinBox::valueChanged, [this] { applyFont(); });
+    bind(size_, &QSpinBox::valueChanged, [this] { applySize(); });
     for (std::size_t i = 0; i < styles_.size(); ++i) {
         styles_[i] = new QCheckBox(hotKey(styleBoxes[i].caption), this);
         grid_->addWidget(styles_[i], 1, 4 + 2 * static_cast<int>(i), 1, 2);
-        bind(styles_[i], &QCheckBox::toggled, [this] { applyFont(); });
+        bind(styles_[i], &QCheckBox::toggled, [this] { applyStyle(); });
     }
 }
 
@@ -182,16 +182,19 @@ void Properties::applyText() {
 }
 
 /// The frame grows and shrinks with the letters.
-void Properties::applyFont() {
+void Properties::applySize() {
     Font& font = editor_.selected().font;
     const double growth = size_->value() / std::exchange(font.size, size_->value());
+    editor_.resizeBy(editor_.frameInBand().size() * (growth - 1));
+    showPlace();
+}
+
+/// Leaves the size alone, which may lie beyond the range of its box.
+void Properties::applyStyle() {
+    Font& font = editor_.selected().font;
     font.style = Font::Plain;
     for (std::size_t i = 0; i < styles_.size(); ++i) {
         font.style |= styles_[i]->isChecked() ? styleBoxes[i].style : Font::Plain;
-    }
-    if (growth != 1) {
-        editor_.resizeBy(editor_.frameInBand().size() * (growth - 1));
-        showPlace();
     }
 }
 

@@ -47,7 +47,8 @@ private:
     void buildPlace();
     void showPlace();
     void applyText();
-    void applyFont();
+    void applySize();
+    void applyStyle();
     void applyLength(const QDoubleSpinBox* changed);
 
     Form& form_;
