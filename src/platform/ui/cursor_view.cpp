@@ -87,7 +87,12 @@ void CursorView::followCursor() {
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (!index.isValid()) {
         clearSelection();
+        return;
     }
+    // Until the delayed layout of a reload has run, the scroll bar keeps the range of the old list, and a row beyond
+    // it would stay out of sight.
+    updateGeometries();
+    scrollTo(index);
 }
 
 void CursorView::setCurrentColumn(int column) {

@@ -41,6 +41,24 @@ TEST_F(Browsing, ReadsOnlyTheRowsInSightAndTheCursorGoesWhereTheUserGoes) {
     EXPECT_LT(read, 200);
 }
 
+TEST_F(Browsing, TheCursorsRowComesIntoSightWhenTheListGrows) {
+    items.setFilter("ID <= 50");
+    auto& browse =
+        window.open<ui::Browse>(window, "Browse", "", items, std::vector<ui::ModelColumn>{{"PRICE", "Cena"}});
+    support::press(browse, Qt::Key_End, Qt::ControlModifier);
+    browse.grab();
+
+    // As when a data form's filter is cleared: the list grows beyond the range that the scroll bar had.
+    items.setFilter("");
+    items.goTo(1800);
+    browse.view().reload();
+    browse.grab();
+
+    const QModelIndex current = browse.view().currentIndex();
+    EXPECT_EQ(current.data().toString(), "1800,50");
+    EXPECT_TRUE(browse.view().viewport()->rect().contains(browse.view().visualRect(current).center()));
+}
+
 TEST_F(Browsing, ReadingRowsLeavesARelatedTableWhereItStood) {
     table::Cursor& parts = session.createCursor("PARTS", {{"ID", FieldType::Integer}});
     parts.createTag({"ID", "ID"});
