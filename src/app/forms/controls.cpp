@@ -195,7 +195,7 @@ QStringList presentFields(const table::Cursor& records, const char* fields) {
 
 QString labelOf(const library::BaseForm& form, const QString& source) {
     static const QMap<QString, QString> uncaptioned{
-        {"ZAVOD", "Závod"}, {"DOCAS", "Dočasný SW"}, {"SOUCAST_PC", "Součást PC"}};
+        {"ZAVOD", "Závod"}, {"DOCAS", "Dočasný SW"}, {"SOUCAST_PC", "Součást PC"}, {"IP", "IP adresa"}};
     const QString caption = form.desktop().records->m_GetFieldProp(source, Property::Caption).trimmed();
     return caption.isEmpty() ? uncaptioned.value(source.section('.', 1), commentOf(form, source)) : caption;
 }
