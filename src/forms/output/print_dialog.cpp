@@ -183,11 +183,16 @@ void PrintDialog::resetLayout() {
 
 void PrintDialog::viewFile() {
     const host::Globals& globals = run_.generator.context.globals;
-    const QString path = QFileDialog::getOpenFileName(&mainWindow(), {}, globals.absolute(globals.PathTisk));
+    QFileDialog chooser(&mainWindow(), "Zobrazit soubor", globals.absolute(globals.PathTisk));
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    // At the chooser's own size the columns of size, type and date are cut down to a few letters.
+    chooser.resize(820, 480);
+    const bool chosen = chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
     mainWindow().activateWindow();
-    if (path.isEmpty()) {
+    if (!chosen) {
         return;
     }
+    const QString path = chooser.selectedFiles().front();
     // The documents that this dialog exports are UTF-8; the generator's text files have the chosen code page.
     const QByteArray bytes = files::readAll(path);
     const QString content = bytes.isValidUtf8()
