@@ -31,6 +31,9 @@ Q_LOGGING_CATEGORY(formLog, "delmaro.forms", QtWarningMsg)
 MainWindow::MainWindow(platform::ErrorHandling& errors) : errors_(errors), area_(new QMdiArea(this)) {
     installCzech();
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // In a main window made smaller than the forms, the parts that stick out stay within reach.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setBackground(palette().window().color().darker(115));
     setCentralWidget(area_);
     menuBar()->setNativeMenuBar(false);
