@@ -199,6 +199,7 @@ void FrmFilter::importOldFilter() {
     QFileDialog dialog(window(), "Vyber soubor s definicí filtru", context().globals.prg, "Filtry (*.FIL *.fil)");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::Accept, "Načti");
+    dialog.resize(820, 480); // At its own size the chooser cuts its columns of size, type and date short.
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
