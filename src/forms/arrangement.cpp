@@ -1,6 +1,9 @@
 #include "forms/arrangement.h"
 
+#include <QFileDialog>
 #include <QFontDatabase>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace forms {
 namespace {
@@ -49,6 +52,21 @@ void keepRoomFor(QWidget& widget) {
     QSizePolicy policy = widget.sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     widget.setSizePolicy(policy);
+}
+
+void widenChooser(QFileDialog& chooser) {
+    chooser.resize(820, 480);
+    // The chooser keeps the widths of its columns from one opening to the next, narrow ones too.
+    auto* details = chooser.findChild<QTreeView*>("treeView");
+    if (!details) {
+        return;
+    }
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column) {
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
 }
 
 } // namespace forms

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+class QFileDialog;
+
 // The pieces that the generator's windows are laid out with.
 
 namespace forms {
@@ -21,5 +23,7 @@ using Widgets = std::initializer_list<QWidget*>;
 void useFixedPitch(QWidget& widget);
 /// The window does not rearrange itself when the control is hidden.
 void keepRoomFor(QWidget& widget);
+/// A file chooser wide enough for the size, type and date of a file, which its own size cuts down to a few letters.
+void widenChooser(QFileDialog& chooser);
 
 } // namespace forms

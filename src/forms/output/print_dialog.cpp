@@ -185,8 +185,7 @@ void PrintDialog::viewFile() {
     const host::Globals& globals = run_.generator.context.globals;
     QFileDialog chooser(&mainWindow(), "Zobrazit soubor", globals.absolute(globals.PathTisk));
     chooser.setFileMode(QFileDialog::ExistingFile);
-    // At the chooser's own size the columns of size, type and date are cut down to a few letters.
-    chooser.resize(820, 480);
+    widenChooser(chooser);
     const bool chosen = chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
     mainWindow().activateWindow();
     if (!chosen) {

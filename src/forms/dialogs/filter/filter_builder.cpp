@@ -1,5 +1,6 @@
 #include "forms/dialogs/filter/filter_builder.h"
 
+#include "forms/arrangement.h"
 #include "forms/dialogs/filter/term_editor.h"
 #include "library/filter/saved_filters.h"
 #include "library/forms/mform2.h"
@@ -199,7 +200,7 @@ void FrmFilter::importOldFilter() {
     QFileDialog dialog(window(), "Vyber soubor s definicí filtru", context().globals.prg, "Filtry (*.FIL *.fil)");
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::Accept, "Načti");
-    dialog.resize(820, 480); // At its own size the chooser cuts its columns of size, type and date short.
+    widenChooser(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
