@@ -13,7 +13,6 @@
 namespace forms {
 namespace {
 
-using sestavy::FieldKind;
 using sestavy::OperatorCode;
 using sestavy::ValueSource;
 

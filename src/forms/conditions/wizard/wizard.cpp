@@ -9,7 +9,6 @@
 namespace forms {
 
 using sestavy::DictionaryField;
-using sestavy::FieldKind;
 using sestavy::OperatorCode;
 using sestavy::ValueSource;
 
