@@ -76,17 +76,6 @@ void optgr::setValue(int value) {
 
 cmbbox::cmbbox(QWidget* parent) : QComboBox(parent) {}
 
-void cmbbox::setRowSource(std::function<QStringList()> rowSource) {
-    rowSource_ = std::move(rowSource);
-    Refresh();
-}
-
-void cmbbox::Refresh() {
-    if (rowSource_) {
-        setRows(rowSource_());
-    }
-}
-
 void cmbbox::setRows(const QStringList& rows) {
     const QSignalBlocker blocker(this);
     const QString shown = currentText();

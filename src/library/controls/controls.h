@@ -82,20 +82,14 @@ private:
     QButtonGroup buttons_;
 };
 
-/// A combo box whose list follows the data: each refresh of the form runs its row source again.
-class cmbbox : public QComboBox, public Refreshable {
+/// A combo box whose list can be filled anew while the shown value stays.
+class cmbbox : public QComboBox {
 public:
     explicit cmbbox(QWidget* parent = nullptr);
-
-    void setRowSource(std::function<QStringList()> rowSource);
-    void Refresh() override;
 
 protected:
     /// The shown value stays.
     void setRows(const QStringList& rows);
-
-private:
-    std::function<QStringList()> rowSource_;
 };
 
 /// A combo box from which the user can only pick.

@@ -81,10 +81,6 @@ bool Container::hasPrimaryKey(const QString& table) const {
     return keyedTables_.contains(table.toUpper());
 }
 
-QStringList Container::tables() const {
-    return tables_;
-}
-
 void Container::setProperty(const QString& table, const QString& field, Property property, const QString& text) {
     if (!contains(table)) {
         throw Error(platform::NotInContainer, table);

@@ -28,7 +28,6 @@ public:
     void addTable(const QString& table, bool hasPrimaryKey = false);
     [[nodiscard]] bool contains(const QString& table) const;
     [[nodiscard]] bool hasPrimaryKey(const QString& table) const;
-    [[nodiscard]] QStringList tables() const;
 
     /// Throws `NotInContainer` for a table that is not listed.
     void setProperty(const QString& table, const QString& field, Property property, const QString& text);

@@ -176,7 +176,6 @@ public:
     /// "" for the order of row numbers. Ends a range. Throws `UnknownTag`.
     void setOrder(const QString& tag, bool descending = false);
     [[nodiscard]] QString order() const;
-    [[nodiscard]] bool isDescending() const;
     /// Shows only the rows with this key in the current order; nothing shows all again.
     void setRange(const std::optional<text::Value>& key, Match match = Match::Exact);
     /// "" for none. A condition that cannot be bound throws, and the old one stays in force.

@@ -17,12 +17,6 @@ void FormSet::show() {
     }
 }
 
-void FormSet::release() {
-    for (const auto& form : forms_) {
-        form->release();
-    }
-}
-
 bool FormSet::isOpen() const {
     return std::ranges::any_of(forms_, &Form::isOpen);
 }

@@ -16,7 +16,6 @@ public:
     Form& add(std::unique_ptr<Form> form);
     /// Opens the forms, or brings those that are open to the front.
     void show();
-    void release();
     /// Whether any of its forms is open.
     [[nodiscard]] bool isOpen() const;
 

@@ -200,10 +200,6 @@ QString Cursor::order() const {
     return state_->order;
 }
 
-bool Cursor::isDescending() const {
-    return state_->descending;
-}
-
 void Cursor::setRange(const std::optional<text::Value>& key, Match match) {
     state_->range = key ? std::optional(state_->rangeOf(state_->orderTag(), *key, match)) : std::nullopt;
 }
