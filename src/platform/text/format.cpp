@@ -38,14 +38,20 @@ double rounded(double number, int decimals) {
 }
 
 void writeNumber(double number, int decimals, std::span<char> field) {
+    if (!writeFitting(number, decimals, field)) {
+        std::ranges::fill(field, '*');
+    }
+}
+
+bool writeFitting(double number, int decimals, std::span<char> field) {
     Digits digits;
     for (int kept = std::clamp(decimals, 0, maxDecimals); kept >= 0 && std::isfinite(number); --kept) {
         if (const std::string_view text = writeDigits(number, kept, digits); text.size() <= field.size()) {
             std::ranges::copy(text, std::fill_n(field.begin(), field.size() - text.size(), ' '));
-            return;
+            return true;
         }
     }
-    std::ranges::fill(field, '*');
+    return false;
 }
 
 QString formatNumber(double number, int width, int decimals) {

@@ -19,6 +19,8 @@ constexpr int maxDecimals = 18;
 [[nodiscard]] QString formatNumber(double number, int width, int decimals);
 /// The same into `field`, whose size is the width.
 void writeNumber(double number, int decimals, std::span<char> field);
+/// The same, but false and nothing written where the number does not fit even without decimals.
+[[nodiscard]] bool writeFitting(double number, int decimals, std::span<char> field);
 /// With a point and without padding.
 [[nodiscard]] QString plainNumber(double number, int decimals);
 /// The same at the end of `text`.

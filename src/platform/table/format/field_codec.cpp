@@ -79,21 +79,6 @@ void alignRight(std::string_view digits, int width, char* out) {
     std::copy(digits.begin(), digits.end(), std::fill_n(out, width - static_cast<int>(digits.size()), ' '));
 }
 
-/// Gives up decimals where the number is too long for all of them.
-bool writeDigits(const Field& field, double number, char* out) {
-    std::array<char, 256> digits;
-    for (int decimals = field.decimals; decimals >= 0 && std::isfinite(number); --decimals) {
-        const double value = text::rounded(number, decimals) + 0.0; // Adding zero turns -0 into 0.
-        const auto [end, failure] =
-            std::to_chars(digits.data(), digits.data() + field.width, value, std::chars_format::fixed, decimals);
-        if (failure == std::errc()) {
-            alignRight({digits.data(), end}, field.width, out);
-            return true;
-        }
-    }
-    return false;
-}
-
 template <typename Integer>
 bool writeInteger(double number, char* out) {
     const double whole = std::round(number);
@@ -109,7 +94,8 @@ bool writeNumber(const Field& field, double number, char* out) {
     case FieldType::Integer: return writeInteger<qint32>(number, out);
     case FieldType::Currency: return writeInteger<qint64>(text::rounded(number, 4) * currencyUnits, out);
     case FieldType::Double: qToLittleEndian(number, out); return std::isfinite(number);
-    default: return writeDigits(field, number, out);
+    // Decimals are given up where the number is too long for all of them.
+    default: return text::writeFitting(number, field.decimals, {out, static_cast<std::size_t>(field.width)});
     }
 }
 
