@@ -23,9 +23,8 @@ public:
     /// False, with a message, when the table stands at its end.
     [[nodiscard]] bool hasRecordToSearch();
 
-    QString txtFiltr;   ///< The name of the filter in force; empty for none or an unnamed one.
-    int ZpTrid = 1;     ///< The designed sort order.
-    bool lError = true; ///< The edit panels' error flag.
+    QString txtFiltr; ///< The name of the filter in force; empty for none or an unnamed one.
+    int ZpTrid = 1;   ///< The designed sort order.
 
     mgrid* const Grd1;
     txtvypis* const txtTrid; ///< For the host to tell the sort order in.
