@@ -2,7 +2,6 @@
 
 #include "platform/files/path.h"
 #include "platform/report/export/document_writer.h"
-#include "platform/report/layout_file.h"
 #include "platform/report/paginator.h"
 
 #include <list>
@@ -62,10 +61,6 @@ void ExportJob::setProgress(ExportProgress progress) {
 
 void ExportJob::splitDocument(int megabytes) {
     state_->partSize = qint64{megabytes} << 20;
-}
-
-void ExportJob::render(const QString& layoutPath) {
-    render(loadLayout(layoutPath));
 }
 
 void ExportJob::render(const Layout& layout) {

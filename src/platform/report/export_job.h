@@ -31,8 +31,7 @@ public:
     /// NAME.DOC. Other types are never split.
     void splitDocument(int megabytes);
 
-    /// Throws what loading the layout, binding it and writing files throw.
-    void render(const QString& layoutPath);
+    /// Throws what binding the layout and writing files throw.
     void render(const Layout& layout);
     /// Puts the files in their places.
     void finish();
