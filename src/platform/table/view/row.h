@@ -13,7 +13,6 @@ class Row : public MemoSource {
 public:
     Row(std::string bytes, const MemoSource& storedMemos) : bytes_(std::move(bytes)), storedMemos_(&storedMemos) {}
 
-    [[nodiscard]] const std::string& bytes() const { return bytes_; }
     [[nodiscard]] RecordView view() const { return {bytes_.data(), this}; }
     void readMemo(std::uint32_t number, std::string& text) const override;
 
