@@ -5,6 +5,7 @@
 #include "platform/base/error.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
+#include "sestavy/store/repair.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -20,6 +21,7 @@ constexpr int longestUserName = 15;
 
 constexpr auto helpText = R"(Usage: delmaro [--root DIR] [--variant NAME] [--user NAME] [--debug]
        delmaro [--root DIR] [--variant NAME] --create [--computers N]
+       delmaro [--root DIR] --repair-store
 
 The DELMARO register of information technology, with its report generator.
 
@@ -34,6 +36,8 @@ The DELMARO register of information technology, with its report generator.
   --create        Only create the sample register and exit. Needs no display,
                   and refuses a folder that is not empty.
   --computers N   The size of the sample, 1 to 500000. By default 300.
+  --repair-store  Only sort the tables of DIR/GEN_SEST, build their indexes
+                  anew and exit. Nobody may be working with the register.
   --help          Show this text.
 )";
 
@@ -61,6 +65,42 @@ QString takeValues(const QCommandLineParser& parser, CommandLine& commandLine) {
         }
     }
     return parser.isSet("root") && parser.value("root").isEmpty() ? "--root takes the name of a folder." : "";
+}
+
+/// Tells an operator on the console what a repair would show in its windows. Every question takes its default, and
+/// no notice waits for a key.
+class ConsoleMessenger : public platform::Messenger {
+public:
+    explicit ConsoleMessenger(std::ostream& out) : out_(out) {}
+
+    platform::Answer show(const platform::Message& message) override {
+        say(message.text);
+        return message.defaultAnswer();
+    }
+    void notice(const QString& text) override { say(text); }
+    void noticeAndWait(const QString& text) override { say(text); }
+    void clearNotice() override {}
+    void beep() override {}
+
+private:
+    void say(const QString& text) { out_ << text.toStdString() << '\n'; }
+
+    std::ostream& out_;
+};
+
+int repairStore(const QString& root, std::ostream& out, std::ostream& errors) {
+    const QString store = files::join(root, "GEN_SEST");
+    if (!files::isFolder(store)) {
+        errors << "delmaro: " << store.toStdString() << " is not a folder.\n";
+        return 1;
+    }
+    try {
+        ConsoleMessenger messenger(out);
+        return sestavy::VX_FIX(store, messenger) ? 0 : 1;
+    } catch (const platform::Error& error) {
+        errors << "delmaro: " << error.text().toStdString() << '\n';
+        return 1;
+    }
 }
 
 QString defaultRoot(host::Variant variant) {
@@ -92,17 +132,21 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     for (const QString name : {"root", "variant", "user", "computers"}) {
         parser.addOption({name, {}, "value"});
     }
-    parser.addOptions(
-        {QCommandLineOption("debug"), QCommandLineOption("create"), QCommandLineOption(QStringList{"help", "h"})});
+    parser.addOptions({QCommandLineOption("debug"), QCommandLineOption("create"), QCommandLineOption("repair-store"),
+                       QCommandLineOption(QStringList{"help", "h"})});
     if (!parser.parse(QStringList("delmaro") + arguments)) {
         return {.mistake = parser.errorText()};
     }
     if (!parser.positionalArguments().isEmpty()) {
         return {.mistake = "Unexpected argument '" + parser.positionalArguments().front() + "'."};
     }
-    CommandLine commandLine{
-        .debug = parser.isSet("debug"), .create = parser.isSet("create"), .help = parser.isSet("help")};
-    commandLine.mistake = takeValues(parser, commandLine);
+    CommandLine commandLine{.debug = parser.isSet("debug"),
+                            .create = parser.isSet("create"),
+                            .repairStore = parser.isSet("repair-store"),
+                            .help = parser.isSet("help")};
+    commandLine.mistake = commandLine.create && commandLine.repairStore
+                              ? "--create and --repair-store exclude each other."
+                              : takeValues(parser, commandLine);
     commandLine.root = parser.isSet("root") ? QFileInfo(parser.value("root")).absoluteFilePath()
                                             : defaultRoot(recipeOf(commandLine).variant);
     return commandLine;
@@ -116,6 +160,9 @@ std::optional<int> runWithoutDisplay(const CommandLine& commandLine, std::ostrea
     if (commandLine.help) {
         out << helpText;
         return 0;
+    }
+    if (commandLine.repairStore) {
+        return repairStore(commandLine.root, out, errors);
     }
     if (!commandLine.create) {
         return std::nullopt;

@@ -16,6 +16,7 @@ struct CommandLine {
     QString user;                         ///< The administrator without `--user`.
     bool debug = false;
     bool create = false;
+    bool repairStore = false; ///< Sort and reindex the definition store, as an operator's repair.
     int computers = Recipe().computers;
     bool help = false;
     QString mistake; ///< What is wrong with the arguments; empty when nothing is.
@@ -24,8 +25,8 @@ struct CommandLine {
 /// `arguments` are those after the program's name. Needs no application object.
 [[nodiscard]] CommandLine parseCommandLine(const QStringList& arguments);
 
-/// Does what needs no display: reports a mistake, prints the help or carries out `--create`. Returns the program's
-/// exit code then, and nothing when the program is to start.
+/// Does what needs no display: reports a mistake, prints the help or carries out `--create` or `--repair-store`.
+/// Returns the program's exit code then, and nothing when the program is to start.
 [[nodiscard]] std::optional<int> runWithoutDisplay(const CommandLine& commandLine, std::ostream& out,
                                                    std::ostream& errors);
 

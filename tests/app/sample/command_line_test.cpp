@@ -43,6 +43,7 @@ TEST(CommandLine, NamesAMistakeAndExplainsItself) {
         {"--computers 10", "--create"},
         {"--create --computers many", "number"},
         {"--create --computers 500001", "500000"},
+        {"--create --repair-store", "exclude"},
     };
     for (const auto& [arguments, named] : mistakes) {
         const auto outcome = run(arguments.split(' '));
@@ -93,6 +94,28 @@ TEST(CommandLine, TheNextStartFinishesACreationThatFailed) {
     const auto globals = open({"--root", folder.path(), "--variant", "TORVELIN"});
     EXPECT_EQ(table::DataSession().open(globals.inData("HARDWARE")).rowCount(), 300);
     EXPECT_FALSE(sample::isVacant(folder.path()));
+}
+
+TEST(CommandLine, RepairsTheStoreOfARootThatNobodyUses) {
+    const support::TempFolder folder;
+    ASSERT_EQ(run({"--root", folder.path(), "--create", "--computers", "1"}).exitCode, 0);
+    folder.write("GEN_SEST/VX_LIST.CDX", "damaged");
+
+    const auto repaired = run({"--root", folder.path(), "--repair-store"});
+    EXPECT_EQ(repaired.exitCode, 0);
+    EXPECT_THAT(repaired.out, HasSubstr("Dokončena obnova Verbix souborů"));
+    EXPECT_GT(table::DataSession().open(folder.path("GEN_SEST/VX_LIST")).rowCount(), 24);
+
+    {
+        table::DataSession someoneElse;
+        someoneElse.open(folder.path("GEN_SEST/VX_DICT"));
+        EXPECT_EQ(run({"--root", folder.path(), "--repair-store"}).exitCode, 1);
+    }
+    files::removeFile(folder.path("GEN_SEST/VX_COND.DBF"));
+    const auto stopped = run({"--root", folder.path(), "--repair-store"});
+    EXPECT_EQ(stopped.exitCode, 1);
+    EXPECT_THAT(stopped.out, HasSubstr("VX_COND.DBF"));
+    EXPECT_EQ(run({"--root", folder.path("nowhere"), "--repair-store"}).exitCode, 1);
 }
 
 } // namespace
