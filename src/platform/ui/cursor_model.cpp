@@ -92,6 +92,10 @@ void CursorModel::reread() {
 }
 
 int CursorModel::rowOf(const table::Position& position) const {
+    // A list that has just been filled stands on its first row, which needs no map of them all.
+    if (!positions_.empty() && positions_.front() == position) {
+        return 0;
+    }
     if (firstRows_.empty() && cursor_) {
         firstRows_.assign(static_cast<std::size_t>(cursor_->rowCount()) + 1, -1);
         for (int row = rowCount() - 1; row >= 0; --row) {

@@ -173,6 +173,17 @@ Position Cursor::State::find(bool fromCurrent, Direction direction, const expr::
 
 std::vector<Position> Cursor::State::scanPositions() {
     std::vector<Position> found;
+    if (!filter && skip == nullptr && buffer.empty() && !table->hasStagedRows()) {
+        // Only the deleted marks decide, so they are read straight from the stored rows, which may be very many.
+        found.reserve(static_cast<std::size_t>(table->count()));
+        const bool hideDeleted = session.settings.hideDeleted;
+        forEachRecord(table->storage(), 1, [&](RowId number, const RecordView& record) {
+            if (!hideDeleted || !record.deleted()) {
+                found.push_back({number});
+            }
+        });
+        return found;
+    }
     const PositionVisitor add = [&](const Position& position) {
         found.push_back(position);
         return true;
