@@ -2,6 +2,7 @@
 
 #include "forms/arrangement.h"
 #include "platform/sql/select.h"
+#include "platform/text/collation.h"
 #include "platform/text/strings.h"
 
 #include <QHeaderView>
@@ -11,6 +12,41 @@ namespace forms {
 namespace {
 
 constexpr auto column = "HODNOTA";
+
+/// Marks the empty values of a sorted list as deleted, which hides them. Only the few rows where they can stand are
+/// read.
+void dropEmpty(table::Cursor& values, text::Collation collation) {
+    const table::Field& field = values.schema()[0];
+    if (field.shape().type == text::Type::Text) {
+        // Tabs and line ends weigh less than the blank, so an empty text sorts no later than the blank one.
+        for (bool more = values.first(); more && text::compare(values.value(0).text(), u"", collation) <= 0;
+             more = values.next()) {
+            if (values.value(0).isEmpty()) {
+                values.remove();
+            }
+        }
+        return;
+    }
+    // Of the other types the empty value is 0, and only negative numbers sort before it.
+    std::string memoText;
+    table::RowId low = 1;
+    table::RowId high = values.rowCount() + 1;
+    while (low < high) {
+        const table::RowId middle = low + (high - low) / 2;
+        values.goTo(middle);
+        if (values.record().read(field, memoText).number < 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low <= values.rowCount()) {
+        values.goTo(low);
+        if (values.value(0).isEmpty()) {
+            values.remove();
+        }
+    }
+}
 
 table::Cursor& distinctValues(table::DataSession& session, const QString& folder,
                               const sestavy::DictionaryField& field) {
@@ -23,10 +59,13 @@ table::Cursor& distinctValues(table::DataSession& session, const QString& folder
     const QString item = field.type == sestavy::FieldKind::Memo
                              ? QString("PADR(%1, %2)").arg(field.name, QString::number(field.length))
                              : field.name;
-    return sql::select(session,
-                       QString("SELECT DISTINCT %1 AS %2 FROM %3 WHERE .NOT. EMPTY(%4) ORDER BY 1")
-                           .arg(item, column, name.qualifier, field.name),
-                       "aHodnota", {folder});
+    // The empty values are left out once the values are distinct, rather than by testing every row.
+    table::Cursor& values =
+        sql::select(session, QString("SELECT DISTINCT %1 AS %2 FROM %3 ORDER BY 1").arg(item, column, name.qualifier),
+                    "aHodnota", {folder});
+    dropEmpty(values, session.settings.comparison.collation);
+    values.first();
+    return values;
 }
 
 } // namespace
