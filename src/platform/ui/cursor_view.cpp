@@ -70,7 +70,10 @@ void CursorView::showCursor(table::Cursor& cursor, std::vector<ModelColumn> colu
     rows_->setCursor(&cursor, std::move(columns));
     reload();
     for (int column = 0; column < rows_->columnCount(); ++column) {
-        fitColumn(column);
+        // A stretched column takes its width from the view, so its texts need not be measured.
+        if (horizontalHeader()->sectionResizeMode(column) != QHeaderView::Stretch) {
+            fitColumn(column);
+        }
     }
 }
 

@@ -77,12 +77,12 @@ ValuePicker::ValuePicker(ui::MainWindow& window, const host::Context& context, c
     setClosable(false);
     List1_->setObjectName("List1");
     List1_->rows().setPoint('.');
+    List1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     List1_->showCursor(aHodnota_, {{column}});
     List1_->setShowGrid(false);
     List1_->setTabKeyNavigation(false);
     List1_->verticalHeader()->hide();
     List1_->horizontalHeader()->hide();
-    List1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     on(List1_, &QAbstractItemView::doubleClicked, [this] { choose(); });
 
     QPushButton* btn_done = button(
