@@ -82,6 +82,45 @@ TEST_F(Cursors, ChildrenFollowAndASkipVisitsEachOfThem) {
     EXPECT_EQ(errorNumberOf([&] { people.first(); }), platform::UnknownAlias);
 }
 
+TEST_F(Cursors, ASkipFindsTheChildrenOfParentsInAnyOrder) {
+    QRandomGenerator random(11);
+    std::map<int, int> children{{1, 3}, {3, 1}};
+    int newChildren = 0;
+    Transaction transaction(session);
+    // Parents whose rows do not stand in the order of their keys, and many children, some without a parent.
+    for (int id = 6; id <= 60; ++id) {
+        people.append({{"ID", id % 2 == 0 ? 66 - id : id}});
+    }
+    for (int thing = 0; thing < 300; ++thing) {
+        const int owner = random.bounded(1, 70);
+        things.append({{"OWNER", owner}, {"THING", "věc"}});
+        ++children[owner];
+        newChildren += owner <= 60 ? 1 : 0;
+    }
+    things.setOrder("OWNER");
+    people.relate(things, "ID");
+    people.setSkip(&things);
+    QStringList expected;
+    for (int id = 1; id <= 60; ++id) {
+        for (int visit = 0; visit < std::max(children[id], 1); ++visit) {
+            expected << QString::number(id);
+        }
+    }
+    const auto check = [&](const char* when) {
+        people.setOrder("ID");
+        EXPECT_EQ(listOf(people, "ID"), expected.join(' ')) << when;
+        people.setOrder("");
+        EXPECT_EQ(people.count(), expected.size()) << when;
+        people.setOrder("ID", true);
+        people.setFilter("THINGS.THING = 'věc'");
+        EXPECT_EQ(people.count(), newChildren) << when;
+        people.setFilter("");
+    };
+    check("staged");
+    transaction.commit();
+    check("committed");
+}
+
 TEST_F(Cursors, UniqueKeysAreRefusedWithoutAChange) {
     EXPECT_EQ(errorNumberOf([&] { people.append({{"ID", 2}}); }), platform::DuplicateKey);
     EXPECT_EQ(errorNumberOf([&] { people.replace({{"NAME", "X"}, {"ID", 2}}); }), platform::DuplicateKey);

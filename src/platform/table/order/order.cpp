@@ -44,6 +44,24 @@ std::size_t Order::lowerBound(const Entry& place) const {
     return static_cast<std::size_t>(found - sorted_.begin());
 }
 
+std::size_t Order::lowerBound(const Entry& place, std::size_t near) const {
+    const auto before = [&](std::size_t index) { return entryOf(sorted_[index]) < place; };
+    if (near > sorted_.size() || (near > 0 && !before(near - 1))) {
+        return lowerBound(place);
+    }
+    // Every entry before `near` stands before the place; the steps double until one does not.
+    std::size_t low = near;
+    std::size_t step = 1;
+    while (low + step <= sorted_.size() && before(low + step - 1)) {
+        low += step;
+        step *= 2;
+    }
+    const auto first = sorted_.begin() + static_cast<std::ptrdiff_t>(low);
+    const auto last = sorted_.begin() + static_cast<std::ptrdiff_t>(std::min(low + step, sorted_.size()));
+    const auto found = std::partition_point(first, last, [&](std::uint32_t item) { return entryOf(item) < place; });
+    return static_cast<std::size_t>(found - sorted_.begin());
+}
+
 void Order::build(Storage& storage) {
     sorted_.clear();
     sorted_.reserve(static_cast<std::size_t>(storage.count()));

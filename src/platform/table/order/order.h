@@ -31,6 +31,8 @@ public:
     [[nodiscard]] Entry operator[](std::size_t index) const { return entryOf(sorted_[index]); }
     /// The index of the first entry that does not stand before `place`.
     [[nodiscard]] std::size_t lowerBound(const Entry& place) const;
+    /// The same, sought onwards from `near` first: quick when places are sought in rising order, and right for any.
+    [[nodiscard]] std::size_t lowerBound(const Entry& place, std::size_t near) const;
 
 private:
     enum class State : char { Excluded, Live, Deleted };

@@ -68,9 +68,12 @@ std::optional<Row> Cursor::State::fetch(RowId number) {
 }
 
 void Cursor::State::stand(RowId number) {
-    auto fetched = fetch(number);
-    row = fetched ? number : 0;
-    content = fetched ? std::move(*fetched) : table->blankRow();
+    // A search stands on many rows, so the room of the row is used again.
+    const auto buffered = buffer.find(number);
+    if (buffered != buffer.end()) {
+        content = buffered->second.changed;
+    }
+    row = buffered != buffer.end() || table->readInto(number, content) ? number : 0;
     readAt = table->writeCount();
     departure.reset();
     leader = nullptr;

@@ -104,7 +104,10 @@ bool Cursor::State::visitPositions(RowId number, const RecordView& view, Directi
         return afterChild || (filter && !filter->holds()) || visit({number});
     }
     State& child = *skip->child->state_;
-    std::vector<RowId> children;
+    // A search visits many rows, so the list of their children keeps its room, unless a search within one takes it.
+    std::vector<RowId> children = std::exchange(childRoom, {});
+    children.clear();
+    const auto giveBack = qScopeGuard([&] { childRoom = std::move(children); });
     child.walkRelated(*skip, [&](RowId related) {
         children.insert(direction == Direction::Forward ? children.end() : children.begin(), related);
         return true;

@@ -106,6 +106,7 @@ struct Cursor::State : expr::Scope {
 
     std::list<Link> links;
     const Link* skip = nullptr;
+    std::vector<RowId> childRoom; ///< Lent to each row's visit over the children of the skip.
     const Link* leader = nullptr; ///< The relation whose move this cursor still owes.
 
     Buffering buffering = Buffering::None;

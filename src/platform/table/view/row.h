@@ -20,6 +20,11 @@ public:
     /// Copies a field of the same type and size byte for byte, so that a blank number stays blank.
     void copy(const Field& field, const char* from);
     void setDeleted(bool deleted) { bytes_[0] = deleted ? '*' : ' '; }
+    /// Becomes a stored record of the same table, in the room that it has already.
+    void assign(std::string_view record) {
+        bytes_.assign(record);
+        newMemos_.clear();
+    }
 
     /// Stores the new memos and returns the record that points to them. Needs the exclusive latch.
     [[nodiscard]] std::string storeMemos(Storage& storage) const;

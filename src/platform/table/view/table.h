@@ -7,7 +7,7 @@
 #include "platform/table/view/row.h"
 
 #include <functional>
-#include <set>
+#include <map>
 
 namespace table {
 
@@ -49,6 +49,9 @@ public:
 
     [[nodiscard]] Row blankRow() const { return {blank_, *storage_}; }
     [[nodiscard]] std::optional<Row> read(RowId row);
+    /// The same into a row of this table, whose room a search that reads many rows thus uses again. Without such a
+    /// row it becomes the blank row and false is returned.
+    bool readInto(RowId row, Row& into);
     [[nodiscard]] int count();
     /// Every row by its number, deleted ones too.
     void scan(const std::function<void(RowId, const RecordView&)>& visit);
@@ -97,7 +100,8 @@ private:
     [[nodiscard]] QString name() const;
     [[nodiscard]] std::optional<Row> readStored(RowId row);
     Order& orderOf(const Tag& tag);
-    const Order& currentOrder(const Tag& tag);
+    /// Caught up once in a hold, with the place in it where the last walk ended.
+    std::pair<const Order&, std::size_t&> currentOrder(const Tag& tag);
     const StagedOrder& stagedOrder(const Tag& tag);
     void addTo(StagedOrder& order, const Tag& tag, RowId row, const Row& content);
     /// Returns false when `visit` did.
@@ -113,8 +117,16 @@ private:
     FileStorage* file_;
     std::string blank_;
     int holds_ = 0;
-    std::set<QString> stillOrders_; ///< The tags that have caught up during the present hold.
-    ReadAhead readAhead_;           ///< Used only during a hold.
+    struct WalkedOrder {
+        bool caughtUp = false; ///< During the present hold.
+        std::size_t place = 0; ///< Where the last walk ended: only a guess, since the order may have changed since.
+    };
+
+    /// Lets every order catch up again when it is next walked.
+    void releaseOrders();
+
+    std::map<QString, WalkedOrder> walkedOrders_; ///< Never shrinks, so that a walk may keep its entry meanwhile.
+    ReadAhead readAhead_;                         ///< Used only during a hold.
     std::uint64_t writeCount_ = 0;
     RowId lastProvisional_;
     std::map<RowId, RowId> renumbered_;

@@ -46,7 +46,9 @@ QString Table::name() const {
 
 const Tag& Table::tag(const QString& name) const {
     const auto& tags = storage_->tags();
-    const auto found = std::ranges::find_if(tags, [&](const Tag& tag) { return text::sameName(tag.name, name); });
+    // Looked up for each row that a search visits, so the lengths rule most tags out before the letters are folded.
+    const auto found = std::ranges::find_if(
+        tags, [&](const Tag& tag) { return tag.name.size() == name.size() && text::sameName(tag.name, name); });
     if (found == tags.end()) {
         throw platform::Error(platform::UnknownTag, name);
     }
@@ -56,7 +58,7 @@ const Tag& Table::tag(const QString& name) const {
 Lock Table::holdStill() {
     if (holds_ == 0) {
         storage_->latch(LockKind::Shared).release();
-        stillOrders_.clear();
+        releaseOrders();
         readAhead_.clear();
     }
     ++holds_;
@@ -79,6 +81,20 @@ std::optional<Row> Table::readStored(RowId row) {
 std::optional<Row> Table::read(RowId row) {
     const auto staged = staged_.find(row);
     return staged != staged_.end() ? staged->second : readStored(row);
+}
+
+bool Table::readInto(RowId row, Row& into) {
+    if (const auto staged = staged_.find(row); staged != staged_.end()) {
+        into = staged->second;
+    } else if (holds_ > 0 && row >= 1 && row <= storage_->count()) {
+        into.assign(readAhead_.read(*storage_, row));
+    } else if (auto stored = row != 0 ? readStored(row) : std::nullopt) {
+        into = std::move(*stored);
+    } else {
+        into.assign(blank_);
+        return false;
+    }
+    return true;
 }
 
 int Table::count() {
@@ -123,13 +139,20 @@ Order& Table::orderOf(const Tag& tag) {
     return *order;
 }
 
-const Order& Table::currentOrder(const Tag& tag) {
+std::pair<const Order&, std::size_t&> Table::currentOrder(const Tag& tag) {
     Order& order = orderOf(tag);
-    if (!stillOrders_.contains(tag.name)) {
+    WalkedOrder& walked = walkedOrders_[tag.name];
+    if (!walked.caughtUp) {
         order.catchUp(*storage_);
-        stillOrders_.insert(tag.name);
+        walked.caughtUp = true;
     }
-    return order;
+    return {order, walked.place};
+}
+
+void Table::releaseOrders() {
+    for (auto& [name, walked] : walkedOrders_) {
+        walked.caughtUp = false;
+    }
 }
 
 void Table::addTo(StagedOrder& order, const Tag& tag, RowId row, const Row& content) {
@@ -155,8 +178,8 @@ void Table::walk(const Tag& tag, const KeyRange& range, const std::optional<Entr
     const auto visitInRange = [&](const Entry& entry) { return !range.contains(entry.key) || visit(entry); };
     for (std::size_t i = 0; i < range.runs().size(); ++i) {
         const std::string& lead = range.runs()[forward ? i : range.runs().size() - 1 - i].lead;
-        const std::string edgeKey = forward ? lead : lead + std::string(keys(tag).size() + 1, '\xFF');
-        const Entry edge{edgeKey};
+        const std::string after = forward ? std::string() : lead + std::string(keys(tag).size() + 1, '\xFF');
+        const Entry edge{forward ? std::string_view(lead) : after};
         const Entry start = from && (edge < *from) == forward ? *from : edge;
         if (!walkRun(tag, lead, start, direction, visitInRange)) {
             return;
@@ -168,8 +191,27 @@ bool Table::walkRun(const Tag& tag, std::string_view lead, const Entry& from, Di
                     const std::function<bool(const Entry&)>& visit) {
     const bool forward = direction == Direction::Forward;
     const Entry bound{from.key, forward ? from.row + 1 : from.row};
-    const Order& order = currentOrder(tag);
-    const auto nextStored = [&, index = order.lowerBound(bound)]() mutable -> std::optional<Entry> {
+    const auto [order, lastPlace] = currentOrder(tag);
+    // The children of parents that are visited in the order of their keys stand one after another.
+    lastPlace = order.lowerBound(bound, lastPlace);
+    if (staged_.empty()) {
+        // Then the committed entries are all there is, and they need no merging. The next walk forward is likely to
+        // begin where this one ends.
+        for (std::size_t index = lastPlace; forward ? index < order.size() : index > 0;) {
+            const Entry entry = order[forward ? index : index - 1];
+            if (!entry.key.starts_with(lead)) {
+                break;
+            }
+            index = forward ? index + 1 : index - 1;
+            lastPlace = index;
+            // A visit may stage a row, whose stored entry then no longer counts.
+            if (!staged_.contains(entry.row) && !visit(entry)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    const auto nextStored = [&, index = lastPlace]() mutable -> std::optional<Entry> {
         while (forward ? index < order.size() : index > 0) {
             const Entry entry = order[forward ? index++ : --index];
             if (!staged_.contains(entry.row)) {
@@ -179,7 +221,8 @@ bool Table::walkRun(const Tag& tag, std::string_view lead, const Entry& from, Di
         return std::nullopt;
     };
     const StagedOrder& staged = stagedOrder(tag);
-    const auto nextStaged = [&, at = staged.lower_bound({std::string(bound.key), bound.row})]() mutable {
+    const auto first = staged.empty() ? staged.end() : staged.lower_bound({std::string(bound.key), bound.row});
+    const auto nextStaged = [&, at = first]() mutable {
         if (at == (forward ? staged.end() : staged.begin())) {
             return std::optional<Entry>();
         }

@@ -186,7 +186,7 @@ void Table::commit(std::vector<Table*> tables, Retry retry, bool durable) {
         held.push_back(table->storage_->latch(LockKind::Exclusive));
         firstAppended.push_back(table->storage_->count() + 1);
         // Only under the latch is it certain that nobody else is writing the same key.
-        table->stillOrders_.clear();
+        table->releaseOrders();
         for (const auto& [row, content] : table->staged_) {
             table->checkUnique(row, content);
         }
