@@ -290,4 +290,16 @@ void checkExpression(const QString& expression, const table::Cursor& rows) {
     const expr::Expression bound(expression, ReportScope(rows.scope()));
 }
 
+bool printsAlignedRight(const Object& object, const table::Cursor& rows) {
+    if (object.type != ObjectType::Field) {
+        return false;
+    }
+    try {
+        const expr::Expression bound(object.expr.trimmed(), ReportScope(rows.scope()));
+        return alignsRight(object, bound.shape());
+    } catch (const platform::Error&) {
+        return false;
+    }
+}
+
 } // namespace report

@@ -34,4 +34,8 @@ private:
 /// Binds an expression as a field of a report over `rows` would, and throws what that would throw.
 void checkExpression(const QString& expression, const table::Cursor& rows);
 
+/// Whether the object prints against its right edge in a report over `rows`, as numbers do. False also for a field
+/// whose expression does not bind, since the designer shows such a field too.
+[[nodiscard]] bool printsAlignedRight(const Object& object, const table::Cursor& rows);
+
 } // namespace report

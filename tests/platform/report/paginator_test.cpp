@@ -172,6 +172,29 @@ TEST(Paginator, NumbersTakeTheirPictureAndEndUnderTheirCaption) {
     }
 }
 
+TEST(Paginator, TellsTheDesignerWhichFieldsPrintAgainstTheirRightEdge) {
+    ReportRows data(3);
+    const auto object = [](const char* expression, TotalType total = TotalType::None, const char* fillChar = "") {
+        Object field = Object::field(expression, 0, 0, 9000);
+        field.total = total;
+        field.fillChar = fillChar;
+        return field;
+    };
+    const std::pair<Object, bool> cases[]{
+        {object("cena * 2"), true},
+        {object("cena", TotalType::None, "C"), false},
+        {object("cena", TotalType::Sum, "C"), true},
+        {object("nazev"), false},
+        {object("nazev", TotalType::Count), true},
+        {object("nazev", TotalType::Highest), false},
+        {object("vyrobce"), false},
+        {Object::label("123", 0, 0, 9000), false},
+    };
+    for (const auto& [field, right] : cases) {
+        EXPECT_EQ(printsAlignedRight(field, data.rows), right) << field.expr.toStdString();
+    }
+}
+
 TEST(Paginator, RunsOverACursorAsItIsAndPutsItBack) {
     ReportRows data(130);
     auto& owners = data.session.createCursor(

@@ -23,6 +23,13 @@ QString printable(QString text) {
 
 } // namespace
 
+bool alignsRight(const Object& object, const text::Shape& shape) {
+    if (object.total != TotalType::None) {
+        return Total::accepts(object.total, shape) && Total(object.total, shape).resultType() == text::Type::Number;
+    }
+    return shape.type == text::Type::Number && object.fillChar != "C";
+}
+
 Cell::Cell(const Object& object, double offset, const expr::Scope& scope, Typefaces& typefaces)
     : type(object.type), left(std::max(object.hpos, 0.0)), top(offset), width(object.width), height(object.height),
       font(object.font), typeface(&typefaces.of(object.font)),
@@ -38,9 +45,8 @@ Cell::Cell(const Object& object, double offset, const expr::Scope& scope, Typefa
         }
         total.emplace(object.total, shape);
     }
-    const text::Type shown = total ? total->resultType() : shape.type;
-    wraps = shown == text::Type::Text;
-    alignedRight = shown == text::Type::Number && (total || object.fillChar != "C");
+    wraps = (total ? total->resultType() : shape.type) == text::Type::Text;
+    alignedRight = alignsRight(object, shape);
 }
 
 void Cell::scale(double factor) {

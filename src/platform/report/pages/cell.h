@@ -7,6 +7,10 @@
 
 namespace report {
 
+/// Whether a field whose value has `shape` is set against its right edge: a number is, unless the field is running
+/// text, and so is a total that gives a number.
+[[nodiscard]] bool alignsRight(const Object& object, const text::Shape& shape);
+
 /// A label, field or line that is ready to print: bound, and placed within its band.
 struct Cell {
     /// Throws what binding throws, and `TypeMismatch` for a total that the value's type does not have.

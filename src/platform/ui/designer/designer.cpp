@@ -21,7 +21,7 @@ public:
     Designer(MainWindow& window, platform::Messenger& messenger, const QString& path, const report::Source& source)
         : Form(window, "Designer", "Návrhář sestav - " + files::nameOf(report::layoutPath(path))),
           messenger_(messenger), path_(path), source_(source), stored_(report::loadLayout(path)), editor_(stored_),
-          scroller_(new QScrollArea(this)), sheet_(new Sheet(editor_, scroller_)),
+          scroller_(new QScrollArea(this)), sheet_(new Sheet(editor_, source.rows, scroller_)),
           properties_(new Properties(*this, editor_, source.rows)) {
         scroller_->setWidget(sheet_);
         scroller_->setWidgetResizable(true);

@@ -1,6 +1,7 @@
 #include "platform/ui/designer/sheet.h"
 
 #include "platform/report/page_painter.h"
+#include "platform/report/paginator.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -53,7 +54,8 @@ QString bandCaption(const report::Layout& layout, const report::Band& band) {
     return band.kind == BandKind::GroupHeader ? caption + ": " + layout.objects[band.record].expr : caption;
 }
 
-Sheet::Sheet(report::LayoutEditor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
+Sheet::Sheet(report::LayoutEditor& editor, const table::Cursor& rows, QWidget* parent)
+    : QWidget(parent), editor_(editor), rows_(rows) {
     setObjectName("sheet");
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -134,8 +136,12 @@ void Sheet::paintObject(QPainter& painter, std::size_t record) const {
         painter.setFont(report::nominalFont(object.font));
         painter.setRenderHint(QPainter::Antialiasing);
         const int clipping = object.type == ObjectType::Label ? Qt::TextDontClip : 0;
-        painter.drawText(QRectF(frame.topLeft() / scale, frame.size() / scale), Qt::TextSingleLine | clipping,
-                         shownText(object));
+        const QRectF box(frame.topLeft() / scale, frame.size() / scale);
+        const QString shown = shownText(object);
+        // An expression that is wider than its field shows its beginning, wherever its value would stand.
+        const bool right =
+            report::printsAlignedRight(object, rows_) && painter.fontMetrics().horizontalAdvance(shown) <= box.width();
+        painter.drawText(box, Qt::TextSingleLine | clipping | (right ? Qt::AlignRight : Qt::AlignLeft), shown);
     }
     painter.restore();
 }

@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+namespace table {
+class Cursor;
+}
+
 namespace ui {
 
 /// "Záhlaví skupiny 1: OSOBA"
@@ -15,7 +19,8 @@ class Sheet : public QWidget {
     Q_OBJECT
 
 public:
-    Sheet(report::LayoutEditor& editor, QWidget* parent);
+    /// Fields are drawn where the report over `rows` prints them: numbers against the right edge.
+    Sheet(report::LayoutEditor& editor, const table::Cursor& rows, QWidget* parent);
 
     /// After the layout or the selection has changed.
     void refresh();
@@ -45,6 +50,7 @@ private:
     void nudge(QPointF direction, bool resizes);
 
     report::LayoutEditor& editor_;
+    const table::Cursor& rows_;
     std::optional<Drag> drag_;
 };
 
