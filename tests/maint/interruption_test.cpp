@@ -30,6 +30,13 @@ protected:
         newStore = model.storeRows();
     }
 
+    /// Archives the configuration, then takes a right away and adds a setting, so that each state shows which it is.
+    void archiveConfigurationAndMoveOn() {
+        archiveAndMoveOn(ArchiveType::Configuration);
+        model.folder.write("DATA/PRAVA.INI", "plPS_HW = NE");
+        files::saveVariables(model.context.globals.cSouAut, {{"AUT_NEW", true}});
+    }
+
     TinyRoot model;
     const QStringList oldData = model.dataRows();
     const QStringList oldStore = model.storeRows();
@@ -197,9 +204,7 @@ TEST_F(Interruption, ARestoreWhoseSafetyCopyFailsGoesOnIfTheUserSaysSo) {
 }
 
 TEST_F(Interruption, AConfigurationRestoreLeavesFilesOfOneState) {
-    archiveAndMoveOn(ArchiveType::Configuration);
-    model.folder.write("DATA/PRAVA.INI", "plPS_HW = NE");
-    files::saveVariables(model.context.globals.cSouAut, {{"AUT_NEW", true}});
+    archiveConfigurationAndMoveOn();
     support::atEveryFault([&](Fault& fault) {
         TinyRoot root(&model);
         const bool done =
@@ -214,9 +219,7 @@ TEST_F(Interruption, AConfigurationRestoreLeavesFilesOfOneState) {
 }
 
 TEST_F(Interruption, AConfigurationArchiveIsReplacedOnlyByAWholeOne) {
-    archiveAndMoveOn(ArchiveType::Configuration);
-    model.folder.write("DATA/PRAVA.INI", "plPS_HW = NE");
-    files::saveVariables(model.context.globals.cSouAut, {{"AUT_NEW", true}});
+    archiveConfigurationAndMoveOn();
     support::atEveryFault([&](Fault& fault) {
         TinyRoot root(&model);
         const bool done = root.runUnder(
