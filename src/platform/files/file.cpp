@@ -49,10 +49,15 @@ File::File(const QString& path, Access access, Claim claim) : File() {
         if (claim == Claim::None) {
             return;
         }
+        // Names change only under the gate, so behind it the file cannot move away between the look and the claim.
+        // Claimed first and looked at after, a file that was just renamed would be claimed under its new name for a
+        // moment, and whoever replaced it there then would be refused.
         lock(gateByte, 1, LockKind::Shared);
-        const bool granted = tryLock(claimByte, 1, claim == Claim::Shared ? LockKind::Shared : LockKind::Exclusive);
+        const bool atItsPath = isAtItsPath();
+        const bool granted =
+            atItsPath && tryLock(claimByte, 1, claim == Claim::Shared ? LockKind::Shared : LockKind::Exclusive);
         unlock(gateByte, 1);
-        if (isAtItsPath()) {
+        if (atItsPath) {
             if (!granted) {
                 throw platform::Error(platform::AccessDenied, path_);
             }
