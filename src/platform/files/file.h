@@ -96,11 +96,16 @@ public:
     /// `commit` for the holder of an exclusive claim on the old file: `open` becomes the new file, claimed likewise,
     /// with no moment in between at which another user could open either.
     void commitOver(File& open);
+    /// `commit`, and the new file stays claimed exclusively by what is returned. Nobody can open it claimed, remove or
+    /// replace it before that is closed, not even at the moment at which it appears under its name.
+    [[nodiscard]] File commitClaimed();
 
 private:
     [[nodiscard]] File createTemporary(const QString& target);
     void flush();
     void moveIntoPlace();
+    /// Leaves the new file at its path with the gate still shut.
+    void replaceUnderGate();
 
     QString path_;
     int number_ = 0; ///< Of the temporary file.

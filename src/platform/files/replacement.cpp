@@ -129,7 +129,7 @@ void Replacement::moveIntoPlace() {
     syncFolder(folderOf(path_));
 }
 
-void Replacement::commit() {
+void Replacement::replaceUnderGate() {
     prepare();
     const Takeover old(path_);
     file_.lock(gateByte, 1, LockKind::Exclusive);
@@ -139,7 +139,18 @@ void Replacement::commit() {
         file_.unlock(gateByte, 1);
         throw;
     }
+}
+
+void Replacement::commit() {
+    replaceUnderGate();
+    // Gate and claim go together, so whoever waited at the gate finds the file free.
     file_.close();
+}
+
+File Replacement::commitClaimed() {
+    replaceUnderGate();
+    file_.unlock(gateByte, 1);
+    return std::move(file_);
 }
 
 void Replacement::commitOver(File& open) {

@@ -292,6 +292,13 @@ TEST(Processes, AKilledCommitterLeavesEachTransactionWholeOrAbsent) {
         EXPECT_EQ(things.rowCount(), 4 + committed) << round;
         things.last();
         EXPECT_EQ(things.integer("OWNER"), committed) << round;
+
+        // Whatever journal the dead committer left goes with the next transaction in that folder.
+        Transaction transaction(session);
+        people.replace("NAME", "po");
+        things.append({{"OWNER", 0}});
+        transaction.commit();
+        EXPECT_THAT(files::listFiles(folder.path(), "*.JRN"), testing::IsEmpty()) << round;
     }
 }
 

@@ -52,7 +52,7 @@ void writeAtomically(std::span<const Writes> tables, bool durable) {
         }
         return;
     }
-    const Journal journal = writeJournal(tables);
+    Journal journal = writeJournal(tables);
     const auto settle = qScopeGuard([&] {
         for (const Writes& writes : tables) {
             platform::tidyUp([&] { fileOf(writes).recover(); });

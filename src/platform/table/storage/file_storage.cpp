@@ -138,7 +138,7 @@ void FileStorage::recover() {
     if (number == 0) {
         return;
     }
-    const Journal journal(files::folderOf(path()), number);
+    Journal journal(files::folderOf(path()), number);
     const Journal::Contents contents = journal.read();
     // Nobody has seen the rows that are taken back, so the orders in memory need not hear of it.
     if (const auto undo = contents.find(journalKey()); undo != contents.end()) {

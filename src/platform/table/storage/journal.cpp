@@ -13,6 +13,7 @@ namespace table {
 namespace {
 
 constexpr QByteArrayView signature = "DELMARO journal 1\x1A";
+constexpr QLatin1String extension(".JRN");
 
 } // namespace
 
@@ -26,12 +27,29 @@ static QDataStream& operator>>(QDataStream& in, TableUndo& undo) {
 
 Journal::Journal(QString folder, std::uint64_t number)
     : folder_(std::move(folder)), number_(number),
-      path_(files::join(folder_, QString::number(number, 16).toUpper() + ".JRN")) {}
+      path_(files::join(folder_, QString::number(number, 16).toUpper() + extension)) {}
 
 Journal Journal::write(const QString& folder, const Contents& contents) {
+    clearAbandoned(folder);
     Journal journal(folder, QRandomGenerator::system()->generate64() | 1U);
-    files::writeAll(journal.path_, seal(signature, contents));
+    files::Replacement file(journal.path_);
+    const QByteArray bytes = seal(signature, contents);
+    file.append({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    journal.claim_ = file.commitClaimed();
     return journal;
+}
+
+void Journal::clearAbandoned(const QString& folder) {
+    for (const QString& name : files::listFiles(folder, "*" + extension)) {
+        bool isNumber = false;
+        const std::uint64_t number = name.chopped(extension.size()).toULongLong(&isNumber, 16);
+        // A live writer's claim refuses the removal, whatever was seen here a moment before.
+        platform::tidyUp([&] {
+            if (isNumber && !files::isInUse(files::join(folder, name))) {
+                Journal(folder, number).removeIfDone();
+            }
+        });
+    }
 }
 
 Journal::Contents Journal::read() const {
@@ -52,7 +70,8 @@ void Journal::empty() const {
     platform::tidyUp([&] { file.sync(); });
 }
 
-void Journal::removeIfDone() const {
+void Journal::removeIfDone() {
+    claim_.reset();
     for (const QString& name : read().keys()) {
         const QString table = files::join(folder_, name);
         if (files::isFile(table) && HeaderState::read(files::File(table, files::Access::Read)).journal == number_) {

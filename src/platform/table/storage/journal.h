@@ -5,7 +5,11 @@
 //  - The writes count from the moment at which the journal is emptied.
 //  - Whoever latches a table whose header names a journal knows that its writer is gone, since that one held the latch.
 //    It puts the old rows of this table back, if the journal still has them, before anything else is read or written.
+//  - The writer claims its journal from before it appears until the journal is done with. One that nobody claims and
+//    no table names was left by a writer that died before it marked any table, and whoever writes the next journal in
+//    that folder removes it.
 
+#include "platform/files/file.h"
 #include "platform/table/record.h"
 
 #include <QByteArray>
@@ -26,8 +30,9 @@ class Journal {
 public:
     using Contents = QMap<QString, TableUndo>; ///< By the file names of the tables, in capitals.
 
+    /// Names a journal that somebody else wrote.
     Journal(QString folder, std::uint64_t number);
-    /// A journal with a new number.
+    /// A journal with a new number, claimed by this object.
     [[nodiscard]] static Journal write(const QString& folder, const Contents& contents);
 
     [[nodiscard]] std::uint64_t number() const { return number_; }
@@ -35,13 +40,17 @@ public:
     [[nodiscard]] Contents read() const;
     /// The commit. When it throws, the journal is still in force.
     void empty() const;
-    /// Removes the file unless one of its tables has yet to be taken back.
-    void removeIfDone() const;
+    /// Gives up the claim, then removes the file unless one of its tables has yet to be taken back.
+    void removeIfDone();
 
 private:
+    /// Removes the journals of the folder that writers who died left behind.
+    static void clearAbandoned(const QString& folder);
+
     QString folder_;
     std::uint64_t number_;
     QString path_;
+    std::optional<files::File> claim_;
 };
 
 } // namespace table
