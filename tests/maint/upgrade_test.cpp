@@ -186,7 +186,13 @@ TEST_F(StoreUpgrade, TakesAStagedDeliveryOverOnlyFromOldVersions) {
     ASSERT_TRUE(upgradeFrom("7.03"));
     EXPECT_THAT(maint::readDelivery(store), IsEmpty());
 
+    // Above 7.03 nothing makes one, and the renaming steps must not need it.
+    files::removeFile(maint::deliveryIn(store));
+    ASSERT_TRUE(upgradeFrom("7.04"));
+    EXPECT_FALSE(files::isFile(maint::deliveryIn(store)));
+
     const QString staging = root.folder.path("UDR_SEST");
+    maint::writeDelivery(store, {});
     deliver("UDR_SEST", {"CL001 CIS_VOLNY.CISLO"}, "8.01");
     ASSERT_TRUE(upgradeFrom("7.04"));
     EXPECT_THAT(maint::readDelivery(store), IsEmpty());

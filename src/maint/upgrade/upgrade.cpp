@@ -47,7 +47,11 @@ int highestNumber(const Dictionary& dictionary, const QString& group) {
     return highest;
 }
 
+/// A store that lacks its delivered dictionary has none to change; the maintenance asks for one when it is needed.
 void changeDelivery(const QString& folder, const std::function<void(DictionaryField&)>& change) {
+    if (!files::isFile(deliveryIn(folder))) {
+        return;
+    }
     const Dictionary delivered = readDelivery(folder);
     Dictionary changed = delivered;
     std::ranges::for_each(changed, change);
@@ -140,7 +144,7 @@ void Upgrade::takeOverDelivery() {
 void Upgrade::changeDictionaries(const std::function<void(DictionaryField&)>& change) {
     std::ranges::for_each(store.dictionary, change);
     changeDelivery(folder_, change);
-    if (!tookOverDelivery_ && files::isFile(deliveryIn(staging_))) {
+    if (!tookOverDelivery_) {
         changeDelivery(staging_, change);
     }
 }
