@@ -19,52 +19,76 @@ namespace {
 constexpr int mostComputers = 500'000; ///< The accessories of more would outgrow their six-digit numbers.
 constexpr int longestUserName = 15;
 
-constexpr auto helpText = R"(Usage: delmaro [--root DIR] [--variant NAME] [--user NAME] [--debug]
-       delmaro [--root DIR] [--variant NAME] --create [--computers N]
-       delmaro [--root DIR] --repair-store
+constexpr auto helpText = R"(Použití: delmaro [--root ADRESÁŘ] [--variant NÁZEV] [--user JMÉNO] [--debug]
+         delmaro [--root ADRESÁŘ] [--variant NÁZEV] --create [--computers POČET]
+         delmaro [--root ADRESÁŘ] --repair-store
 
-The DELMARO register of information technology, with its report generator.
+DELMARO, evidence výpočetní techniky s generátorem sestav.
 
-  --root DIR      The folder of the register: its tables lie in DIR/DATA and its
-                  filters and reports in DIR/GEN_SEST. A sample register is
-                  created there when the folder is missing or empty. By default
-                  it is delmaro/<variant> in the user's data directory.
-  --variant NAME  DELMARO, or TORVELIN for a register of several plants. By
-                  default that of the root, and DELMARO for a new one.
-  --user NAME     The user, in at most 15 characters. By default SPRAVCE.
-  --debug         Developer mode: longer error messages.
-  --create        Only create the sample register and exit. Needs no display,
-                  and refuses a folder that is not empty.
-  --computers N   The size of the sample, 1 to 500000. By default 300.
-  --repair-store  Only sort the tables of DIR/GEN_SEST, build their indexes
-                  anew and exit. Nobody may be working with the register.
-  --help          Show this text.
+  --root ADRESÁŘ     Adresář evidence: její tabulky jsou v ADRESÁŘ/DATA, filtry
+                     a sestavy v ADRESÁŘ/GEN_SEST. Chybí-li adresář nebo je
+                     prázdný, vytvoří se v něm ukázková evidence. Bez přepínače
+                     delmaro/<varianta> v datovém adresáři uživatele.
+  --variant NÁZEV    DELMARO, nebo TORVELIN pro evidenci více závodů. Bez
+                     přepínače varianta adresáře, u nového DELMARO.
+  --user JMÉNO       Uživatel, nejvýše 15 znaků. Bez přepínače SPRAVCE.
+  --debug            Režim vývojáře: podrobnější chybová hlášení.
+  --create           Jen vytvoří ukázkovou evidenci a skončí. Nepotřebuje
+                     obrazovku a odmítne adresář, který není prázdný.
+  --computers POČET  Velikost ukázky, 1 až 500000 počítačů. Bez přepínače 300.
+  --repair-store     Jen setřídí tabulky ADRESÁŘ/GEN_SEST, vytvoří znovu jejich
+                     indexy a skončí. S evidencí přitom nesmí nikdo pracovat.
+  --help             Vypíše tento text.
 )";
+
+const QStringList valueOptions{"root", "variant", "user", "computers"};
+
+/// What the parser refused, said in the program's language.
+QString parseMistake(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        return "Neznámý přepínač '" + unknown.front() + "'.";
+    }
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith('-')) {
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith("--") ? 2 : 1).section('=', 0, 0);
+        const bool hasValue = argument.contains('=');
+        if (valueOptions.contains(name) && !hasValue && i + 1 == arguments.size()) {
+            return "Za přepínačem --" + name + " chybí hodnota.";
+        }
+        if (!valueOptions.contains(name) && hasValue) {
+            return "Přepínač --" + name + " nemá hodnotu.";
+        }
+    }
+    return parser.errorText();
+}
 
 /// Fills in the options that take a value, and returns the first mistake among them.
 QString takeValues(const QCommandLineParser& parser, CommandLine& commandLine) {
     if (parser.isSet("variant")) {
         commandLine.variant = variantNamed(parser.value("variant"));
         if (!commandLine.variant) {
-            return "The variant is DELMARO or TORVELIN, not '" + parser.value("variant") + "'.";
+            return "Varianta je DELMARO nebo TORVELIN, ne '" + parser.value("variant") + "'.";
         }
     }
     commandLine.user = parser.isSet("user") ? parser.value("user").trimmed() : administrator;
     // The name also names a folder of the user's own.
     if (commandLine.user.isEmpty() || commandLine.user.size() > longestUserName || commandLine.user.startsWith('.') ||
         commandLine.user.contains('/') || commandLine.user.contains('\\')) {
-        return QString("A user's name has 1 to %1 characters, no slash and no leading point.").arg(longestUserName);
+        return QString("Jméno uživatele má 1 až %1 znaků, bez lomítek a bez tečky na začátku.").arg(longestUserName);
     }
     if (parser.isSet("computers")) {
         commandLine.computers = parser.value("computers").toInt();
         if (!commandLine.create) {
-            return "--computers goes only with --create.";
+            return "Přepínač --computers patří jen k --create.";
         }
         if (commandLine.computers < 1 || commandLine.computers > mostComputers) {
-            return QString("--computers takes a number from 1 to %1.").arg(mostComputers);
+            return QString("Přepínač --computers chce počet od 1 do %1.").arg(mostComputers);
         }
     }
-    return parser.isSet("root") && parser.value("root").isEmpty() ? "--root takes the name of a folder." : "";
+    return parser.isSet("root") && parser.value("root").isEmpty() ? "Přepínač --root chce název adresáře." : "";
 }
 
 /// Tells an operator on the console what a repair would show in its windows. Every question takes its default, and
@@ -91,7 +115,7 @@ private:
 int repairStore(const QString& root, std::ostream& out, std::ostream& errors) {
     const QString store = files::join(root, "GEN_SEST");
     if (!files::isFolder(store)) {
-        errors << "delmaro: " << store.toStdString() << " is not a folder.\n";
+        errors << "delmaro: " << store.toStdString() << " není adresář.\n";
         return 1;
     }
     try {
@@ -129,23 +153,23 @@ host::Variant variantToOpen(const CommandLine& commandLine) {
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    for (const QString name : {"root", "variant", "user", "computers"}) {
+    for (const QString& name : valueOptions) {
         parser.addOption({name, {}, "value"});
     }
     parser.addOptions({QCommandLineOption("debug"), QCommandLineOption("create"), QCommandLineOption("repair-store"),
                        QCommandLineOption(QStringList{"help", "h"})});
     if (!parser.parse(QStringList("delmaro") + arguments)) {
-        return {.mistake = parser.errorText()};
+        return {.mistake = parseMistake(parser, arguments)};
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return {.mistake = "Unexpected argument '" + parser.positionalArguments().front() + "'."};
+        return {.mistake = "Nečekaný argument '" + parser.positionalArguments().front() + "'."};
     }
     CommandLine commandLine{.debug = parser.isSet("debug"),
                             .create = parser.isSet("create"),
                             .repairStore = parser.isSet("repair-store"),
                             .help = parser.isSet("help")};
     commandLine.mistake = commandLine.create && commandLine.repairStore
-                              ? "--create and --repair-store exclude each other."
+                              ? "Přepínače --create a --repair-store se vylučují."
                               : takeValues(parser, commandLine);
     commandLine.root = parser.isSet("root") ? QFileInfo(parser.value("root")).absoluteFilePath()
                                             : defaultRoot(recipeOf(commandLine).variant);
@@ -154,7 +178,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
 std::optional<int> runWithoutDisplay(const CommandLine& commandLine, std::ostream& out, std::ostream& errors) {
     if (!commandLine.mistake.isEmpty()) {
-        errors << "delmaro: " << commandLine.mistake.toStdString() << "\nTry 'delmaro --help'.\n";
+        errors << "delmaro: " << commandLine.mistake.toStdString() << "\nNápovědu vypíše 'delmaro --help'.\n";
         return 2;
     }
     if (commandLine.help) {
@@ -173,7 +197,7 @@ std::optional<int> runWithoutDisplay(const CommandLine& commandLine, std::ostrea
         errors << "delmaro: " << error.text().toStdString() << '\n';
         return 1;
     }
-    out << "Created a sample register in " << commandLine.root.toStdString() << '\n';
+    out << "Ukázková evidence vytvořena v " << commandLine.root.toStdString() << '\n';
     return 0;
 }
 

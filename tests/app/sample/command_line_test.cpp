@@ -36,21 +36,22 @@ TEST(CommandLine, NamesAMistakeAndExplainsItself) {
         {"--colour", "colour"},
         {"--root", "--root"},
         {"--root=", "--root"},
+        {"--debug=yes", "nemá hodnotu"},
         {"DATA", "DATA"},
         {"--variant OTHER", "OTHER"},
-        {"--user ../other", "user's name"},
+        {"--user ../other", "Jméno uživatele"},
         {"--user SIXTEEN_LETTERS_", "15"},
         {"--computers 10", "--create"},
-        {"--create --computers many", "number"},
+        {"--create --computers many", "počet"},
         {"--create --computers 500001", "500000"},
-        {"--create --repair-store", "exclude"},
+        {"--create --repair-store", "vylučují"},
     };
     for (const auto& [arguments, named] : mistakes) {
         const auto outcome = run(arguments.split(' '));
         EXPECT_EQ(outcome.exitCode, 2) << arguments.toStdString();
         EXPECT_THAT(outcome.errors, HasSubstr(named));
     }
-    EXPECT_THAT(run({"--help"}).out, HasSubstr("--computers N"));
+    EXPECT_THAT(run({"--help"}).out, HasSubstr("--computers POČET"));
     EXPECT_EQ(run({"--debug"}).exitCode, std::nullopt);
     EXPECT_TRUE(sample::parseCommandLine({"--variant", "torvelin"}).root.endsWith("/delmaro/TORVELIN"));
 }
