@@ -145,7 +145,8 @@ void PrintDialog::print() {
 
 void PrintDialog::preview() {
     attempt([this] {
-        ui::previewReport(mainWindow(), report::loadLayout(run_.layoutPath()), {result_}, run_.cQueryTitle);
+        ui::previewReport(mainWindow(), report::loadLayout(run_.layoutPath()), {result_},
+                          {.ejectFirst = run_.lFirstEject, .title = run_.cQueryTitle});
     });
 }
 

@@ -17,9 +17,11 @@ constexpr std::array zoomSteps{50, 75, 100, 125, 150, 200, 300};
 
 } // namespace
 
-Preview::Preview(MainWindow& window, const report::Layout& layout, const report::Source& source, const QString& title)
-    : Form(window, "Preview", title.isEmpty() ? "Náhled sestavy" : "Náhled sestavy - " + title), layout_(layout),
-      source_(source), title_(title), pager_(layout, source), view_(new PageView(this)), pageNumber_(new QLabel(this)) {
+Preview::Preview(MainWindow& window, const report::Layout& layout, const report::Source& source,
+                 const PrintOptions& printing)
+    : Form(window, "Preview", printing.title.isEmpty() ? "Náhled sestavy" : "Náhled sestavy - " + printing.title),
+      layout_(layout), source_(source), printing_(printing), pager_(layout, source), view_(new PageView(this)),
+      pageNumber_(new QLabel(this)) {
     pageNumber_->setObjectName("pageNumber");
     pageNumber_->setAlignment(Qt::AlignCenter);
     pageNumber_->setMinimumWidth(fontMetrics().horizontalAdvance("Strana 0000 z 0000"));
@@ -40,7 +42,7 @@ QLayout* Preview::buildTools() {
         tool("next", "Další strana (Page Down)", Qt::Key_PageDown, turn(1)),
         tool("last", "Poslední strana (End)", Qt::Key_End, [this] { showPage(std::numeric_limits<int>::max()); })};
     auto* print = tool("print", "Tisk sestavy (Ctrl+P)", Qt::CTRL | Qt::Key_P,
-                       [this] { printReport(mainWindow(), layout_, source_, {.title = title_}); });
+                       [this] { printReport(mainWindow(), layout_, source_, printing_); });
     print->setText(hotKey("\\<Tisk"));
     auto* close = button(
         "\\<Zavřít", [this] { release(); }, "Ukončení náhledu (Esc)");

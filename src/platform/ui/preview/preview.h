@@ -2,6 +2,7 @@
 
 #include "platform/report/pager.h"
 #include "platform/ui/form.h"
+#include "platform/ui/preview/report_output.h"
 
 class QComboBox;
 class QLabel;
@@ -14,7 +15,8 @@ class PageView;
 /// The window of `previewReport`. Page Up, Page Down, Home and End turn the pages, + and - zoom, Ctrl+P prints.
 class Preview : public Form {
 public:
-    Preview(MainWindow& window, const report::Layout& layout, const report::Source& source, const QString& title);
+    Preview(MainWindow& window, const report::Layout& layout, const report::Source& source,
+            const PrintOptions& printing);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,7 +35,7 @@ private:
 
     const report::Layout& layout_;
     report::Source source_;
-    QString title_;
+    PrintOptions printing_;
     report::Pager pager_;
     PageView* view_;
     QLabel* pageNumber_;

@@ -39,8 +39,8 @@ void printPages(QPrinter& printer, QPainter& painter, report::Paginator& pages, 
 } // namespace
 
 void previewReport(MainWindow& window, const report::Layout& layout, const report::Source& source,
-                   const QString& title) {
-    Preview(window, layout, source, title).showModal();
+                   const PrintOptions& printing) {
+    Preview(window, layout, source, printing).showModal();
 }
 
 bool isPrinterReady() {

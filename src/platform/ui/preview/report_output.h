@@ -12,10 +12,6 @@ namespace ui {
 
 class MainWindow;
 
-/// Shows the pages in a modal window and waits until it is closed.
-void previewReport(MainWindow& window, const report::Layout& layout, const report::Source& source,
-                   const QString& title = {});
-
 struct PrintOptions {
     /// Opens the system's printer dialog first. Without it the default printer is used.
     bool askForPrinter = true;
@@ -23,6 +19,11 @@ struct PrintOptions {
     QString title;               ///< The name of the print job.
     QPrinter* printer = nullptr; ///< One whose paper the user has set up.
 };
+
+/// Shows the pages in a modal window and waits until it is closed. Its print button prints with `printing`, whose
+/// title also names the window.
+void previewReport(MainWindow& window, const report::Layout& layout, const report::Source& source,
+                   const PrintOptions& printing = {});
 
 /// Whether a printer is installed.
 [[nodiscard]] bool isPrinterReady();
