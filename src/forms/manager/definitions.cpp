@@ -5,6 +5,7 @@
 #include "platform/text/strings.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace forms {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 using sestavy::QueryId;
 using sestavy::QueryRow;
 using sestavy::SetKind;
+using sestavy::tableOf;
 
 constexpr auto inUse = "Soubor je používán.";
 
@@ -156,43 +158,59 @@ bool Definitions::add(DefinitionKind kind, const QueryId& id, const QString& tit
 }
 
 void Definitions::copy(const QueryRow& source, const QueryId& id, const QString& title) {
-    if (!copyWithConditions(source, id, title)) {
-        return;
-    }
-    if (!source.isFilter) {
-        if (!copySet(SetKind::Fields, source.id, id) || !copySet(SetKind::Sort, source.id, id)) {
-            return;
+    std::function<void()> tell; // Once the change has ended, since it must not hold its locks while the user reads.
+    const bool copied = store_.change([&] {
+        // In the order in which every change takes them, so that two never wait for each other.
+        const table::Lock conditions = store_.lockTable("VX_COND");
+        if (!conditions) {
+            tell = [this] { generator_.messenger.noticeAndWait("Nelze kopírovat. Jiný uživatel používá soubor."); };
+            return false;
         }
-        copyLayouts(generator_.context.globals.PathSestQ, source.id, id);
-    }
-    generator_.messenger.notice(wordingOf(source.isFilter).copied);
-}
-
-bool Definitions::copyWithConditions(const QueryRow& source, const QueryId& id, const QString& title) {
-    // Taken first, as a save does, so that a copy never lacks the rows that its count promises.
-    table::Lock lock = store_.table("VX_COND").lockTable();
-    if (!lock) {
-        generator_.messenger.noticeAndWait("Nelze kopírovat. Jiný uživatel používá soubor.");
-        return false;
-    }
-    if (store_.copyQuery(source.id, id, title)) {
-        return store_.saveConditionRows(id, store_.conditionRows(source.id));
-    }
-    lock.release();
-    if (stillExists(source)) {
-        generator_.warn(wordingOf(source.isFilter).notCopied);
-    }
-    return false;
-}
-
-bool Definitions::copySet(SetKind kind, const QueryId& source, const QueryId& id) {
-    const std::vector<sestavy::SetRow> rows = store_.setRows(source, kind);
-    if (rows.empty() || store_.saveSetRows(id, kind, rows)) {
+        std::vector<std::pair<SetKind, std::vector<sestavy::SetRow>>> sets;
+        std::vector<table::Lock> setLocks;
+        for (const SetKind kind :
+             source.isFilter ? std::vector<SetKind>{} : std::vector{SetKind::Fields, SetKind::Sort}) {
+            // Read under the lock, so that the copy never has half of another user's save.
+            const bool locked = static_cast<bool>(setLocks.emplace_back(store_.lockTable(tableOf(kind))));
+            std::vector<sestavy::SetRow> rows = store_.setRows(source.id, kind);
+            if (rows.empty()) {
+                continue;
+            }
+            if (!locked) {
+                tell = [this, kind] {
+                    generator_.warn(kind == SetKind::Fields ? "Výstupní položky sestavy nebyly zkopírovány..."
+                                                            : "Třídicí položky sestavy nebyly zkopírovány...");
+                };
+                return false;
+            }
+            sets.emplace_back(kind, std::move(rows));
+        }
+        if (!store_.copyQuery(source.id, id, title)) {
+            tell = [this, source] {
+                if (stillExists(source)) {
+                    generator_.warn(wordingOf(source.isFilter).notCopied);
+                }
+            };
+            return false;
+        }
+        if (!store_.saveConditionRows(id, store_.conditionRows(source.id)) ||
+            !std::ranges::all_of(sets,
+                                 [&](const auto& set) { return store_.saveSetRows(id, set.first, set.second); })) {
+            return false;
+        }
+        // Before the rows commit: a copy that goes no further leaves files that no definition owns, which nothing
+        // shows and the next store maintenance removes.
+        if (!source.isFilter) {
+            copyLayouts(generator_.context.globals.PathSestQ, source.id, id);
+        }
         return true;
+    });
+    if (tell) {
+        tell();
     }
-    generator_.warn(kind == SetKind::Fields ? "Výstupní položky sestavy nebyly zkopírovány..."
-                                            : "Třídicí položky sestavy nebyly zkopírovány...");
-    return false;
+    if (copied) {
+        generator_.messenger.notice(wordingOf(source.isFilter).copied);
+    }
 }
 
 bool Definitions::remove(const QueryRow& definition) {
@@ -205,28 +223,36 @@ bool Definitions::remove(const QueryRow& definition) {
                                    sestavy::PrgName, platform::Buttons::YesNo, Answer::No}) != Answer::Yes) {
         return false;
     }
-    if (!store_.removeQuery(definition.id)) {
+    const bool removed = store_.change([&] {
+        // The tables of the owned rows are locked before the definition's row, as a save locks them. The rows of a
+        // table that stays locked remain, doing no harm, as their id is never issued again.
+        std::vector<std::pair<QString, table::Lock>> owned;
+        const QStringList tables{definition.isFilter ? QStringList{"VX_COND"}
+                                                     : QStringList{tableOf(SetKind::Fields), tableOf(SetKind::Sort)}};
+        for (const QString& name : tables) {
+            if (!store_.table(name).rowsWithKey("F_QUERY_ID", definition.id.keyPrefix()).empty()) {
+                owned.emplace_back(name, store_.lockTable(name));
+            }
+        }
+        if (!store_.removeQuery(definition.id)) {
+            return false;
+        }
+        for (const auto& [name, lock] : owned) {
+            std::ignore = lock && store_.blankRows(name, definition.id);
+        }
+        return true;
+    });
+    if (!removed) {
         if (stillExists(definition)) {
             generator_.messenger.noticeAndWait(wording.notDeleted);
         }
         return false;
     }
-    removeOwned(definition);
+    if (!definition.isFilter) {
+        removeLayouts(generator_.context.globals.PathSestQ, definition.id);
+    }
     generator_.messenger.notice(wording.deleted);
     return true;
-}
-
-void Definitions::removeOwned(const QueryRow& definition) {
-    // Rows whose table is locked stay behind. They do no harm, as their id is never issued again.
-    const QueryId& id = definition.id;
-    if (definition.isFilter) {
-        std::ignore = store_.conditionRows(id).empty() || store_.saveConditionRows(id, {});
-        return;
-    }
-    for (const SetKind kind : {SetKind::Fields, SetKind::Sort}) {
-        std::ignore = store_.setRows(id, kind).empty() || store_.saveSetRows(id, kind, {});
-    }
-    removeLayouts(generator_.context.globals.PathSestQ, id);
 }
 
 bool Definitions::rename(const QueryRow& definition, const QString& title) {

@@ -44,10 +44,6 @@ public:
 private:
     [[nodiscard]] bool isTaken(const QString& title, const sestavy::QueryId& except = {});
     [[nodiscard]] bool stillExists(const sestavy::QueryRow& definition);
-    [[nodiscard]] bool copyWithConditions(const sestavy::QueryRow& source, const sestavy::QueryId& id,
-                                          const QString& title);
-    [[nodiscard]] bool copySet(sestavy::SetKind kind, const sestavy::QueryId& source, const sestavy::QueryId& id);
-    void removeOwned(const sestavy::QueryRow& definition);
 
     sestavy::Generator& generator_;
     sestavy::DefinitionStore& store_;

@@ -150,13 +150,10 @@ void OutputTypeDialog::confirm() {
     } else {
         run_.generator.messenger.noticeAndWait("VX_TYPE Chyba: Neznámý typ výstupu!");
     }
-    if (run_.cOutput_type == OutputType::DetailSummary) {
-        clearMarks(run_);
-    }
     if (run_.cOutputFileName.isEmpty()) {
         run_.cOutputFileName = sestavy::defaultOutputName(run_.generator.context.globals.PathTisk);
     }
-    run_.storeNameAndType();
+    storeChosenType(run_);
     release();
 }
 

@@ -209,8 +209,7 @@ void SetupWindow::runQuery() {
 
 void SetupWindow::storeAndClose() {
     takeName();
-    run_.storeNameAndType();
-    run_.storeCheckBoxes();
+    run_.storeSetUp(true);
     release();
 }
 

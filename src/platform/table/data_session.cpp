@@ -36,9 +36,7 @@ Cursor& DataSession::open(const QString& path, const OpenOptions& options) {
         return add(*shared, alias, options.readOnly);
     }
     auto table = std::make_shared<Table>(std::make_unique<FileStorage>(resolved, options));
-    for (int level = 0; table->takesPartInTransactions() && level < transactionLevel_; ++level) {
-        table->begin();
-    }
+    enlist(*table);
     Cursor& cursor = add(table, alias, options.readOnly);
     tables_.push_back(std::move(table));
     return cursor;
@@ -103,9 +101,21 @@ void DataSession::dropUnusedTables() {
     std::erase_if(tables_, [](const auto& table) { return table.use_count() == 1 && !table->hasStagedRows(); });
 }
 
-void DataSession::beginTransaction() {
+bool DataSession::covers(const Table& table) const {
+    return table.belongsToContainer() || (coversFreeTables_ && table.file() != nullptr);
+}
+
+void DataSession::enlist(Table& table) const {
+    while (covers(table) && table.levelCount() < transactionLevel_) {
+        table.begin();
+    }
+}
+
+void DataSession::beginTransaction(Covering covering) {
+    coversFreeTables_ = coversFreeTables_ || covering == Covering::AllTables;
     for (const auto& table : tables_) {
-        if (table->takesPartInTransactions()) {
+        enlist(*table);
+        if (covers(*table)) {
             table->begin();
         }
     }
@@ -131,6 +141,24 @@ void DataSession::rollback() {
     endLevel(&Table::rollback);
 }
 
+Lock DataSession::readTogether(std::span<Cursor* const> cursors) const {
+    std::vector<FileStorage*> files;
+    for (Cursor* cursor : cursors) {
+        if (FileStorage* file = cursor->state_->table->file()) {
+            files.push_back(file);
+        }
+    }
+    // In the order in which a commit latches them, so that neither waits for the other for ever.
+    std::ranges::sort(files, {}, &FileStorage::path);
+    const auto [end, last] = std::ranges::unique(files);
+    files.erase(end, last);
+    auto latches = std::make_shared<std::vector<Lock>>();
+    for (FileStorage* file : files) {
+        latches->push_back(file->latch(files::LockKind::Shared));
+    }
+    return Lock([latches] { latches->clear(); });
+}
+
 void DataSession::endLevel(void (Table::*end)()) {
     if (transactionLevel_ == 0) {
         return;
@@ -140,7 +168,9 @@ void DataSession::endLevel(void (Table::*end)()) {
             std::invoke(end, *table);
         }
     }
-    --transactionLevel_;
+    if (--transactionLevel_ == 0) {
+        coversFreeTables_ = false;
+    }
     dropUnusedTables();
 }
 

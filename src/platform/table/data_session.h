@@ -6,9 +6,16 @@
 
 #include <chrono>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace table {
+
+/// Which tables a transaction takes in.
+enum class Covering {
+    ContainerTables, ///< Free tables are written at once.
+    AllTables,       ///< Free tables too, from this level until the outermost one ends.
+};
 
 struct SessionSettings {
     text::Comparison comparison; ///< For the expressions that are bound from now on.
@@ -52,18 +59,26 @@ public:
     void close(const QString& alias);
     void closeAll();
 
-    // Transactions nest. They cover the tables that belong to a container; free tables are written at once. Until
-    // the outermost one commits, nothing reaches the disk or another user, and changed rows stay locked.
+    // Transactions nest. They cover the tables that belong to a container, and free tables too once a level has asked
+    // for them. Until the outermost one commits, nothing reaches the disk or another user, and changed rows stay
+    // locked. The tables of one folder are committed together, through one journal.
 
-    void beginTransaction();
+    void beginTransaction(Covering covering = Covering::ContainerTables);
     /// All or nothing, also when the process dies. When it throws, the transaction is still open and nothing is
     /// written.
     void commit();
     void rollback();
     [[nodiscard]] int transactionLevel() const { return transactionLevel_; }
 
+    /// Holds off other users' commits to the tables of these cursors until the lock goes, so that all that is read of
+    /// them meanwhile is of one moment. Nothing may be written, waited for or read of other tables in the meantime.
+    [[nodiscard]] Lock readTogether(std::span<Cursor* const> cursors) const;
+
 private:
     void checkFree(const QString& alias) const;
+    [[nodiscard]] bool covers(const Table& table) const;
+    /// Lets the table take part in every level that is open, as if it had been there from the start.
+    void enlist(Table& table) const;
     Cursor& add(std::shared_ptr<Table> table, const QString& alias, bool readOnly);
     void dropUnusedTables();
     void endLevel(void (Table::*end)());
@@ -71,13 +86,15 @@ private:
     std::vector<std::shared_ptr<Table>> tables_; ///< Those on the disk.
     std::vector<std::unique_ptr<Cursor>> cursors_;
     int transactionLevel_ = 0;
+    bool coversFreeTables_ = false;
 };
 
 /// A transaction that is rolled back unless it is committed.
 class Transaction {
 public:
-    explicit Transaction(DataSession& session) : session_(session), outerLevel_(session.transactionLevel()) {
-        session.beginTransaction();
+    explicit Transaction(DataSession& session, Covering covering = Covering::ContainerTables)
+        : session_(session), outerLevel_(session.transactionLevel()) {
+        session.beginTransaction(covering);
     }
     ~Transaction() {
         while (session_.transactionLevel() > outerLevel_) {

@@ -178,13 +178,19 @@ QString saveHead(DefinitionStore& store, const QueryRow& filter) {
 
 bool VX_REST(DefinitionStore& store, platform::Messenger& messenger, const QueryId& cQuery_id, QString& cQueryTitle,
              Conditions& aCondition) {
-    const std::optional<QueryRow> filter = store.query(cQuery_id);
+    std::optional<QueryRow> filter;
+    std::vector<ConditionRow> rows;
+    {
+        // So that the title and the count are those of the rows, whatever another user saves meanwhile.
+        const table::Lock still = store.readTogether({"VX_LIST", "VX_COND"});
+        filter = store.query(cQuery_id);
+        rows = filter ? store.conditionRows(cQuery_id) : std::vector<ConditionRow>();
+    }
     if (!filter) {
         return true;
     }
     cQueryTitle = filter->title;
     aCondition.clear();
-    const std::vector<ConditionRow> rows = store.conditionRows(cQuery_id);
     if (rows.empty() && filter->conditionCount > 0) {
         store.updateQuery(cQuery_id, {{"F_COND_SUM", 0}});
     }
@@ -214,19 +220,23 @@ bool VX_SAVE(DefinitionStore& store, platform::Messenger& messenger, const Query
     if (const QString excess = excessOf(title, aCondition); !excess.isEmpty()) {
         return refuse(excess);
     }
-    // Taken first, so that the title and the count never change without their rows.
-    const table::Lock lock = store.table("VX_COND").lockTable();
-    if (!lock) {
-        return refuse("Soubor pro uložení dotazu je používán.");
-    }
     const QueryRow filter{
         .id = cQuery_id, .title = title, .isFilter = true, .conditionCount = static_cast<int>(aCondition.size())};
-    if (const QString refusal = saveHead(store, filter); !refusal.isEmpty()) {
-        return refuse(refusal);
-    }
     std::vector<ConditionRow> rows;
     std::ranges::transform(aCondition, std::back_inserter(rows), rowOf);
-    return store.saveConditionRows(cQuery_id, rows);
+    QString refusal;
+    const bool saved = store.change([&] {
+        // Taken first, as every change that writes conditions and their head does, so that two never wait for each
+        // other.
+        const table::Lock lock = store.lockTable("VX_COND");
+        refusal = lock ? saveHead(store, filter) : "Soubor pro uložení dotazu je používán.";
+        return refusal.isEmpty() && store.saveConditionRows(cQuery_id, rows);
+    });
+    // Told only now, since a change must not hold its locks while it waits for the user.
+    if (!refusal.isEmpty()) {
+        return refuse(refusal);
+    }
+    return saved;
 }
 
 } // namespace sestavy

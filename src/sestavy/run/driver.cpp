@@ -138,13 +138,15 @@ RunOutcome runReport(RunContext& run) {
     if (!completeOutputName(run)) {
         return RunOutcome::BadFileName;
     }
-    run.storeNameAndType();
+    // The name and the type are kept even when the run stops here; otherwise they are stored with the check boxes, in
+    // one write.
     if (const auto stop = checkCompleteness(run)) {
+        run.storeSetUp(false);
         return *stop;
     }
     messenger.notice(workingNotice);
     const auto clearNotice = qScopeGuard([&] { messenger.clearNotice(); });
-    run.storeCheckBoxes();
+    run.storeSetUp(true);
     if (writesFile(run.cOutput_type) && !VX_FILE(run)) {
         return RunOutcome::Abandoned;
     }

@@ -104,15 +104,29 @@ void clearMarks(RunContext& run) {
     for (SetEntry& entry : run.aFld_list) {
         entry.mark = Mark::None;
     }
-    // The stored set may be another user's newer one, whose fields must stay.
+    // The stored set may be another user's newer one, whose fields must stay: it is read under the lock of the save.
     DefinitionStore& store = run.generator.store;
-    std::vector<SetRow> rows = store.setRows(run.cQuery_id, SetKind::Fields);
-    for (SetRow& row : rows) {
-        row.mark = Mark::None;
-    }
-    if (!store.saveSetRows(run.cQuery_id, SetKind::Fields, rows)) {
+    const bool saved = store.change([&] {
+        const table::Lock lock = store.lockTable(tableOf(SetKind::Fields));
+        std::vector<SetRow> rows = lock ? store.setRows(run.cQuery_id, SetKind::Fields) : std::vector<SetRow>();
+        for (SetRow& row : rows) {
+            row.mark = Mark::None;
+        }
+        return lock && store.saveSetRows(run.cQuery_id, SetKind::Fields, rows);
+    });
+    if (!saved) {
         run.generator.messenger.notice(notSaved);
     }
+}
+
+void storeChosenType(RunContext& run) {
+    run.generator.store.change([&] {
+        if (run.cOutput_type == OutputType::DetailSummary) {
+            clearMarks(run);
+        }
+        run.storeSetUp(false);
+        return true;
+    });
 }
 
 } // namespace sestavy

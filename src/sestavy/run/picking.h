@@ -13,5 +13,7 @@ bool VX_GROUP(Generator& generator, SetEntry& entry, bool lSkup);
 
 /// Takes every mark off the output fields, in `run` and in the store. A Detail/Summary report has groups of its own.
 void clearMarks(RunContext& run);
+/// Stores the output type and name that the user chose. A Detail/Summary report loses its marks in the same change.
+void storeChosenType(RunContext& run);
 
 } // namespace sestavy

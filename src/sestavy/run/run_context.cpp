@@ -38,7 +38,7 @@ QString RunContext::layoutPath() const {
     return files::join(generator.context.globals.PathSestQ, cReptFormName + ".FRX");
 }
 
-void RunContext::storeNameAndType() const {
+void RunContext::storeSetUp(bool withCheckBoxes) const {
     const std::optional<QueryRow> stored = report();
     if (!stored) {
         return;
@@ -52,14 +52,11 @@ void RunContext::storeNameAndType() const {
     if (const QString code = infoOf(cOutput_type).code; !code.isEmpty() && code != stored->outputCode) {
         changes.push_back({"F_OUT_TYPE", code});
     }
+    if (withCheckBoxes && (stored->browse != lB_browse || stored->unique != lB_unique)) {
+        changes.insert(changes.end(), {{"F_BROWSE", lB_browse}, {"F_UNIQUE", lB_unique}});
+    }
     if (!changes.empty()) {
         store(changes);
-    }
-}
-
-void RunContext::storeCheckBoxes() const {
-    if (const auto stored = report(); stored && (stored->browse != lB_browse || stored->unique != lB_unique)) {
-        store({{"F_BROWSE", lB_browse}, {"F_UNIQUE", lB_unique}});
     }
 }
 

@@ -44,10 +44,9 @@ struct RunContext {
     [[nodiscard]] std::optional<QueryRow> report() const { return generator.store.query(cQuery_id); }
     /// False, having written nothing, when the lock is refused or the report is gone.
     bool store(const table::Assignments& values) const { return generator.store.updateQuery(cQuery_id, values); }
-    /// Where they differ from the stored ones. A name that is empty or too long for its field serves only this run.
-    void storeNameAndType() const;
-    /// `lB_browse` and `lB_unique`, where they differ from the stored ones.
-    void storeCheckBoxes() const;
+    /// The output name and type where they differ from the stored ones, and with `withCheckBoxes` also `lB_browse` and
+    /// `lB_unique`, in one write. A name that is empty or too long for its field serves only this run.
+    void storeSetUp(bool withCheckBoxes) const;
 };
 
 } // namespace sestavy

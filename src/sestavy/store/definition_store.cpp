@@ -6,17 +6,20 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <array>
 
 namespace sestavy {
 namespace {
 
 constexpr auto keyTag = "F_QUERY_ID";
 
-/// The rows whose key in `tag` begins with `prefix`; none for a blank prefix, which would find those of everybody.
+/// The rows whose key in `tag` begins with `prefix`; none for a blank prefix, which would find those of everybody. They
+/// are all of one moment, never half of another user's change.
 template <typename Read>
 auto readRows(table::Cursor& table, const QString& tag, const QString& prefix, Read read) {
     std::vector<decltype(read(table))> rows;
     if (!prefix.trimmed().isEmpty()) {
+        const table::Lock still = table.session().readTogether(std::array{&table});
         for (const table::RowId row : table.rowsWithKey(tag, prefix)) {
             table.goTo(row);
             rows.push_back(read(table));
@@ -54,6 +57,38 @@ DefinitionStore::DefinitionStore(QString PathGenS)
 table::Cursor& DefinitionStore::table(const QString& name) {
     table::Cursor* open = session_.find(name);
     return open ? *open : session_.open(files::join(folder_, name));
+}
+
+bool DefinitionStore::change(const std::function<bool()>& work) {
+    // Declared first, so that the locks go only after the transaction has been committed or taken back.
+    const auto releaseLocks = qScopeGuard([this] {
+        if (session_.transactionLevel() == 0) {
+            heldUntilCommit_.clear();
+        }
+    });
+    table::Transaction transaction(session_, table::Covering::AllTables);
+    if (!work()) {
+        return false;
+    }
+    transaction.commit();
+    return true;
+}
+
+table::Lock DefinitionStore::readTogether(const QStringList& names) {
+    std::vector<table::Cursor*> cursors;
+    for (const QString& name : names) {
+        cursors.push_back(&table(name));
+    }
+    return session_.readTogether(cursors);
+}
+
+table::Lock DefinitionStore::lockTable(const QString& name) {
+    table::Lock lock = table(name).lockTable();
+    if (lock && session_.transactionLevel() > 0) {
+        // A second hold of a lock that we have is granted at once.
+        heldUntilCommit_.push_back(table(name).lockTable());
+    }
+    return lock;
 }
 
 std::vector<DictionaryField> DefinitionStore::dictionary(const QString& cDataDic_id) {
@@ -100,28 +135,32 @@ table::Lock DefinitionStore::lockQuery(const QueryId& id) {
 }
 
 bool DefinitionStore::updateQuery(const QueryId& id, const table::Assignments& values) {
-    const table::Lock lock = lockQuery(id);
-    if (lock) {
-        table("VX_LIST").replace(values);
-    }
-    return static_cast<bool>(lock);
+    return change([&] {
+        const table::Lock lock = lockQuery(id);
+        if (lock) {
+            table("VX_LIST").replace(values);
+        }
+        return static_cast<bool>(lock);
+    });
 }
 
 bool DefinitionStore::addQuery(const table::Assignments& values) {
-    table::Cursor& list = table("VX_LIST");
-    const table::Lock lock = list.lockTable();
-    if (!lock) {
-        return false;
-    }
-    const QScopedValueRollback showDeleted(session_.settings.hideDeleted, false);
-    if (const auto free = freeRows(list); free.empty()) {
-        list.append(values);
-    } else {
-        list.goTo(free.front());
-        list.replace(values);
-        list.recall();
-    }
-    return true;
+    return change([&] {
+        table::Cursor& list = table("VX_LIST");
+        const table::Lock lock = lockTable("VX_LIST");
+        if (!lock) {
+            return false;
+        }
+        const QScopedValueRollback showDeleted(session_.settings.hideDeleted, false);
+        if (const auto free = freeRows(list); free.empty()) {
+            list.append(values);
+        } else {
+            list.goTo(free.front());
+            list.replace(values);
+            list.recall();
+        }
+        return true;
+    });
 }
 
 bool DefinitionStore::copyQuery(const QueryId& source, const QueryId& id, const QString& title) {
@@ -139,12 +178,14 @@ bool DefinitionStore::copyQuery(const QueryId& source, const QueryId& id, const 
 }
 
 bool DefinitionStore::removeQuery(const QueryId& id) {
-    const table::Lock lock = lockQuery(id);
-    if (lock) {
-        table("VX_LIST").blank();
-        table("VX_LIST").remove();
-    }
-    return static_cast<bool>(lock);
+    return change([&] {
+        const table::Lock lock = lockQuery(id);
+        if (lock) {
+            table("VX_LIST").blank();
+            table("VX_LIST").remove();
+        }
+        return static_cast<bool>(lock);
+    });
 }
 
 std::vector<ConditionRow> DefinitionStore::conditionRows(const QueryId& id) {
@@ -174,21 +215,17 @@ bool DefinitionStore::saveSetRows(const QueryId& id, SetKind kind, std::span<con
 
 bool DefinitionStore::saveRows(const QString& tableName, const QueryId& id,
                                const std::vector<table::Assignments>& rows) {
-    table::Cursor& stored = table(tableName);
-    const table::Lock lock = id.isEmpty() ? table::Lock() : stored.lockTable();
-    if (!lock) {
-        return false;
-    }
-    // Free tables know no transactions, but a buffer is written whole: a save that is cut off must not leave a mix of
-    // old and new rows.
-    table::Cursor& buffered = session_.open(stored.path(), {.alias = "SAVING"});
-    const auto close = qScopeGuard([&] { session_.close(buffered); });
-    buffered.setBuffering(table::Buffering::Table);
-    placeRows(buffered, id, rows);
-    return buffered.saveChanges() == table::SaveResult::Saved;
+    return change([&] {
+        const table::Lock lock = id.isEmpty() ? table::Lock() : lockTable(tableName);
+        if (lock) {
+            placeRows(table(tableName), id, rows);
+        }
+        return static_cast<bool>(lock);
+    });
 }
 
 DefinitionStore::Issue DefinitionStore::issueQueryId(const QString& cDataDic_id) {
+    Q_ASSERT(session_.transactionLevel() == 0);
     table::Cursor& counter = table("VX_ID");
     if (!counter.first()) {
         const table::Lock lock = counter.lockTable();

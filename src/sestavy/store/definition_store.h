@@ -1,14 +1,17 @@
 #pragma once
 
 // What always holds: the tables are shared with other users, so nothing is remembered between calls and no lock
-// outlasts one. Condition and set rows are never deleted: a row that is not needed is blanked, and blank rows are taken
-// again before new ones are appended. An empty query id names no row.
+// outlasts one, or the change that it belongs to. Every write is part of a change, which the next start and the other
+// users find whole or not at all. Condition and set rows are never deleted: a row that is not needed is blanked, and
+// blank rows are taken again before new ones are appended. An empty query id names no row.
 
 #include "platform/table/data_session.h"
 #include "sestavy/store/rows.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,6 +28,17 @@ public:
     [[nodiscard]] table::DataSession& session() { return session_; }
     /// One of the eight by its name. The store's own functions move it, so never rely on where it stands.
     [[nodiscard]] table::Cursor& table(const QString& name);
+
+    /// Makes all that `work` writes one change: the other users and the next start, also after a crash, find all of it
+    /// or none. It is committed when `work` returns true, and taken back when it returns false or throws. The locks
+    /// that it takes are held until then, so `work` must not wait for the user. Changes nest; the outermost one
+    /// commits.
+    bool change(const std::function<bool()>& work);
+    /// Until the lock goes, what is read of these tables is of one moment. Nothing else may be read or written
+    /// meanwhile.
+    [[nodiscard]] table::Lock readTogether(const QStringList& names);
+    /// Locks a whole table. Within a change the table stays locked until the change ends, whatever becomes of the lock.
+    table::Lock lockTable(const QString& name);
 
     // The dictionary.
 
@@ -59,6 +73,8 @@ public:
     [[nodiscard]] bool saveConditionRows(const QueryId& id, std::span<const ConditionRow> rows);
     [[nodiscard]] std::vector<SetRow> setRows(const QueryId& id, SetKind kind);
     [[nodiscard]] bool saveSetRows(const QueryId& id, SetKind kind, std::span<const SetRow> rows);
+    /// Those of one of the three tables.
+    [[nodiscard]] bool blankRows(const QString& tableName, const QueryId& id) { return saveRows(tableName, id, {}); }
 
     // The counter.
 
@@ -68,6 +84,7 @@ public:
         QueryId id;
     };
     /// A query id that nobody else gets. A `VX_ID` without its row gets one, counting on from the highest id in use.
+    /// It is never part of a change: an id that was issued stays used, even when what it was issued for is not saved.
     [[nodiscard]] Issue issueQueryId(const QString& cDataDic_id);
 
     /// The query that was worked on last when a manager window closed.
@@ -82,6 +99,7 @@ private:
 
     QString folder_;
     table::DataSession session_;
+    std::vector<table::Lock> heldUntilCommit_;
 };
 
 } // namespace sestavy

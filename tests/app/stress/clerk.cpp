@@ -1,7 +1,9 @@
 #include "app/stress/clerk.h"
 
 #include "app/sample/root.h"
+#include "forms/manager/definitions.h"
 #include "sestavy/conditions/stored_filter.h"
+#include "sestavy/store/tables.h"
 
 namespace stress {
 namespace {
@@ -30,7 +32,9 @@ Clerk::Clerk(const QString& root, const QString& diary, unsigned seed)
 }
 
 void Clerk::doSomething() {
-    constexpr std::array deeds{&Clerk::addComputer, &Clerk::raisePrice, &Clerk::raisePair, &Clerk::saveFilter};
+    constexpr std::array deeds{&Clerk::addComputer,     &Clerk::raisePrice,       &Clerk::raisePair,
+                               &Clerk::saveFilter,      &Clerk::saveSharedFilter, &Clerk::pickSharedFields,
+                               &Clerk::copySharedReport};
     // A report takes far longer than the rest, and it is the writing that is to be cut off.
     std::invoke(dice_() % 40 == 0 ? &Clerk::runReport : deeds[dice_() % deeds.size()], this);
     computers_.revertChanges();
@@ -93,10 +97,60 @@ void Clerk::saveFilter() {
     note("saved", filter_.text(), version_);
 }
 
+std::vector<sestavy::SetRow> Clerk::setOf(int version) {
+    std::vector<sestavy::SetRow> rows;
+    for (int row = 0; row <= version % 6; ++row) {
+        rows.push_back({QString("HARDWARE.V%1_%2").arg(version).arg(row)});
+    }
+    return rows;
+}
+
+std::optional<int> Clerk::versionOf(const std::vector<sestavy::SetRow>& set) {
+    const int version = set.empty() ? -1 : set.front().fieldName.section('V', 1).section('_', 0, 0).toInt();
+    return version >= 0 && set == setOf(version) ? std::optional(version) : std::nullopt;
+}
+
+void Clerk::share(const QString& root) {
+    sestavy::DefinitionStore store(sestavy::storeFolder(root));
+    require(store.addQuery({.id = sharedFilter, .title = "Sdílený 0", .isFilter = true}) &&
+                store.addQuery({.id = sharedReport, .title = "Sdílená"}) &&
+                store.saveSetRows(sharedReport, sestavy::SetKind::Fields, setOf(0)) &&
+                store.saveSetRows(sharedReport, sestavy::SetKind::Sort, setOf(0)),
+            "not shared");
+}
+
+void Clerk::saveSharedFilter() {
+    const int version = static_cast<int>(dice_() % 100'000);
+    require(VX_SAVE(generator_->store, messenger_, sharedFilter, "Sdílený " + QString::number(version),
+                    conditionsOf(version)),
+            "shared filter not saved");
+    note("shared", "-", version);
+}
+
+void Clerk::pickSharedFields() {
+    const int version = static_cast<int>(dice_() % 100'000);
+    const auto kind = dice_() % 2 == 0 ? sestavy::SetKind::Fields : sestavy::SetKind::Sort;
+    require(generator_->store.saveSetRows(sharedReport, kind, setOf(version)), "shared fields not saved");
+    note("picked", "-", version);
+}
+
+void Clerk::copySharedReport() {
+    const sestavy::QueryId id = generator_->store.issueQueryId("HW").id;
+    require(!id.isEmpty(), "no query id");
+    forms::Definitions(*generator_).copy(generator_->store.query(sharedReport).value(), id, "Kopie " + id.text());
+    if (messenger_.notices.contains("Sestava byla zkopírována...")) {
+        note("copied", id.text(), 0);
+    }
+    messenger_.notices.clear();
+}
+
 void Clerk::runReport() {
     std::vector<sestavy::QueryRow> reports = generator_->store.queries("HW");
     const sestavy::QueryId everything = reports.front().id;
-    std::erase_if(reports, std::mem_fn(&sestavy::QueryRow::isFilter));
+    // The shared report and its copies have fields that the dictionary does not know.
+    std::erase_if(reports, [](const sestavy::QueryRow& query) {
+        return query.isFilter || query.id == sharedReport || query.title.startsWith("Kopie");
+    });
     windows_.onSetup = [](sestavy::RunContext& run) {
         require(sestavy::runReport(run) == sestavy::RunOutcome::Executed, run.cQueryTitle);
     };

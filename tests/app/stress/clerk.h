@@ -21,6 +21,9 @@ namespace stress {
 ///     issued HW0000031 0   a query id
 ///     saved HW0000031 14   a filter with `conditionsOf` this version
 ///     reported - 0
+///     shared - 5           the shared filter with `conditionsOf` this version, and this in its title
+///     picked - 5           the fields (or the sort) of the shared report, as `setOf` this version has them
+///     copied HW0000032 0   a copy of the shared report
 class Clerk {
 public:
     static constexpr int raisedRows = 3;
@@ -33,6 +36,16 @@ public:
 
     /// Their number and each one's value tell the version.
     [[nodiscard]] static sestavy::Conditions conditionsOf(int version);
+    /// Their number and each one's name tell the version.
+    [[nodiscard]] static std::vector<sestavy::SetRow> setOf(int version);
+    /// The version of a set that `setOf` made, or nothing for a mix.
+    [[nodiscard]] static std::optional<int> versionOf(const std::vector<sestavy::SetRow>& set);
+
+    /// Every clerk saves these two, and copies the report.
+    static inline const sestavy::QueryId sharedFilter{"HW", 9'000'001};
+    static inline const sestavy::QueryId sharedReport{"HW", 9'000'002};
+    /// Adds them to the store of a root.
+    static void share(const QString& root);
 
 private:
     void addComputer();
@@ -40,6 +53,9 @@ private:
     void raisePair();
     void saveFilter();
     void runReport();
+    void saveSharedFilter();
+    void pickSharedFields();
+    void copySharedReport();
     void note(const QString& deed, const QString& subject, int number);
 
     std::mt19937 dice_;

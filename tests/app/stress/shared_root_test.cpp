@@ -103,6 +103,35 @@ protected:
         EXPECT_EQ(computers.integer("CENA"), data("SOFTWARE").integer("CENA"));
     }
 
+    /// The shared filter and report, and every copy of the report, are each of one save.
+    void expectShared() const {
+        sestavy::DefinitionStore definitions(sestavy::storeFolder(folder.path()));
+        const auto filter = definitions.query(Clerk::sharedFilter).value();
+        const auto rows = definitions.conditionRows(Clerk::sharedFilter);
+        const int version = filter.title.section(' ', 1).toInt();
+        EXPECT_EQ(filter.conditionCount, rows.size());
+        EXPECT_EQ(rows, definitions.conditionRows(Clerk::sharedFilter)); // Read again, after any recovery.
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.size(), Clerk::conditionsOf(version).size()) << filter.title.toStdString();
+        EXPECT_THAT(rows, testing::Each(testing::Field(&sestavy::ConditionRow::value, QString::number(version))));
+        std::cout << "shared saves: " << diary("shared").size() << ", picks: " << diary("picked").size() << '\n';
+
+        std::set<QString> copies;
+        for (const sestavy::QueryRow& report : definitions.queries("HW")) {
+            if (report.id != Clerk::sharedReport && !report.title.startsWith("Kopie")) {
+                continue;
+            }
+            copies.insert(report.id.text());
+            for (const auto kind : {sestavy::SetKind::Fields, sestavy::SetKind::Sort}) {
+                EXPECT_TRUE(Clerk::versionOf(definitions.setRows(report.id, kind))) << report.id.text().toStdString();
+            }
+        }
+        for (const auto& [id, zero] : diary("copied")) {
+            EXPECT_TRUE(copies.contains(id)) << id.toStdString();
+        }
+        std::cout << "copies: " << copies.size() - 1 << " of " << diary("copied").size() << " reported\n";
+    }
+
     /// A filter is as it was last saved, or wholly as a killed clerk was saving it.
     void expectFilters() const {
         sestavy::DefinitionStore definitions(sestavy::storeFolder(folder.path()));
@@ -118,6 +147,7 @@ protected:
 
 TEST_F(SharedRoot, KilledUsersLoseNothingThatWasSavedAndNoIdIsIssuedTwice) {
     levelPair();
+    Clerk::share(folder.path());
     work(std::chrono::seconds(std::max(3, qEnvironmentVariableIntValue("DELMARO_SECONDS"))));
 
     EXPECT_FALSE(QFile::exists(folder.path("failure"))) << folder.read("failure").toStdString();
@@ -129,6 +159,7 @@ TEST_F(SharedRoot, KilledUsersLoseNothingThatWasSavedAndNoIdIsIssuedTwice) {
     }
     expectComputers();
     expectFilters();
+    expectShared();
     EXPECT_EQ(highest("added").size(), diary("added").size());
     EXPECT_FALSE(highest("issued").empty());
     EXPECT_FALSE(diary("reported").empty());

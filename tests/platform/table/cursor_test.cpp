@@ -216,6 +216,43 @@ TEST_F(Cursors, TransactionsNestAndStayPrivate) {
     EXPECT_EQ(theirs.text("NOTE"), "změna");
 }
 
+TEST_F(Cursors, FreeTablesTakePartWhenATransactionAsksForThem) {
+    createTable(folder.path("FREE"), {{{"A", FieldType::Numeric, 2}}, {{"A", "A"}}});
+    struct Case {
+        const char* name;
+        Covering outer;
+        Covering inner;
+        bool openedInside;
+        bool takesPart;
+    };
+    for (const auto& [name, outer, inner, openedInside, takesPart] : {
+             Case{"by default never", Covering::ContainerTables, Covering::ContainerTables, false, false},
+             Case{"when the outer asks", Covering::AllTables, Covering::ContainerTables, false, true},
+             Case{"from within, for the whole nest", Covering::ContainerTables, Covering::AllTables, false, true},
+             Case{"opened meanwhile", Covering::AllTables, Covering::ContainerTables, true, true},
+         }) {
+        SCOPED_TRACE(name);
+        session.close("FREE");
+        if (!openedInside) {
+            session.open(folder.path("FREE"));
+        }
+        const int before = other.use(folder.path("FREE")).rowCount();
+        {
+            Transaction transaction(session, outer);
+            Transaction nested(session, inner);
+            session.use(folder.path("FREE")).append({{"A", 1}});
+            session.cursor("FREE").append({{"A", 2}});
+            EXPECT_EQ(session.cursor("FREE").rowCount(), before + 2);
+            nested.commit();
+            EXPECT_EQ(other.cursor("FREE").rowCount(), takesPart ? before : before + 2);
+        }
+        EXPECT_EQ(other.cursor("FREE").rowCount(), takesPart ? before : before + 2);
+    }
+    // Only the first case kept its rows. Once the outermost transaction has ended, a free table is written at once.
+    session.cursor("FREE").append();
+    EXPECT_EQ(other.cursor("FREE").rowCount(), 3);
+}
+
 TEST_F(Cursors, OrdersStayRightThroughRandomWrites) {
     QRandomGenerator random(7);
     things.setOrder("OWNER");

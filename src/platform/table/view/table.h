@@ -82,10 +82,11 @@ public:
     void setTags(std::vector<Tag> tags);
     void compact(bool keepRows);
 
-    // Transactions. Only the tables of a container take part.
+    // Transactions. The tables of a container always take part, free tables when their session asks for it.
 
-    [[nodiscard]] bool takesPartInTransactions() const;
+    [[nodiscard]] bool belongsToContainer() const;
     [[nodiscard]] bool inTransaction() const { return !levels_.empty(); }
+    [[nodiscard]] int levelCount() const { return static_cast<int>(levels_.size()); }
     [[nodiscard]] bool hasStagedRows() const { return !staged_.empty(); }
     void begin() { levels_.push_back(undo_.size()); }
     /// Ends the innermost level and leaves its rows to the one around it.

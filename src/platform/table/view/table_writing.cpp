@@ -133,7 +133,7 @@ void Table::compact(bool keepRows) {
     ++writeCount_;
 }
 
-bool Table::takesPartInTransactions() const {
+bool Table::belongsToContainer() const {
     return file_ != nullptr && !file_->container().isEmpty();
 }
 
