@@ -11,6 +11,7 @@ using sestavy::fieldIdOf;
 using sestavy::TotalKind;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// Delivered ids count from 101.
 class StoreMaintenance : public support::OldStore {
@@ -109,7 +110,9 @@ TEST_F(StoreMaintenance, ReportsLoseUnknownFieldsAndTheEmptyOnesGoWithTheirOwnLa
     addReport("HW0000003", {});
     addReport("", {""}, {""});
     addFilter("", {"||"});
-    for (const char* layout : {"HW000002.FRX", "hwd00002.frt", "HW200002.FRX", "HW100001.FRX", "HWF00001.FRX"}) {
+    // Besides the layouts of the dropped report, those that no report owns go, and only those of the generator.
+    for (const char* layout : {"HW000002.FRX", "hwd00002.frt", "HW200002.FRX", "HW200002.LBT", "HW100001.FRX",
+                               "HWF00001.FRX", "HW000001.LBX", "HW00002.FRX", "XX000002.FRX", "HW000002.TXT"}) {
         root.folder.write(QString("SESTAVY/") + layout, "layout");
     }
     const QStringList delivered{"SW001 SOFTWARE.CENA", "CY001 CIS_OSHW.NAZEV", "CE001 CIS_OSSW.NAZEV"};
@@ -120,7 +123,9 @@ TEST_F(StoreMaintenance, ReportsLoseUnknownFieldsAndTheEmptyOnesGoWithTheirOwnLa
     EXPECT_THAT(conditionsOf(""), ElementsAre("EMPTY(CIS_OSSW.NAZEV)|=|.F."));
     EXPECT_THAT(rowsOf(image.fieldSets), ElementsAre("HW0000001001 SOFTWARE.CENA", "HW0000001002 CIS_OSHW.NAZEV"));
     EXPECT_THAT(rowsOf(image.sortSets), ElementsAre("HW0000001001 SOFTWARE.CENA X"));
-    EXPECT_THAT(files::listFiles(root.folder.path("SESTAVY"), "HW*"), ElementsAre("HW200002.FRX", "HWF00001.FRX"));
+    EXPECT_THAT(files::listFiles(root.folder.path("SESTAVY")),
+                UnorderedElementsAre("BOTH.FRT", "old.FRX", "HW00002.FRX", "HW000001.LBX", "HW000002.TXT",
+                                     "HWF00001.FRX", "XX000002.FRX"));
 
     const QStringList maintained = root.storeRows();
     EXPECT_TRUE(maint::Udrzba(root.context));

@@ -139,8 +139,7 @@ Names namesIn(const Dictionary& dictionary) {
 
 } // namespace
 
-std::vector<QueryId> adoptDictionary(StoreImage& store, Dictionary delivered, platform::Messenger& messenger,
-                                     Stages& stages) {
+void adoptDictionary(StoreImage& store, Dictionary delivered, platform::Messenger& messenger, Stages& stages) {
     stages.enter("Oprava položek ...", "Oprava položek");
     catchUp(store, delivered);
 
@@ -151,8 +150,7 @@ std::vector<QueryId> adoptDictionary(StoreImage& store, Dictionary delivered, pl
 
     stages.enter("Rušení neplatných položek VX_F_SET ...", "Rušení VX_F_SET");
     const Names known = namesIn(delivered);
-    std::vector<QueryId> droppedReports = pruneSets(store.fieldSets, known);
-    for (const QueryId& report : droppedReports) {
+    for (const QueryId& report : pruneSets(store.fieldSets, known)) {
         dropFromList(report, store);
         dropRowsOf(report, store.sortSets);
     }
@@ -162,7 +160,6 @@ std::vector<QueryId> adoptDictionary(StoreImage& store, Dictionary delivered, pl
     stages.enter("Přepis skupin v VX_LIST ...", "Přepis VX_LIST");
     rekeySummaries(store, delivered);
     store.dictionary = std::move(delivered);
-    return droppedReports;
 }
 
 } // namespace maint

@@ -10,8 +10,7 @@ namespace maint {
 ///
 /// A query with a condition on a field that its group no longer has is dropped, since without the condition it would
 /// select other rows. Output and sort fields that no group has are left out, and a report left without output fields
-/// is dropped. Returns those reports.
-[[nodiscard]] std::vector<sestavy::QueryId> adoptDictionary(StoreImage& store, Dictionary delivered,
-                                                            platform::Messenger& messenger, Stages& stages);
+/// is dropped.
+void adoptDictionary(StoreImage& store, Dictionary delivered, platform::Messenger& messenger, Stages& stages);
 
 } // namespace maint

@@ -6,6 +6,7 @@
 #include "platform/files/path.h"
 #include "sestavy/store/tables.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace maint {
@@ -16,26 +17,37 @@ using LayoutNames = QSet<QString>;
 /// The stages that do not go row by row, and the beginning.
 constexpr int fixedStages = 9;
 
+/// The layout files that the generator names after the reports of some groups, and those that a report still owns.
+/// Names keep only the end of an id, so two reports can share one.
+struct Layouts {
+    QSet<QString> groups;
+    LayoutNames owned;
+
+    [[nodiscard]] bool isOrphan(const QString& file) const {
+        static const QRegularExpression generated(R"(^([A-Z]{2})(\d{6}|[FD]\d{5})\.(FRX|FRT|LBX|LBT)$)");
+        const QString name = file.toUpper();
+        const QRegularExpressionMatch match = generated.match(name);
+        return match.hasMatch() && groups.contains(match.captured(1)) && !owned.contains(files::stemOf(name));
+    }
+};
+
 LayoutNames layoutsOf(const sestavy::QueryId& report) {
     return {report.cLayoutNameCol().toUpper(), report.cLayoutNameForm().toUpper(), report.cLayoutNameDS().toUpper()};
 }
 
-/// Layout names keep only the end of an id, so two reports can share one.
-LayoutNames orphanedLayouts(const std::vector<sestavy::QueryId>& droppedReports, const StoreImage& store) {
-    LayoutNames names;
-    for (const sestavy::QueryId& report : droppedReports) {
-        names += layoutsOf(report);
-    }
+QSet<QString> groupsOf(const StoreImage& store) {
+    QSet<QString> groups;
     for (const StoredQuery& query : store.queries) {
-        if (!query.row.isFilter) {
-            names -= layoutsOf(query.row.id);
-        }
+        groups << groupOf(query.row.id.text());
     }
-    return names;
+    for (const sestavy::DictionaryField& field : store.dictionary) {
+        groups << groupOf(field.file);
+    }
+    return groups;
 }
 
-/// Maintains a copy of the store. Returns the layouts that the result does not need.
-LayoutNames maintainCopy(const QString& folder, platform::Messenger& messenger, Stages& stages) {
+/// Maintains a copy of the store. Returns what it tells of the layouts.
+Layouts maintainCopy(const QString& folder, platform::Messenger& messenger, Stages& stages) {
     Dictionary delivered = readDelivery(folder);
     // Someone may have restored the store since the command checked it, and any other dictionary would cost queries.
     if (delivered.empty() || delivered.front().file.trimmed() != sestavy::storeVersion) {
@@ -46,18 +58,26 @@ LayoutNames maintainCopy(const QString& folder, platform::Messenger& messenger, 
     delivered.erase(delivered.begin());
     StoreImage store;
     store.read(folder);
+    Layouts layouts{groupsOf(store)};
 
-    const auto droppedReports = adoptDictionary(store, std::move(delivered), messenger, stages);
+    adoptDictionary(store, std::move(delivered), messenger, stages);
 
     stages.enter("Překlopení pracovních souborů na aktuální...", "Překlopení souborů");
     store.write(folder);
-    return orphanedLayouts(droppedReports, store);
+    layouts.groups += groupsOf(store);
+    for (const StoredQuery& query : store.queries) {
+        if (!query.row.isFilter) {
+            layouts.owned += layoutsOf(query.row.id);
+        }
+    }
+    return layouts;
 }
 
-void eraseLayouts(host::Context& context, const LayoutNames& names) {
+/// Also the layouts that a report left behind when copying it was cut off, or that outlived a deleted one.
+void eraseLayouts(host::Context& context, const Layouts& layouts) {
     const QString& folder = context.globals.PathSestQ;
-    for (const QString& file : files::listFiles(folder, "*.FRX") + files::listFiles(folder, "*.FRT")) {
-        if (names.contains(files::stemOf(file).toUpper())) {
+    for (const QString& file : files::listFiles(folder)) {
+        if (layouts.isOrphan(file)) {
             context.messenger.notice("Moment, ruším soubor " + file + " ...");
             files::removeFile(files::join(folder, file));
         }
@@ -80,11 +100,11 @@ void reportFailure(host::Context& context, bool wasBackedUp) {
 bool Udrzba(host::Context& context, const ProgressPanel& panel) {
     Stages stages(context.messenger, panel, maintenanceCaption);
     bool wasBackedUp = false;
-    LayoutNames orphaned;
+    Layouts layouts;
     if (!replaceStore(context, StoreScope::Maintenance, [&](const BuildingSite& site) {
             wasBackedUp = true;
             site.copyOld();
-            orphaned = maintainCopy(site.fresh.tables, context.messenger, stages);
+            layouts = maintainCopy(site.fresh.tables, context.messenger, stages);
             return true;
         })) {
         reportFailure(context, wasBackedUp);
@@ -92,7 +112,7 @@ bool Udrzba(host::Context& context, const ProgressPanel& panel) {
     }
     stages.enter("Rušení pracovních souborů ...", "Rušení souborů");
     // The new store stands, and a layout that stays behind belongs to no report.
-    std::ignore = context.attempt("Udrzba", [&] { eraseLayouts(context, orphaned); });
+    std::ignore = context.attempt("Udrzba", [&] { eraseLayouts(context, layouts); });
     stages.finish();
     return true;
 }
