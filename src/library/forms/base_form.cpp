@@ -146,18 +146,13 @@ bool BaseForm::removeWhole(const std::function<bool()>& removal) {
     std::vector<table::Cursor*> clean = session_->cursors();
     std::erase_if(clean, [&](const table::Cursor* cursor) { return cursor != &records && cursor->hasChanges(); });
     const table::Position position = records.position();
-    const bool wasDeleted = records.isDeleted();
     const auto undo = [&] {
         std::ranges::for_each(clean, &table::Cursor::revertChanges);
         records.goTo(position);
-        // A free table takes no part in the transaction.
-        if (records.isDeleted() && !wasDeleted) {
-            records.recall();
-            std::ignore = records.saveChanges(true);
-        }
     };
     try {
-        table::Transaction transaction(*session_);
+        // Free tables too, so that a record is never gone while what it owned is still there, even after a crash.
+        table::Transaction transaction(*session_, table::Covering::AllTables);
         if (removal()) {
             transaction.commit();
             return true;

@@ -1,6 +1,7 @@
 #include "library/forms/mform2.h"
 
 #include "library/controls/button_groups.h"
+#include "platform/table/table_writer.h"
 #include "support/app/data_forms.h"
 #include "support/testing.h"
 
@@ -94,35 +95,43 @@ TEST_F(Dialogs, ADeleteLeavesTheTableOnAVisibleRecord) {
 }
 
 TEST_F(Dialogs, ARefusedOrFailedDeleteChangesNothing) {
-    table::Cursor& brands = app.context.data.cursor("CIS_HZNA");
-    table::Cursor& computers = app.context.data.cursor("HARDWARE");
-    const QString brand = computers.text("ZNACKA");
-    Dialog dialog(app.desktop());
-    dialog.setMainTable(brands);
-    brands.goTo(2);
-    const auto expectUnchanged = [&](const QString& message) {
-        dialog.ZrusVetu();
-        EXPECT_EQ(app.messenger.texts().back(), message);
-        EXPECT_EQ(brands.row(), 2);
-        EXPECT_FALSE(brands.isDeleted());
-        EXPECT_EQ(computers.text("ZNACKA"), brand);
-    };
+    const QString freeTable = app.context.globals.inData("ZNACKY.DBF");
+    table::createTable(freeTable, {{{"NAZEV", table::FieldType::Character, 10}}});
+    for (const QString& table : {QString("CIS_HZNA"), freeTable}) {
+        SCOPED_TRACE(table.toStdString());
+        table::Cursor& brands = app.context.data.use(table);
+        while (brands.rowCount() < 2) {
+            brands.append({{"NAZEV", "Značka"}});
+        }
+        table::Cursor& computers = app.context.data.cursor("HARDWARE");
+        const QString brand = computers.text("ZNACKA");
+        Dialog dialog(app.desktop());
+        dialog.setMainTable(brands);
+        brands.goTo(2);
+        const auto expectUnchanged = [&](const QString& message) {
+            dialog.ZrusVetu();
+            EXPECT_EQ(app.messenger.texts().back(), message);
+            EXPECT_EQ(brands.row(), 2);
+            EXPECT_FALSE(brands.isDeleted());
+            EXPECT_EQ(computers.text("ZNACKA"), brand);
+        };
 
-    dialog.alongside = [&] {
-        computers.replace("ZNACKA", "jiná");
-        throw platform::Error(platform::DuplicateKey);
-    };
-    expectUnchanged("Hodnota nebyla smazána ...");
+        dialog.alongside = [&] {
+            computers.replace("ZNACKA", "jiná");
+            throw platform::Error(platform::DuplicateKey);
+        };
+        expectUnchanged("Hodnota nebyla smazána ...");
 
-    table::DataSession other;
-    table::Cursor& theirs = other.open(brands.path());
-    theirs.goTo(2);
-    const table::Lock lock = theirs.lockRow();
-    app.context.data.settings.lockRetry = {};
-    expectUnchanged("Hodnota nebyla smazána ...");
+        table::DataSession other;
+        table::Cursor& theirs = other.open(brands.path());
+        theirs.goTo(2);
+        const table::Lock lock = theirs.lockRow();
+        app.context.data.settings.lockRetry = {};
+        expectUnchanged("Hodnota nebyla smazána ...");
 
-    dialog.deletable = false;
-    expectUnchanged("Tato hodnota je v jiném souboru, nelze smazat ...");
+        dialog.deletable = false;
+        expectUnchanged("Tato hodnota je v jiném souboru, nelze smazat ...");
+    }
 }
 
 TEST_F(Dialogs, TheGeneratorAsksForTheRightAndTheModule) {
