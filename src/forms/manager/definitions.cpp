@@ -159,58 +159,53 @@ bool Definitions::add(DefinitionKind kind, const QueryId& id, const QString& tit
 
 void Definitions::copy(const QueryRow& source, const QueryId& id, const QString& title) {
     std::function<void()> tell; // Once the change has ended, since it must not hold its locks while the user reads.
-    const bool copied = store_.change([&] {
-        // In the order in which every change takes them, so that two never wait for each other.
-        const table::Lock conditions = store_.lockTable("VX_COND");
-        if (!conditions) {
-            tell = [this] { generator_.messenger.noticeAndWait("Nelze kopírovat. Jiný uživatel používá soubor."); };
-            return false;
-        }
-        std::vector<std::pair<SetKind, std::vector<sestavy::SetRow>>> sets;
-        std::vector<table::Lock> setLocks;
-        for (const SetKind kind :
-             source.isFilter ? std::vector<SetKind>{} : std::vector{SetKind::Fields, SetKind::Sort}) {
-            // Read under the lock, so that the copy never has half of another user's save.
-            const bool locked = static_cast<bool>(setLocks.emplace_back(store_.lockTable(tableOf(kind))));
-            std::vector<sestavy::SetRow> rows = store_.setRows(source.id, kind);
-            if (rows.empty()) {
-                continue;
-            }
-            if (!locked) {
-                tell = [this, kind] {
-                    generator_.warn(kind == SetKind::Fields ? "Výstupní položky sestavy nebyly zkopírovány..."
-                                                            : "Třídicí položky sestavy nebyly zkopírovány...");
-                };
-                return false;
-            }
-            sets.emplace_back(kind, std::move(rows));
-        }
-        if (!store_.copyQuery(source.id, id, title)) {
-            tell = [this, source] {
-                if (stillExists(source)) {
-                    generator_.warn(wordingOf(source.isFilter).notCopied);
-                }
-            };
-            return false;
-        }
-        if (!store_.saveConditionRows(id, store_.conditionRows(source.id)) ||
-            !std::ranges::all_of(sets,
-                                 [&](const auto& set) { return store_.saveSetRows(id, set.first, set.second); })) {
-            return false;
-        }
-        // Before the rows commit: a copy that goes no further leaves files that no definition owns, which nothing
-        // shows and the next store maintenance removes.
-        if (!source.isFilter) {
-            copyLayouts(generator_.context.globals.PathSestQ, source.id, id);
-        }
-        return true;
-    });
-    if (tell) {
+    if (store_.change([&] { return copyWhole(source, id, title, tell); })) {
+        generator_.messenger.notice(wordingOf(source.isFilter).copied);
+    } else if (tell) {
         tell();
     }
-    if (copied) {
-        generator_.messenger.notice(wordingOf(source.isFilter).copied);
+}
+
+bool Definitions::copyWhole(const QueryRow& source, const QueryId& id, const QString& title,
+                            std::function<void()>& tell) {
+    // The tables are locked in the order in which every change takes them, so that two never wait for each other, and
+    // their rows are read only then, so that the copy never has half of another user's save. The change holds the
+    // locks until it ends.
+    if (!store_.lockTable("VX_COND")) {
+        tell = [this] { generator_.messenger.noticeAndWait("Nelze kopírovat. Jiný uživatel používá soubor."); };
+        return false;
     }
+    std::vector<std::pair<SetKind, std::vector<sestavy::SetRow>>> sets;
+    for (const SetKind kind : source.isFilter ? std::vector<SetKind>{} : std::vector{SetKind::Fields, SetKind::Sort}) {
+        const bool locked = static_cast<bool>(store_.lockTable(tableOf(kind)));
+        if (std::vector<sestavy::SetRow> rows = store_.setRows(source.id, kind); !rows.empty() && !locked) {
+            tell = [this, kind] {
+                generator_.warn(kind == SetKind::Fields ? "Výstupní položky sestavy nebyly zkopírovány..."
+                                                        : "Třídicí položky sestavy nebyly zkopírovány...");
+            };
+            return false;
+        } else if (!rows.empty()) {
+            sets.emplace_back(kind, std::move(rows));
+        }
+    }
+    if (!store_.copyQuery(source.id, id, title)) {
+        tell = [this, source] {
+            if (stillExists(source)) {
+                generator_.warn(wordingOf(source.isFilter).notCopied);
+            }
+        };
+        return false;
+    }
+    if (!store_.saveConditionRows(id, store_.conditionRows(source.id)) ||
+        !std::ranges::all_of(sets, [&](const auto& set) { return store_.saveSetRows(id, set.first, set.second); })) {
+        return false;
+    }
+    // Before the rows commit: a copy that goes no further leaves files that no definition owns, which nothing shows
+    // and the next store maintenance removes.
+    if (!source.isFilter) {
+        copyLayouts(generator_.context.globals.PathSestQ, source.id, id);
+    }
+    return true;
 }
 
 bool Definitions::remove(const QueryRow& definition) {
@@ -226,21 +221,17 @@ bool Definitions::remove(const QueryRow& definition) {
     const bool removed = store_.change([&] {
         // The tables of the owned rows are locked before the definition's row, as a save locks them. The rows of a
         // table that stays locked remain, doing no harm, as their id is never issued again.
-        std::vector<std::pair<QString, table::Lock>> owned;
-        const QStringList tables{definition.isFilter ? QStringList{"VX_COND"}
-                                                     : QStringList{tableOf(SetKind::Fields), tableOf(SetKind::Sort)}};
-        for (const QString& name : tables) {
-            if (!store_.table(name).rowsWithKey("F_QUERY_ID", definition.id.keyPrefix()).empty()) {
-                owned.emplace_back(name, store_.lockTable(name));
+        QStringList locked;
+        for (const QString& name : definition.isFilter
+                                       ? QStringList{"VX_COND"}
+                                       : QStringList{tableOf(SetKind::Fields), tableOf(SetKind::Sort)}) {
+            if (!store_.table(name).rowsWithKey("F_QUERY_ID", definition.id.keyPrefix()).empty() &&
+                store_.lockTable(name)) {
+                locked << name;
             }
         }
-        if (!store_.removeQuery(definition.id)) {
-            return false;
-        }
-        for (const auto& [name, lock] : owned) {
-            std::ignore = lock && store_.blankRows(name, definition.id);
-        }
-        return true;
+        return store_.removeQuery(definition.id) &&
+               std::ranges::all_of(locked, [&](const QString& name) { return store_.blankRows(name, definition.id); });
     });
     if (!removed) {
         if (stillExists(definition)) {

@@ -2,6 +2,7 @@
 
 #include "sestavy/generator.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
 private:
     [[nodiscard]] bool isTaken(const QString& title, const sestavy::QueryId& except = {});
     [[nodiscard]] bool stillExists(const sestavy::QueryRow& definition);
+    /// The copy as one change. Leaves in `tell` what the user is to be told when it is refused.
+    [[nodiscard]] bool copyWhole(const sestavy::QueryRow& source, const sestavy::QueryId& id, const QString& title,
+                                 std::function<void()>& tell);
 
     sestavy::Generator& generator_;
     sestavy::DefinitionStore& store_;
