@@ -87,13 +87,15 @@ std::optional<QStringList> sortOf(const RunContext& run) {
 QString Statement::text() const {
     std::ranges::for_each(fields + tables + sort + groups, checkItem);
     std::ignore = expr::parse(filter);
+    // The filter is always bracketed, so that no operator of its own can bind to the join after it.
     QString text = QString(distinct ? "SELECT DISTINCT " : "SELECT ") + fields.join(", ") + " FROM " +
-                   tables.join(", ") + " WHERE " + (QStringList{'(' + filter + ')'} + join).join(" .AND. ");
-    if (!groups.isEmpty()) {
-        text += " GROUP BY " + groups.join(", ");
-    }
+                   tables.join(", ") + " WHERE " + (QStringList{'(' + filter.trimmed() + ") "} + join).join(" .AND. ");
+    // The sort text carries the group list after the sort list.
     if (!sort.isEmpty()) {
         text += " ORDER BY " + sort.join(", ");
+    }
+    if (!groups.isEmpty()) {
+        text += " GROUP BY " + groups.join(", ");
     }
     return text;
 }
