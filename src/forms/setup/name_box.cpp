@@ -3,6 +3,7 @@
 #include "platform/files/path.h"
 #include "platform/text/strings.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace forms {
@@ -10,6 +11,11 @@ namespace {
 
 qsizetype startOfName(const QString& path) {
     return std::max(path.lastIndexOf('\\'), path.lastIndexOf('/')) + 1;
+}
+
+/// Another window that takes the focus, or a menu of the box, does not make the user leave it.
+bool isWithinWindow(const QFocusEvent& event) {
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
 } // namespace
@@ -34,6 +40,25 @@ QString outputFolderName(const host::Globals& globals, const QString& folder) {
         return folder.mid(root.size()).replace('/', '\\') + '\\';
     }
     return folder.endsWith('/') ? folder : folder + '/';
+}
+
+NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
+    // A hot key takes the name while the focus stays here, and what is typed after it is a visit of its own.
+    connect(this, &QLineEdit::textEdited, this, [this] { visited_ = true; });
+}
+
+void NameBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (isWithinWindow(*event)) {
+        visited_ = true;
+    }
+}
+
+void NameBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (isWithinWindow(*event) && onLeave) {
+        onLeave();
+    }
 }
 
 void NameBox::keyPressEvent(QKeyEvent* event) {

@@ -90,7 +90,8 @@ QWidget* SetupWindow::outputPanel() {
 
     text_file_name = new NameBox;
     text_file_name->setObjectName("text_file_name");
-    on(text_file_name, &QLineEdit::editingFinished, [this] { takeName(); });
+    on(text_file_name, &QLineEdit::returnPressed, [this] { takeName(); });
+    text_file_name->onLeave = [this] { takeName(); };
     nameRow_ = new QWidget;
     keepRoomFor(*nameRow_);
     auto* name = new QHBoxLayout(nameRow_);
@@ -172,7 +173,7 @@ void SetupWindow::pickOutput() {
 
 /// A hot key presses its button while the focus stays in the box, so whatever uses the name calls this first.
 void SetupWindow::takeName() {
-    if (text_file_name->text() != run_.cOutputFileName) {
+    if (text_file_name->takeVisit() || text_file_name->text() != run_.cOutputFileName) {
         run_.cOutputFileName = normalizedOutputName(text_file_name->text());
         text_file_name->setText(run_.cOutputFileName);
     }

@@ -68,6 +68,27 @@ TEST_F(SetupWindowTest, TheCloseButtonStoresTheSettingsAndEscDoesNot) {
     EXPECT_EQ(stored().outputName, "ZPRAVA_1");
 }
 
+TEST_F(SetupWindowTest, TheNameBoxIsNormalisedEachTimeItIsLeft) {
+    saveReport({{"CISLO"}}, {}, OutputType::Csv);
+    user.when("VX_SETUP", [](ui::Form& form) {
+        auto& box = control<QLineEdit>(form, "text_file_name");
+        fill(form, "text_file_name", R"(a.x\b.v2.csv)");
+        click(form, "Zobrazit záznamy");
+        EXPECT_EQ(box.text(), R"(A.X\B.V2)");
+        // Entered and left again without a change, it loses the extension that the first time left.
+        box.setFocus(Qt::MouseFocusReason);
+        click(form, "Zobrazit záznamy");
+        EXPECT_EQ(box.text(), R"(A.X\B)");
+        // Enter leaves it as well, once.
+        fill(form, "text_file_name", "c.d.e");
+        press(box, Qt::Key_Return);
+        EXPECT_EQ(box.text(), "C.D");
+        click(form, "Zobrazit záznamy");
+        EXPECT_EQ(box.text(), "C.D");
+    });
+    openReport();
+}
+
 TEST_F(SetupWindowTest, WritesIntoTheChosenFolderHoweverLongItsNameAndWhateverItsLetterCase) {
     const support::TempFolder outside;
     const QString chosen = "výstupy s dlouhým jménem, které se do pole nevejde";
