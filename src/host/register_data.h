@@ -20,6 +20,9 @@ public:
     virtual void u_ZavriFile() = 0;
     /// Reads the rights and the configuration files again, and builds the indexes that those lack.
     virtual void OpenPrist() = 0;
+    /// Builds the index of a configuration file of the data folder when it is a table and lacks its tags. Throws when
+    /// it fails.
+    virtual void indexConfigurationFile(const QString& name) = 0;
     /// False when the tags of a table are not the ones that it should have.
     [[nodiscard]] virtual bool m_TAG_Kontrola() = 0;
 

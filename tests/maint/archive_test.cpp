@@ -1,3 +1,4 @@
+#include "app/sample/configuration_tables.h"
 #include "library/application/recovery.h"
 #include "maint/archive/data_archive.h"
 #include "maint/archive/data_restore.h"
@@ -201,6 +202,16 @@ TEST_F(Archive, TheCopyOfAnInterruptedRebuildIsPutBackBeforeTheWorkFolderIsUsed)
     EXPECT_FALSE(maint::archiveStore(context, archive));
     EXPECT_TRUE(rebuild());
     EXPECT_EQ(dataRows() + storeRows(), oldRows);
+}
+
+TEST_F(Archive, AConfigurationTableThatComesBackIsIndexedEvenWhenALaterFileIsMissing) {
+    for (const char* name : {"DATA/PRISTUPY.DBF", "DATA/PRISTUPY.CDX", "DATA/FORMULAR.DBF", "ZALOHA/FORMULAR.DBF"}) {
+        files::removeFile(folder.path(name));
+    }
+    EXPECT_FALSE(maint::restoreMissingConfiguration(target, folder.path("ZALOHA")));
+    EXPECT_THAT(messenger.texts(), ElementsAre(Says("FORMULAR.DBF")));
+    EXPECT_THAT(table::DataSession().open(folder.path("DATA/PRISTUPY.DBF")).tags(),
+                testing::ElementsAreArray(sample::rightsDefinition().tags));
 }
 
 } // namespace

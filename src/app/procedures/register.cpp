@@ -93,10 +93,19 @@ void SampleRegister::u_ZavriFile() {
 }
 
 void SampleRegister::OpenPrist() {
-    ensureTags(globals_.inData("PRISTUPY.DBF"), sample::rightsDefinition());
-    ensureTags(globals_.inData("FORMULAR.DBF"), sample::windowSettingsDefinition());
+    for (const char* name : {"PRISTUPY.DBF", "FORMULAR.DBF"}) {
+        indexConfigurationFile(name);
+    }
     sample::loadSettings(globals_, context_.settings);
     sample::loadRights(globals_, globals_.plLikvidace ? sample::readOnlyUser : globals_.cName, context_.settings);
+}
+
+void SampleRegister::indexConfigurationFile(const QString& name) {
+    if (name.compare("PRISTUPY.DBF", Qt::CaseInsensitive) == 0) {
+        ensureTags(globals_.inData(name), sample::rightsDefinition());
+    } else if (name.compare("FORMULAR.DBF", Qt::CaseInsensitive) == 0) {
+        ensureTags(globals_.inData(name), sample::windowSettingsDefinition());
+    }
 }
 
 bool SampleRegister::m_TAG_Kontrola() {

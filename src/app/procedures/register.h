@@ -13,6 +13,7 @@ public:
     void OpenData() override;
     void u_ZavriFile() override;
     void OpenPrist() override;
+    void indexConfigurationFile(const QString& name) override;
     bool m_TAG_Kontrola() override;
 
     void stampArchive(host::ArchiveKind kind, const QString& folder) override;

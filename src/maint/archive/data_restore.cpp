@@ -201,6 +201,8 @@ bool restoreMissingConfiguration(const Register& target, const QString& folder) 
             // An index that outlived its table does not describe the one that comes back.
             files::removeFile(table::indexPath(path));
             files::copyFile(files::join(folder, name), path);
+            // At once, so that a later file that stops the run leaves no table without its index.
+            target.data.indexConfigurationFile(name);
         });
         if (!copied) {
             return false;
