@@ -5,48 +5,69 @@
 #include "platform/expr/tokens.h"
 #include "platform/text/strings.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace library {
 
 namespace {
 
-/// Whether the first bracket of the condition closes at its very end.
-bool isOneGroup(const QString& condition) {
+/// A condition split at the connectors that stand outside its brackets, each term as the spellings of its tokens.
+struct TopLevelTerms {
+    std::vector<QStringList> terms = {QStringList()};
+    bool hasAlternatives = false; ///< One of those connectors is an OR.
+};
+
+/// Nothing for a text that does not even split into tokens: setting it as the filter will be refused.
+std::optional<TopLevelTerms> termsOf(const QString& condition) {
     try {
         expr::Tokens tokens(condition);
-        if (!tokens.accept(u"(")) {
-            return false;
-        }
-        for (int depth = 1; depth > 0;) {
-            const expr::Token token = tokens.take();
-            if (token.kind == expr::Token::Kind::End) {
-                return false;
+        TopLevelTerms found;
+        int depth = 0;
+        for (expr::Token token = tokens.take(); token.kind != expr::Token::Kind::End; token = tokens.take()) {
+            const bool isWord = token.kind == expr::Token::Kind::Word;
+            if (depth == 0 && isWord && (token.spelling == u"AND" || token.spelling == u"OR")) {
+                found.hasAlternatives = found.hasAlternatives || token.spelling == u"OR";
+                found.terms.emplace_back();
+                continue;
             }
             if (token.kind == expr::Token::Kind::Symbol) {
                 depth += token.spelling == u"(" ? 1 : token.spelling == u")" ? -1 : 0;
             }
+            // A literal keeps its quotes, so that a value that reads like the term never passes for it.
+            found.terms.back() << token.spelling;
         }
-        return tokens.peek().kind == expr::Token::Kind::End;
+        return found;
     } catch (const platform::Error&) {
-        return false;
+        return std::nullopt;
     }
+}
+
+/// Whether the condition narrows every row by this term: it is one of the terms that ANDs join, and no OR stands beside
+/// them.
+bool narrowsBy(const TopLevelTerms& condition, bool temporary) {
+    const auto isTerm = [temporary](const QStringList& term) {
+        return temporary ? term == QStringList{"DOCAS"}
+                         : term == QStringList{"!", "DOCAS"} || term == QStringList{"NOT", "DOCAS"};
+    };
+    return !condition.hasAlternatives && std::ranges::any_of(condition.terms, isTerm);
 }
 
 } // namespace
 
 QString withDocas(const QString& condition, bool temporary) {
     const QString term = temporary ? "Docas" : "!Docas";
-    if (condition.contains(term)) {
-        return condition;
-    }
     if (condition.trimmed().isEmpty()) {
         return term;
     }
+    const std::optional<TopLevelTerms> terms = termsOf(condition);
+    if (terms && narrowsBy(*terms, temporary)) {
+        return condition;
+    }
     // AND binds more tightly, and would narrow only the last of the alternatives. A condition that is one group
     // already, as it is when the check box swaps the term, gets no further brackets.
-    static const QRegularExpression alternative(R"(\bOR\b)", QRegularExpression::CaseInsensitiveOption);
-    const bool bracket = condition.contains(alternative) && !isOneGroup(condition);
+    const bool bracket = terms && terms->hasAlternatives;
     return (bracket ? "(" + condition + ")" : condition) + " AND " + term;
 }
 

@@ -142,6 +142,29 @@ TEST_F(DataForms, TheCatalogueShowsEitherTemporarySoftwareOrTheRest) {
     EXPECT_EQ(titles.filter(), "Docas");
 }
 
+TEST(TemporarySoftware, IsATermOfItsOwnThatNarrowsTheWholeCondition) {
+    struct Case {
+        const char* condition;
+        bool temporary;
+        const char* wanted;
+    };
+    const Case cases[]{
+        {"", true, "Docas"},
+        {"CIS_SOFT.CENA > 0 .AND. Docas", true, "CIS_SOFT.CENA > 0 .AND. Docas"},
+        {"CIS_SOFT.CENA > 0 AND .NOT. Docas", false, "CIS_SOFT.CENA > 0 AND .NOT. Docas"},
+        {"(CIS_SOFT.CENA > 0 OR CIS_SOFT.CENA = 0) AND !Docas", false,
+         "(CIS_SOFT.CENA > 0 OR CIS_SOFT.CENA = 0) AND !Docas"},
+        // The other term, a value in quotes and an alternative do not narrow the rows to the one that is wanted.
+        {"!Docas", true, "!Docas AND Docas"},
+        {"CIS_SOFT.NAZEV = '!Docas'", false, "CIS_SOFT.NAZEV = '!Docas' AND !Docas"},
+        {"CIS_SOFT.CENA > 0 .OR. Docas", true, "(CIS_SOFT.CENA > 0 .OR. Docas) AND Docas"},
+        {"CIS_SOFT.NAZEV = 'A OR B'", true, "CIS_SOFT.NAZEV = 'A OR B' AND Docas"},
+    };
+    for (const auto& [condition, temporary, wanted] : cases) {
+        EXPECT_EQ(library::withDocas(condition, temporary), wanted) << condition;
+    }
+}
+
 TEST_F(DataForms, TheWindowMenuListsExactlyTheOpenForms) {
     const qsizetype pads = app.window().menuBar()->actions().size();
     auto& software = openForm(app, "FrmSoft");
