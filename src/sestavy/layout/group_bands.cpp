@@ -1,5 +1,6 @@
 #include "sestavy/layout/group_bands.h"
 
+#include "platform/base/error.h"
 #include "platform/text/strings.h"
 #include "sestavy/store/ids.h"
 
@@ -47,16 +48,20 @@ Object labelOf(const Group& group, TotalKind total, double vpos) {
     return label;
 }
 
-/// Inserts records after the first one that `isPlace` finds, with the font and the ids of inserted records.
+/// Inserts records after the first one that `isPlace` finds, with the font and the ids of inserted records. Without
+/// that place the layout is not one that the generator made, and inserting at its end would put the records into the
+/// wrong band: `missing` then says which place it lacks.
 void VX_FRX_F(report::Layout& layout, const std::function<bool(const Object&)>& isPlace, std::vector<Object> records,
-              int& nid_number) {
+              int& nid_number, const QString& missing) {
+    const auto place = std::ranges::find_if(layout.objects, isPlace);
+    if (place == layout.objects.end()) {
+        throw platform::Error(platform::BadArgument, "VX_FRX", missing);
+    }
     for (Object& record : records) {
         record.uniqueId = "_R" + QueryId::digits(++nid_number, 6);
         record.font.face = "Courier New";
         record.font.size = 10;
     }
-    const auto place = std::ranges::find_if(layout.objects, isPlace);
-    Q_ASSERT(place != layout.objects.end());
     layout.objects.insert(place + 1, records.begin(), records.end());
 }
 
@@ -95,10 +100,11 @@ void VX_FRX_S(report::Layout& layout, const Grouping& grouping) {
         return object.type == ObjectType::Field && object.expr == report::pageNumberExpression;
     };
     int nid_number = 0;
-    VX_FRX_F(layout, isBand(BandKind::PageHeader), headers, nid_number);
+    VX_FRX_F(layout, isBand(BandKind::PageHeader), headers, nid_number,
+             "VX_FRX() Chyba: Nebylo nalezeno místo pro hlavičku skupiny!");
     VX_FRX_F(layout, isBand(BandKind::Detail), std::vector(levels, Object::band(BandKind::GroupFooter, footerHeight)),
-             nid_number);
-    VX_FRX_F(layout, isPageNumber, totals, nid_number);
+             nid_number, "VX_FRX() Chyba: Nebylo nalezeno místo pro patičku skupiny!");
+    VX_FRX_F(layout, isPageNumber, totals, nid_number, "VX_FRX() Chyba: Nenalezeno místo pro group footer!");
 }
 
 } // namespace sestavy

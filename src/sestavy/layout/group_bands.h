@@ -19,7 +19,8 @@ struct Grouping {
     TotalKind total = TotalKind::Sum;
 };
 
-/// Turns a fresh column layout into a Detail/Summary one: each group gets a header, and a footer with its total.
+/// Turns a fresh column layout into a Detail/Summary one: each group gets a header, and a footer with its total. Throws
+/// `BadArgument` for a layout that lacks the page header, the detail band or the page number.
 void VX_FRX_S(report::Layout& layout, const Grouping& grouping);
 
 } // namespace sestavy

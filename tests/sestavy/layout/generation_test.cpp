@@ -1,5 +1,6 @@
 #include "platform/report/layout_file.h"
 #include "sestavy/layout/generation.h"
+#include "sestavy/layout/group_bands.h"
 #include "support/report_rows.h"
 #include "support/scripted_messenger.h"
 #include "support/temp_folder.h"
@@ -125,6 +126,26 @@ TEST_F(LayoutGeneration, DetailSummaryObjectsLandInTheirBandsAtEveryDepth) {
             EXPECT_EQ(std::tuple(total->total, static_cast<int>(total->reset), total->width, total->font),
                       std::tuple(report::TotalType::Average, 5 + level, 8333.33, report::Font{"Courier New", 10, 1}));
         }
+    }
+}
+
+TEST_F(LayoutGeneration, DetailSummaryBandsNeedThePlacesThatTheyGoTo) {
+    generate(OutputType::Report);
+    const Grouping grouping{.groups = {{"a", "T - A"}}, .summaryColumn = "cena"};
+    const std::pair<std::function<bool(const Object&)>, QString> cases[]{
+        {[](const Object& object) { return object.isBand(BandKind::PageHeader); },
+         "VX_FRX() Chyba: Nebylo nalezeno místo pro hlavičku skupiny!"},
+        {[](const Object& object) { return object.isBand(BandKind::Detail); },
+         "VX_FRX() Chyba: Nebylo nalezeno místo pro patičku skupiny!"},
+        {[](const Object& object) { return object.expr == report::pageNumberExpression; },
+         "VX_FRX() Chyba: Nenalezeno místo pro group footer!"},
+    };
+    for (const auto& [isMissing, text] : cases) {
+        report::Layout lacking = layout;
+        std::erase_if(lacking.objects, isMissing);
+        const auto error = support::errorOf([&] { VX_FRX_S(lacking, grouping); });
+        ASSERT_TRUE(error) << text.toStdString();
+        EXPECT_EQ(std::pair(error->number(), error->text()), std::pair(platform::BadArgument, text));
     }
 }
 
