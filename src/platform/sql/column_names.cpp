@@ -1,5 +1,10 @@
 #include "platform/sql/column_names.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
 namespace sql {
 namespace {
 
@@ -29,14 +34,33 @@ QString suffix(int index) {
     return '_' + letters;
 }
 
-QString freeName(const QString& wanted, const QStringList& taken) {
-    for (int index = 0;; ++index) {
-        const QString ending = suffix(index);
-        if (QString name = wanted.left(longestName - ending.size()) + ending; !taken.contains(name)) {
-            return name;
+/// The names that are taken, and for each run of suffixes of one length after one stem, how far it is known to be
+/// taken. Names are only ever added, so a search never has to look again where an earlier one found no room: that keeps
+/// naming a thousand columns of one name from trying each suffix a thousand times over.
+class FreeNames {
+public:
+    explicit FreeNames(const QStringList& wanted) : taken_(wanted.begin(), wanted.end()) {}
+
+    /// The first name after `wanted`'s suffixes "_A", "_B" ... "_AA" ... that is not taken. It is taken afterwards.
+    QString take(const QString& wanted) {
+        qint64 first = 0;
+        for (qint64 letters = 1, count = letterCount;; ++letters, first += count, count *= letterCount) {
+            const QString stem = wanted.left(longestName - 1 - letters);
+            qint64& next = searched_[{stem, letters}];
+            for (next = std::max(next, first); next < first + count;) {
+                QString name = stem + suffix(static_cast<int>(next++));
+                if (!taken_.contains(name)) {
+                    taken_.insert(name);
+                    return name;
+                }
+            }
         }
     }
-}
+
+private:
+    QSet<QString> taken_;
+    QHash<std::pair<QString, qint64>, qint64> searched_;
+};
 
 } // namespace
 
@@ -45,9 +69,14 @@ QStringList columnNames(const std::vector<Item>& items) {
     for (const Item& item : items) {
         wanted << wantedName(item, wanted.size() + 1).left(longestName);
     }
+    QHash<QString, int> repeats;
+    for (const QString& name : wanted) {
+        ++repeats[name];
+    }
+    FreeNames free(wanted);
     QStringList names;
     for (const QString& name : wanted) {
-        names << (wanted.count(name) == 1 ? name : freeName(name, wanted + names));
+        names << (repeats.value(name) == 1 ? name : free.take(name));
     }
     return names;
 }

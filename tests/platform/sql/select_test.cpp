@@ -1,3 +1,4 @@
+#include "platform/sql/column_names.h"
 #include "platform/sql/select.h"
 
 #include "platform/files/disk.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QSet>
 
 namespace sql {
 namespace {
@@ -155,6 +157,16 @@ TEST_F(Select, NamesItsColumns) {
               "SUM_CENA AVG_CENA CNT_CENA MAX_KOUPEN MIN_CENA CNT SUM_EXP_7");
     EXPECT_EQ(namesOf("MAX(HW.NAZEV), MAX(MISTA.NAZEV), 1 AS MAX_NAZE_A"), "MAX_NAZE_B MAX_NAZE_C MAX_NAZE_A");
     EXPECT_TRUE(namesOf(QStringList(28, "MISTO").join(',')).endsWith("MISTO_Z MISTO_AA MISTO_AB"));
+}
+
+TEST(ColumnNames, ComeInOnePassHoweverManyShareOne) {
+    // Tens of thousands of columns of one name, which would take hours if each searched the names before it anew.
+    const std::vector<Item> items(20'000, Item{.name = "DLOUHY_NAZ"});
+    const QStringList names = columnNames(items);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    // Among the suffixes of three letters, DLOUHY_NAZ itself is taken and skipped.
+    EXPECT_EQ(std::tuple(names[0], names[26], names[702], names.last()),
+              std::tuple("DLOUHY_N_A", "DLOUHY__AA", "DLOUHY_AAA", "DLOUH_ACOG"));
 }
 
 TEST_F(Select, NamesTheCulpritAndLeavesNothingBehind) {
