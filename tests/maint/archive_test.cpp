@@ -13,6 +13,7 @@
 #include "tiny_root.h"
 
 #include <QFile>
+#include <QtEndian>
 
 namespace {
 
@@ -107,7 +108,12 @@ TEST_F(Archive, ADamagedCabinetIsRefused) {
     escaping.replace("SETUP.DBF", "../UP.DBF");
     QByteArray lacksMemo = whole;
     lacksMemo.replace("HARDWARE.FPT", "HARDWARE.XXX");
-    for (const QByteArray& bytes : {whole.left(20), whole.chopped(9), mutated, escaping, lacksMemo}) {
+    // Without its seal's mark, a member that has grown into its neighbour's bytes.
+    QByteArray grown = whole;
+    grown[40] = 'X';
+    char* const size = grown.data() + grown.indexOf("SETUP.DBF") - 16;
+    qToLittleEndian(qFromLittleEndian<quint32>(size) + 16, size);
+    for (const QByteArray& bytes : {whole.left(20), whole.chopped(9), mutated, escaping, lacksMemo, grown}) {
         folder.write("ARCHIV/_DATA.CAB", bytes);
         expectRefusal(ArchiveType::PackedData, "Z archivu nebyly rozbaleny všechny soubory.");
     }

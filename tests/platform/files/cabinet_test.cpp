@@ -1,12 +1,14 @@
 #include "platform/files/cabinet.h"
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
+#include "platform/files/path.h"
 #include "support/damage.h"
 #include "support/faults.h"
 #include "support/processes.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
 
+#include <QDirIterator>
 #include <QFile>
 
 #include <random>
@@ -42,8 +44,8 @@ protected:
         return members;
     }
 
-    void packWithGcab(const Contents& contents) {
-        QStringList arguments{"-C", folder.path("IN"), "gcab", "-cz", cabinet};
+    void packWithGcab(const Contents& contents, const QString& options = "-cz") {
+        QStringList arguments{"-C", folder.path("IN"), "gcab", options, cabinet};
         for (const CabinetMember& member : membersOf(contents)) {
             arguments.append(member.name);
         }
@@ -73,6 +75,12 @@ TEST_F(Cabinets, OursAreUnpackedByteForByteByOthersAndByUs) {
         named.clear();
         lastDone = 0;
         packCabinet(cabinet, membersOf(contents), progress);
+        support::outputOf("cabextract", {"-q", "-t", cabinet});
+        QStringList listed;
+        for (const auto& [name, bytes] : contents) {
+            listed.append(QString(name).replace('/', '\\'));
+        }
+        EXPECT_EQ(QString(support::outputOf("gcab", {"-t", cabinet})).split('\n', Qt::SkipEmptyParts), listed);
         support::outputOf("cabextract", {"-q", "-d", folder.path("CABEXTRACT"), cabinet});
         expectUnpacked(contents, "CABEXTRACT");
         support::outputOf("gcab", {"-x", "-C", folder.path("GCAB"), cabinet});
@@ -86,11 +94,13 @@ TEST_F(Cabinets, OursAreUnpackedByteForByteByOthersAndByUs) {
     }
 }
 
-TEST_F(Cabinets, ThoseOfGcabAreUnpacked) {
-    packWithGcab(largeContents());
-    folder.write("OUT/A.DBF", "replaced");
-    unpackCabinet(cabinet, out);
-    expectUnpacked(largeContents());
+TEST_F(Cabinets, ThoseOfGcabAreUnpackedCompressedOrNot) {
+    for (const char* options : {"-cz", "-c"}) {
+        packWithGcab(largeContents(), options);
+        folder.write("OUT/A.DBF", "replaced");
+        unpackCabinet(cabinet, out);
+        expectUnpacked(largeContents());
+    }
 }
 
 TEST_F(Cabinets, NamesThatLeadOutAreRefusedBeforeAnythingIsWritten) {
@@ -105,30 +115,75 @@ TEST_F(Cabinets, NamesThatLeadOutAreRefusedBeforeAnythingIsWritten) {
     }
 }
 
-TEST_F(Cabinets, ADamagedOneOfOursIsRefusedOrStillGivesEveryByte) {
-    packCabinet(cabinet, membersOf(smallContents));
-    support::forEveryDamage(folder.read("A.CAB"), [&](const QByteArray& damaged) {
-        folder.write("A.CAB", damaged);
-        if (const int error = errorNumberOf([&] { unpackCabinet(cabinet, out); })) {
-            EXPECT_EQ(error, platform::DamagedCabinet);
-            EXPECT_FALSE(isFolder(out));
-        } else {
-            expectUnpacked(smallContents);
-            removeFolder(out);
-        }
-    });
-}
+/// A cabinet for the damage sweep. Ours carries a seal over its directory; with a damaged mark, it must be judged as
+/// one without a seal.
+struct Sweep {
+    const char* name;
+    bool ours;
+    bool markDamaged;
+};
 
-TEST_F(Cabinets, ADamagedOneWithoutOurSealIsRefusedWholeOrNotAtAll) {
-    packWithGcab(smallContents);
-    const QByteArray whole = folder.read("A.CAB");
+class DamagedCabinets : public Cabinets, public testing::WithParamInterface<Sweep> {
+protected:
+    /// Two members next to each other in one stream, whose names are one bit apart, and an empty one at the end.
+    const Contents contents{{"AA/PART0", "one one one one"}, {"AA/PART1", "two"}, {"EMPTY", ""}};
+
+    /// Paths are found whatever their letter case, so they are compared that way.
+    [[nodiscard]] static QStringList folded(QStringList paths) {
+        for (QString& path : paths) {
+            path = path.toCaseFolded();
+        }
+        paths.sort();
+        return paths;
+    }
+
+    [[nodiscard]] QStringList filesIn(const QString& path) const {
+        QStringList found;
+        for (QDirIterator entry(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); entry.hasNext();) {
+            found.append(QDir(path).relativeFilePath(entry.next()));
+        }
+        return folded(found);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, DamagedCabinets,
+                         testing::Values(Sweep{"Ours", true, false}, Sweep{"OursWithADamagedMark", true, true},
+                                         Sweep{"Gcabs", false, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(DamagedCabinets, AreRefusedOrGiveEveryMemberItsOwnBytes) {
+    GetParam().ours ? packCabinet(cabinet, membersOf(contents)) : packWithGcab(contents);
+    QByteArray whole = folder.read("A.CAB");
+    if (GetParam().markDamaged) {
+        constexpr int markAt = 40;
+        ASSERT_EQ(whole.mid(markAt, 3), "DLM");
+        whole[markAt] = 'X';
+    }
+    QStringList names;
+    QList<QByteArray> bytes;
+    for (const auto& [name, member] : contents) {
+        names.append(name);
+        bytes.append(member);
+    }
     support::forEveryDamage(whole, [&](const QByteArray& damaged) {
-        folder.write("A.CAB", damaged);
-        const int error = errorNumberOf([&] { unpackCabinet(cabinet, out); });
-        EXPECT_THAT(error, testing::AnyOf(0, platform::DamagedCabinet, platform::BadPath));
-        EXPECT_TRUE(error != 0 || damaged.size() == whole.size());
-        EXPECT_EQ(isFolder(out), error == 0);
         removeFolder(out);
+        folder.write("A.CAB", damaged);
+        QStringList unpacked;
+        if (const int error = errorNumberOf([&] { unpacked = unpackCabinet(cabinet, out); })) {
+            EXPECT_THAT(error, testing::AnyOf(platform::DamagedCabinet, platform::BadPath));
+            EXPECT_FALSE(isFolder(out));
+            return;
+        }
+        EXPECT_EQ(damaged.size(), whole.size());
+        // Nothing guards the names in a cabinet without a seal, but no name may take another member's bytes.
+        if (GetParam().ours && !GetParam().markDamaged) {
+            EXPECT_EQ(unpacked, names);
+        }
+        ASSERT_EQ(unpacked.size(), names.size());
+        EXPECT_EQ(filesIn(out), folded(unpacked));
+        for (qsizetype member = 0; member < names.size(); ++member) {
+            EXPECT_EQ(readAll(join(out, unpacked[member])), bytes[member]) << unpacked[member].toStdString();
+        }
     });
 }
 

@@ -21,7 +21,6 @@ constexpr int version = 0x0103;
 constexpr int hasReservedBytes = 0x0004;
 constexpr int mszip = 1;
 constexpr int changedAttribute = 0x20;
-constexpr int utf8Attribute = 0x80;
 
 quint32 checksumOf(std::string directory) {
     directory.replace(checksumAt, 4, 4, '\0');

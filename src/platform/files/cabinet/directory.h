@@ -18,6 +18,9 @@ namespace files::cabinet {
 /// Data are compressed in blocks of this many bytes.
 constexpr qint64 blockSize = 32768;
 
+/// The attribute of a member whose name is in UTF-8 rather than in the code page.
+constexpr int utf8Attribute = 0x80;
+
 struct Entry {
     QString path;
     QString name;
@@ -35,7 +38,8 @@ struct Stream {
 /// The directory's length does not depend on the offsets or on `cabinetSize`, so it can be patched in at the end.
 [[nodiscard]] std::string directoryOf(const std::vector<Stream>& streams, qint64 cabinetSize);
 
-/// False for other programs' cabinets, which have no seal.
+/// False for cabinets without the seal's mark: other programs' ones, and ours where the mark is damaged, which the
+/// listing's checks must judge alone.
 [[nodiscard]] bool isSealBroken(const File& cabinet);
 
 /// True for the name of a file that stays below the folder into which it is unpacked.

@@ -2,11 +2,12 @@
 
 #include "platform/base/error.h"
 #include "platform/files/cabinet/directory.h"
+#include "platform/files/cabinet/listing.h"
 #include "platform/files/file.h"
-#include "platform/text/code_page.h"
 
 #include <mspack.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -101,9 +102,10 @@ System::System(const QString& path)
     copy = [](void* from, void* to, std::size_t count) { std::memcpy(to, from, count); };
 }
 
-QString nameOf(const mscabd_file& file) {
-    const bool utf8 = (file.attribs & MSCAB_ATTRIB_UTF_NAME) != 0;
-    return (utf8 ? QString::fromUtf8(file.filename) : text::decode(file.filename)).replace('\\', '/');
+/// Whether the library read a member as the listing did, so that what was checked is what will be unpacked.
+bool isAsListed(const mscabd_file& file, int stream, const Listed& listed) {
+    return file.length == listed.size && file.offset == listed.offset && stream == listed.stream &&
+           ((file.attribs & MSCAB_ATTRIB_UTF_NAME) != 0) == listed.utf8 && file.filename == listed.storedName;
 }
 
 } // namespace
@@ -113,6 +115,10 @@ struct Reader::State {
         if (library == nullptr) {
             throw std::bad_alloc();
         }
+        // A block whose checksum is wrong is refused rather than repaired or skipped. The checksum is optional: a
+        // block without one is only checked by its decompression.
+        library->set_param(library, MSCABD_PARAM_FIXMSZIP, 0);
+        library->set_param(library, MSCABD_PARAM_SALVAGE, 0);
     }
 
     ~State() {
@@ -131,14 +137,21 @@ struct Reader::State {
 Reader::Reader(const QString& path) : state_(std::make_unique<State>(path)) {
     System& system = state_->system;
     system.check(!isSealBroken(system.cabinet));
+    const std::vector<Listed> listing = listingOf(system.cabinet);
     const mscabd_cabinet* cabinet = state_->cabinet = state_->library->open(state_->library, "");
     system.check(cabinet != nullptr);
-    // One cabinet of a set holds only a part of what was packed.
-    system.check(cabinet->length <= system.size && (cabinet->flags & (MSCAB_HDR_PREVCAB | MSCAB_HDR_NEXTCAB)) == 0);
-    for (mscabd_file* file = cabinet->files; file != nullptr; file = file->next) {
-        state_->files.push_back(file);
-        members_.push_back({nameOf(*file), file->length});
+    std::vector<const mscabd_folder*> streams;
+    for (const mscabd_folder* stream = cabinet->folders; stream != nullptr; stream = stream->next) {
+        streams.push_back(stream);
     }
+    for (mscabd_file* file = cabinet->files; file != nullptr; file = file->next) {
+        const std::size_t number = state_->files.size();
+        const auto stream = std::ranges::find(streams, file->folder) - streams.begin();
+        system.check(number < listing.size() && isAsListed(*file, static_cast<int>(stream), listing[number]));
+        state_->files.push_back(file);
+        members_.push_back({listing[number].name, listing[number].size});
+    }
+    system.check(state_->files.size() == listing.size());
 }
 
 Reader::~Reader() = default;

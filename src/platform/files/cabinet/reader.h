@@ -9,11 +9,11 @@
 
 namespace files::cabinet {
 
-/// An open cabinet, read by libmspack through a `File`. Throws `DamagedCabinet`.
+/// An open cabinet, read by libmspack through a `File` once its directory has been checked. Throws `DamagedCabinet`.
 class Reader {
 public:
     struct Member {
-        QString name; ///< With "/". Not checked in any way.
+        QString name; ///< With "/". Unique, but not checked for where it leads.
         qint64 size = 0;
     };
     using Sink = std::function<void(std::string_view bytes)>;
