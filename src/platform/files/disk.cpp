@@ -52,8 +52,8 @@ void moveEntry(const QString& from, const QString& to) {
 /// Removes one name that is no folder.
 void removeEntry(const QString& path) {
     std::optional<Takeover> takeover;
-    if (hasKind(path, S_IFREG, Links::Keep)) {
-        takeover.emplace(path);
+    if (hasKind(path, S_IFREG, Links::Keep) && !takeover.emplace(path).holdsFile()) {
+        return; // Removed meanwhile. A file that has its name now is somebody else's.
     }
     FaultInjection::beforeChange(path);
     if (::unlink(native(path).constData()) != 0 && errno != ENOENT) {

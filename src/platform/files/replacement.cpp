@@ -26,10 +26,14 @@ bool clearIfAbandoned(const QString& path) {
     if (!statusOf(path, Links::Keep)) {
         return false;
     }
-    // The claim is refused while the file is still being written, or when it is another user's.
+    // The claim is refused while the file is still being written, or when it is another user's. Behind the gate the
+    // name stays with the file that was claimed. With the claim alone, another clearer could remove that file and a
+    // writer take the number anew in the meantime, and the unlink would take its live temporary away.
     platform::tidyUp([&] {
-        const File abandoned(path, Access::Write, Claim::Exclusive);
-        ::unlink(native(path).constData());
+        const Takeover abandoned(path);
+        if (abandoned.holdsFile()) {
+            ::unlink(native(path).constData());
+        }
     });
     return true;
 }

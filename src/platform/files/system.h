@@ -42,6 +42,10 @@ public:
     /// `path` is resolved. Throws `AccessDenied` while the file is in use.
     explicit Takeover(const QString& path);
 
+    /// False when there was no file by the time that it was looked at. Its name may stand for another file then, which
+    /// must not be removed in its place.
+    [[nodiscard]] bool holdsFile() const { return file_.descriptor_ >= 0; }
+
 private:
     File file_;
 };

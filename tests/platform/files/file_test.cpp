@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
+#include <barrier>
+#include <thread>
 #include <unistd.h>
 
 namespace files {
@@ -103,6 +106,34 @@ TEST_F(Files, ReplacingRefusesNeitherOtherReplacersNorLeavesAClaimOnALostFile) {
     for (int round = 0; round < 2000; ++round) {
         const File claimed(path, Access::Read, Claim::Shared);
         ASSERT_EQ(claimed.id(), File(path, Access::Read).id());
+    }
+}
+
+// Writers that start together all come across the same abandoned temporaries, clear them, and take their numbers anew.
+// A clearer that is a step behind must not take a live writer's temporary away: that writer would rename another's file
+// into its own place, or fail because its file is gone.
+TEST_F(Files, WritersThatClearTheSameAbandonedTemporariesEachKeepTheirOwn) {
+    constexpr int writers = 8;
+    std::atomic<int> lost = 0;
+    for (int round = 0; round < 1000 && !HasFailure(); ++round) {
+        for (const char* number : {"0", "1", "2"}) {
+            folder.write(QString(".~delmaro-") + number, "abandoned");
+        }
+        std::barrier start(writers);
+        std::vector<std::jthread> threads;
+        for (int writer = 0; writer < writers; ++writer) {
+            threads.emplace_back([&, writer] {
+                const QString name = folder.path("F" + QString::number(writer));
+                start.arrive_and_wait();
+                const auto error = support::errorOf([&] { writeAll(name, QByteArray::number(writer)); });
+                if (error || readAll(name) != QByteArray::number(writer)) {
+                    ++lost;
+                }
+            });
+        }
+        threads.clear();
+        EXPECT_EQ(lost, 0) << "in round " << round;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), writers + 1);
     }
 }
 
