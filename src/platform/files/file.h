@@ -58,6 +58,7 @@ public:
     [[nodiscard]] bool isLocked(qint64 offset, qint64 length) const;
 
 private:
+    friend class FolderClaim;
     friend class Replacement;
     friend class Takeover;
 
@@ -73,7 +74,8 @@ private:
 };
 
 /// A new version of a file, written beside it. Until `commit` the old file, if there is one, is untouched; without
-/// `commit` the new one is removed again. What a killed process left is cleared by the next replacement in that folder.
+/// `commit` the new one is removed again. What a killed process left is cleared by the next replacement in that folder,
+/// or by `clearAbandonedReplacements`.
 class Replacement {
 public:
     explicit Replacement(const QString& path);
@@ -115,5 +117,9 @@ private:
     bool synced_ = false;
     bool committed_ = false;
 };
+
+/// Removes what replacements in the folder left when their processes died. What is still being written stays. False
+/// when some of it could not be removed.
+bool clearAbandonedReplacements(const QString& folder);
 
 } // namespace files

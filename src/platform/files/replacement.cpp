@@ -2,11 +2,13 @@
 // claims belongs to a process that died, and the next replacement comes across it without having to search.
 
 #include "platform/base/tidy_up.h"
+#include "platform/files/disk.h"
 #include "platform/files/faults.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
 #include "platform/files/system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -39,6 +41,23 @@ bool clearIfAbandoned(const QString& path) {
 }
 
 } // namespace
+
+bool clearAbandonedReplacements(const QString& folder) {
+    const QString resolved = resolve(folder);
+    bool cleared = true;
+    for (const QString& name : entriesOf(resolved)) {
+        const QStringView number = QStringView(name).mid(temporaryPrefix.size());
+        if (!name.startsWith(temporaryPrefix) || number.isEmpty() ||
+            !std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+            continue;
+        }
+        const QString path = join(resolved, name);
+        clearIfAbandoned(path);
+        // One that is gone meanwhile throws here, and counts as removed.
+        platform::tidyUp([&] { cleared = cleared && (!statusOf(path, Links::Keep) || isInUse(path)); });
+    }
+    return cleared;
+}
 
 // A link is written through, not replaced.
 Replacement::Replacement(const QString& path) : path_(canonical(path)), file_(createTemporary(path_)) {

@@ -19,7 +19,8 @@ constexpr qint64 claimByte = File::lockLimit;
 /// Held while a file is being removed or replaced. Whoever wants to claim the file waits here instead of being refused.
 constexpr qint64 gateByte = File::lockLimit + 2;
 
-/// The names of unfinished replacements begin with this.
+/// Listings leave out the names that begin with this: those of unfinished replacements, which go on with a number, and
+/// that of a folder's claim.
 constexpr QLatin1String temporaryPrefix(".~delmaro-");
 
 /// A resolved path as the system takes it.

@@ -1,5 +1,6 @@
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
+#include "platform/files/folder_claim.h"
 #include "support/processes.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
@@ -107,6 +108,35 @@ TEST_F(Files, ReplacingRefusesNeitherOtherReplacersNorLeavesAClaimOnALostFile) {
         const File claimed(path, Access::Read, Claim::Shared);
         ASSERT_EQ(claimed.id(), File(path, Access::Read).id());
     }
+}
+
+TEST_F(Files, AFolderClaimTellsALiveHolderFromOneThatDiedAndKeepsWhatTheDeadOneNoted) {
+    const QString work = folder.path("WORK");
+    const auto everything = [&] { return QDir(work).entryList(QDir::Files | QDir::Hidden); };
+    support::ChildProcess holder([&] {
+        std::optional<FolderClaim> claim = FolderClaim::take(work);
+        claim->note("elsewhere");
+        const Replacement unfinished(work + "/B");
+        writeAll(work + "/READY", "");
+        return pause();
+    });
+    ASSERT_TRUE(support::waitUntil([&] { return isFile(work + "/READY"); }));
+    EXPECT_FALSE(FolderClaim::take(work));
+    EXPECT_FALSE(FolderClaim::isAbandoned(work));
+    clearAbandonedReplacements(work);
+    EXPECT_EQ(everything().size(), 3) << "What is still being written stays.";
+    EXPECT_EQ(listFiles(work), QStringList({"READY"}));
+
+    holder.kill();
+    EXPECT_TRUE(FolderClaim::isAbandoned(work));
+    clearAbandonedReplacements(work);
+    EXPECT_EQ(everything().size(), 2);
+    std::optional<FolderClaim> claim = FolderClaim::take(work);
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->noted(), "elsewhere");
+    claim.reset();
+    EXPECT_EQ(everything(), QStringList({"READY"})) << "A claim that is given up leaves no trace.";
+    EXPECT_EQ(FolderClaim::take(work)->noted(), "");
 }
 
 // Writers that start together all come across the same abandoned temporaries, clear them, and take their numbers anew.

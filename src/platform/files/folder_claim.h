@@ -1,0 +1,41 @@
+#pragma once
+
+// A claim on a folder, for work that keeps files of its own there. It is a file in the folder that listings leave out,
+// claimed as any other, so it ends with its holder's process. One that stands unheld was left by work that died, and
+// what that work noted in it tells its next holder where else it kept files.
+
+#include "platform/files/file.h"
+
+#include <optional>
+
+namespace files {
+
+class FolderClaim {
+public:
+    /// Nothing while somebody else holds it. Makes the folder where it is missing.
+    [[nodiscard]] static std::optional<FolderClaim> take(const QString& folder);
+    /// Whether a claim stands in the folder that nobody holds.
+    [[nodiscard]] static bool isAbandoned(const QString& folder);
+
+    FolderClaim(FolderClaim&& other) noexcept = default;
+    FolderClaim& operator=(FolderClaim&& other) noexcept;
+    /// Gives the claim up and removes it.
+    ~FolderClaim() { giveUp(); }
+
+    /// What was noted last: by the holder before, until this one notes anything. Empty when that one gave the claim up.
+    [[nodiscard]] QString noted() const;
+    /// Replaces the note durably.
+    void note(const QString& text);
+    /// Gives the claim up but leaves it standing with its note, as a holder that dies does: for work that could not
+    /// clear up after itself, so that whoever claims the folder next does.
+    void leave() noexcept { file_.close(); }
+
+private:
+    explicit FolderClaim(File file) : file_(std::move(file)) {}
+    /// Removes the claim, unless somebody has taken it over meanwhile.
+    void giveUp() noexcept;
+
+    File file_;
+};
+
+} // namespace files
