@@ -1,5 +1,6 @@
 // Every operation fails, and is then cut off, at each of its file operations in turn.
 
+#include "library/application/recovery.h"
 #include "maint/archive/data_archive.h"
 #include "maint/archive/data_restore.h"
 #include "maint/rebuild/rebuild.h"
@@ -8,8 +9,14 @@
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
 #include "sestavy/store/definition_store.h"
+#include "support/processes.h"
 #include "support/testing.h"
 #include "tiny_root.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 namespace {
 
@@ -17,8 +24,18 @@ using maint::ArchiveType;
 using support::Fault;
 using support::TinyRoot;
 using testing::AnyOf;
+using testing::IsEmpty;
 
 void ignoreStep(int /*step*/, const QString& /*title*/, int /*total*/) {}
+
+/// Also the names that listings leave out.
+QStringList everythingIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QStringList temporariesIn(const QString& folder) {
+    return QDir(folder).entryList({".~delmaro-*"}, QDir::Files | QDir::Hidden);
+}
 
 /// A register in the state "new" whose archive folder holds the state "old".
 class Interruption : public testing::Test {
@@ -183,6 +200,74 @@ TEST_P(InterruptedArchive, TheFolderAlwaysHoldsOneWholeArchive) {
         }
         EXPECT_TRUE(isNew[bytes] || !done);
     });
+}
+
+/// What may come after an archive that was not finished. Each clears up after it.
+struct NextStep {
+    const char* name;
+    std::function<bool(TinyRoot&)> run;
+    bool archives; ///< Refuses to run while another station archives.
+};
+
+class AfterAnArchive : public Interruption, public testing::WithParamInterface<NextStep> {
+protected:
+    AfterAnArchive() { model.folder.write("ARCHIV/POZNAMKY.TXT", "the user's"); }
+
+    /// The work folder holds `work`, and the archive folders the temporaries `inArchive`, besides the user's own file.
+    static void expectLeft(const TinyRoot& root, const QStringList& work, const QStringList& inArchive) {
+        EXPECT_EQ(everythingIn(root.folder.path("PRAC")), work);
+        EXPECT_EQ(temporariesIn(root.archive) + temporariesIn(root.archive + "/_PUVODNI.TMP"), inArchive);
+        EXPECT_EQ(root.folder.read("ARCHIV/POZNAMKY.TXT"), "the user's");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    , AfterAnArchive,
+    testing::Values(
+        NextStep{"Archive",
+                 [](TinyRoot& root) { return maint::Archivace(root.target, ArchiveType::PlainData, root.archive); },
+                 true},
+        NextStep{"StoreArchive", [](TinyRoot& root) { return maint::archiveStore(root.context, root.archive); }, true},
+        NextStep{"Start",
+                 [](TinyRoot& root) {
+                     root.restart();
+                     return true;
+                 },
+                 false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_P(AfterAnArchive, NothingIsLeftOfOneThatWasCutOff) {
+    archiveAndMoveOn(ArchiveType::PackedData);
+    support::atEveryFault([&](Fault& fault) {
+        TinyRoot root(&model);
+        root.runUnder(fault, [&] { return maint::Archivace(root.target, ArchiveType::PackedData, root.archive); });
+        EXPECT_TRUE(GetParam().run(root)) << root.messenger.texts().join('\n').toStdString();
+        expectLeft(root, {}, {});
+    });
+}
+
+TEST_P(AfterAnArchive, WhatAnArchiveAtAnotherStationUsesStaysUntilItsProcessDies) {
+    archiveAndMoveOn(ArchiveType::PackedData);
+    support::ChildProcess station([&] {
+        const auto claim = maint::claimWorkFolder(model.context, model.archive);
+        model.folder.write("PRAC/HARDWARE.DBF", "being packed");
+        files::Replacement cabinet(model.archive + "/_DATA_1.CAB");
+        cabinet.append("half");
+        model.folder.write("LIVE", "");
+        return pause();
+    });
+    ASSERT_TRUE(support::waitUntil([&] { return QFileInfo::exists(model.folder.path("LIVE")); }));
+    const QStringList work = everythingIn(model.folder.path("PRAC"));
+    const QStringList temporaries = temporariesIn(model.archive);
+    ASSERT_EQ(work.size(), 2);
+    ASSERT_EQ(temporaries.size(), 1);
+
+    EXPECT_EQ(GetParam().run(model), !GetParam().archives);
+    expectLeft(model, work, temporaries);
+    EXPECT_EQ(model.wasTold("Jiný uživatel právě provádí archivaci"), GetParam().archives);
+    station.kill();
+    EXPECT_TRUE(GetParam().run(model));
+    expectLeft(model, {}, {});
 }
 
 TEST_F(Interruption, ARestoreWhoseSafetyCopyFailsGoesOnIfTheUserSaysSo) {

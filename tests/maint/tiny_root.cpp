@@ -119,6 +119,7 @@ void TinyRoot::restart() {
     data.u_ZavriFile();
     EXPECT_TRUE(library::recoverRestore(context, data) && library::recoverRebuild(context, data) &&
                 maint::recoverStore(context));
+    library::clearAbandonedArchive(context);
 }
 
 } // namespace support

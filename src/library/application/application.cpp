@@ -130,7 +130,12 @@ bool Application::handleMarkers() {
             context_.errors.guard("Do", [&] { files::removeFile(marker); });
         }
     }
-    return parts_.oDalsi.DalsiMem();
+    if (!parts_.oDalsi.DalsiMem()) {
+        return false;
+    }
+    // Every copy in the work folder has been put back by now, so what an archive left there can go.
+    clearAbandonedArchive(context_);
+    return true;
 }
 
 bool Application::OpenData() {

@@ -1,5 +1,6 @@
 #include "library/application/recovery.h"
 
+#include "platform/base/tidy_up.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 
@@ -26,6 +27,32 @@ bool recoverFromWorkCopy(host::Context& context, host::RegisterData& data, const
     return context.attempt("Do", [&] { files::removeFile(marker); });
 }
 
+/// A rebuild or a load of code lists keeps its copy of the data in the work folder, which may be the only whole one.
+bool mayHoldCopy(host::Context& context) {
+    return workCopy(context).isComplete() ||
+           std::ranges::any_of(std::array{rebuildMarker, codeListMarker},
+                               [&](const char* name) { return files::isFile(context.globals.inData(name)); });
+}
+
+/// Removes what an archive left in the work folder, and the temporaries that nobody writes any more in the folders that
+/// it wrote to, where nothing else can be told from the user's files. False when some of that is still there.
+bool clearAfterArchive(host::Context& context, const QStringList& folders) {
+    const QString& work = context.globals.PathPrac;
+    bool cleared = !mayHoldCopy(context);
+    if (cleared) {
+        clearFolder(work);
+        cleared = files::listFiles(work).isEmpty() && files::listFolders(work).isEmpty();
+    }
+    for (const QString& folder : folders + QStringList{work}) {
+        cleared = files::clearAbandonedReplacements(folder) && cleared;
+    }
+    return cleared;
+}
+
+QStringList notedFolders(const files::FolderClaim& claim) {
+    return claim.noted().split('\n', Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 QString accountingFolder(const host::Globals& globals) {
@@ -47,6 +74,38 @@ bool rebuildRunsElsewhere(host::Context& context) {
         context.warn("Někdo provádí reidexaci dat ...");
     }
     return running;
+}
+
+std::optional<files::FolderClaim> claimWorkFolder(host::Context& context, QStringList folders) {
+    std::optional<files::FolderClaim> claim = files::FolderClaim::take(context.globals.PathPrac);
+    if (!claim) {
+        return std::nullopt;
+    }
+    const QStringList before = notedFolders(*claim);
+    if (!clearAfterArchive(context, before + folders)) {
+        folders += before;
+    }
+    folders.removeDuplicates();
+    claim->note(folders.join('\n'));
+    return claim;
+}
+
+void releaseWorkFolder(host::Context& context, std::optional<files::FolderClaim>& claim) noexcept {
+    bool cleared = false;
+    platform::tidyUp([&] { cleared = claim && clearAfterArchive(context, notedFolders(*claim)); });
+    if (claim && !cleared) {
+        claim->leave();
+    }
+    claim.reset();
+}
+
+void clearAbandonedArchive(host::Context& context) noexcept {
+    platform::tidyUp([&] {
+        if (files::FolderClaim::isAbandoned(context.globals.PathPrac)) {
+            std::optional<files::FolderClaim> claim = files::FolderClaim::take(context.globals.PathPrac);
+            releaseWorkFolder(context, claim);
+        }
+    });
 }
 
 bool recoverRestore(host::Context& context, host::RegisterData& data) {

@@ -5,6 +5,7 @@
 
 #include "host/register_data.h"
 #include "library/application/safety_copy.h"
+#include "platform/files/folder_claim.h"
 
 namespace library {
 
@@ -23,6 +24,17 @@ inline constexpr const char* codeListMarker = "CISEL.MEM";
 
 /// True, after telling the user, while a rebuild runs at another station.
 [[nodiscard]] bool rebuildRunsElsewhere(host::Context& context);
+
+// An archive holds the work folder's claim while it keeps files there, with a note of the folders that it writes to.
+// One that stands unheld belongs to an archive that died or could not clear up after itself: the next start or archive
+// removes what that left in the work folder, and the temporaries that nobody writes any more in the noted folders.
+
+/// Nothing while another station holds the claim. What an archive before left behind is removed first.
+[[nodiscard]] std::optional<files::FolderClaim> claimWorkFolder(host::Context& context, QStringList folders);
+/// Removes what the archive leaves, and gives the claim up. Whatever is left stays noted for the next start or archive.
+void releaseWorkFolder(host::Context& context, std::optional<files::FolderClaim>& claim) noexcept;
+/// For the start: removes what an archive left behind, unless an archive runs at another station.
+void clearAbandonedArchive(host::Context& context) noexcept;
 
 [[nodiscard]] bool recoverRestore(host::Context& context, host::RegisterData& data);
 [[nodiscard]] bool recoverRebuild(host::Context& context, host::RegisterData& data);

@@ -97,6 +97,23 @@ QString emptyUnpackFolder(host::Globals& globals) {
     return globals.PathPom;
 }
 
+std::optional<files::FolderClaim> claimWorkFolder(host::Context& context, const QString& folder) {
+    if (!workFolderIsFree(context)) {
+        return std::nullopt;
+    }
+    std::optional<files::FolderClaim> claim;
+    const bool answered = context.attempt("Archivace", [&] {
+        claim = library::claimWorkFolder(context, {folder, previousArchive(context, folder).folder()});
+    });
+    if (!answered) {
+        return std::nullopt;
+    }
+    if (!claim) {
+        context.warn("Jiný uživatel právě provádí archivaci.\nZkuste to za chvíli ...");
+    }
+    return claim;
+}
+
 bool workFolderIsFree(host::Context& context) {
     if (library::rebuildRunsElsewhere(context)) {
         return false;

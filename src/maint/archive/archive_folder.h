@@ -10,6 +10,7 @@
 #include "host/file_groups.h"
 #include "host/register_data.h"
 #include "library/application/safety_copy.h"
+#include "platform/files/folder_claim.h"
 
 namespace maint {
 
@@ -58,5 +59,9 @@ void adoptCabinet(const QString& folder, const char* cabinet);
 QString emptyUnpackFolder(host::Globals& globals);
 /// False, after telling the user, while the work folder holds the copy of a rebuild and must not be touched.
 [[nodiscard]] bool workFolderIsFree(host::Context& context);
+/// The work folder's claim for an archive into `folder`, which the claim notes with its safety copy. Nothing, after
+/// telling the user, while another station archives or the work folder is not free. `library::releaseWorkFolder`
+/// gives it up.
+[[nodiscard]] std::optional<files::FolderClaim> claimWorkFolder(host::Context& context, const QString& folder);
 
 } // namespace maint

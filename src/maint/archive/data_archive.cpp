@@ -24,6 +24,12 @@ public:
     }
 
     bool run() {
+        // Another station's archive could empty the work folder under this one, or use the same safety copy.
+        std::optional<files::FolderClaim> claim = claimWorkFolder(context_, folder_);
+        if (!claim) {
+            return false;
+        }
+        const auto release = qScopeGuard([&] { library::releaseWorkFolder(context_, claim); });
         context_.messenger.notice("Moment, probíhá archívace dat ...");
         const auto tidy = qScopeGuard([&] { discardUnusedCabinets(); });
         if (!previous_.putBack() || !sourceIsWhole() || !packCabinets() || !previous_.take({archiveMasks()}) ||

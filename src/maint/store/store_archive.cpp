@@ -2,6 +2,7 @@
 
 #include "host/file_groups.h"
 #include "host/table_probe.h"
+#include "library/application/recovery.h"
 #include "maint/archive/archive_folder.h"
 #include "maint/archive/qpack.h"
 #include "maint/store/store_reindex.h"
@@ -70,6 +71,11 @@ bool packStore(host::Context& context, const QString& folder) {
 }
 
 bool archiveStore(host::Context& context, const QString& folder) {
+    std::optional<files::FolderClaim> claim = claimWorkFolder(context, folder);
+    if (!claim) {
+        return false;
+    }
+    const auto release = qScopeGuard([&] { library::releaseWorkFolder(context, claim); });
     const bool done = previousArchive(context, folder).putBack() && packStore(context, folder) &&
                       context.attempt("CopyFile", [&] { adoptCabinet(folder, storeCabinet); });
     library::discardFile(packedName(files::join(folder, storeCabinet)));

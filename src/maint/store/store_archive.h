@@ -5,7 +5,7 @@
 namespace maint {
 
 /// Packs the definition store and the report layouts into a new cabinet beside the folder's `_SESTAVQ.CAB`, which
-/// stays as it is until `adoptCabinet`.
+/// stays as it is until `adoptCabinet`. The caller holds the work folder's claim.
 [[nodiscard]] bool packStore(host::Context& context, const QString& folder);
 
 /// Makes `_SESTAVQ.CAB` in an archive folder. When it fails, the one that was there stays.
