@@ -5,6 +5,7 @@
 #include "support/app/running_app.h"
 #include "support/testing.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -164,6 +165,19 @@ TEST_P(DamagedData, LeadToRestoreModeOrAreRebuilt) {
         EXPECT_TRUE(program().registerData().m_TAG_Kontrola());
         EXPECT_FALSE(has("DATA/REINDEX.TXT"));
     }
+}
+
+TEST_F(StartUp, ClearsWhatAnArchiveThatDiedLeftAndNothingElse) {
+    const QString archive = folder.path("ARCHIV");
+    std::optional<files::FolderClaim> claim = library::claimWorkFolder(context, {archive});
+    folder.write("PRAC/HARDWARE.DBF", "being packed");
+    folder.write("ARCHIV/.~delmaro-0", "a cabinet being written");
+    folder.write("ARCHIV/POZNAMKY.TXT", "the user's");
+    claim->leave();
+    ASSERT_TRUE(start());
+    EXPECT_THAT(messenger.texts(), IsEmpty());
+    EXPECT_THAT(QDir(folder.path("PRAC")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), IsEmpty());
+    EXPECT_THAT(QDir(archive).entryList(QDir::Files | QDir::Hidden), ElementsAre("POZNAMKY.TXT"));
 }
 
 TEST_F(StartUp, AUserNameCannotLeadTheTestFolderElsewhere) {
