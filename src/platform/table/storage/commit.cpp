@@ -60,11 +60,18 @@ void writeAtomically(std::span<const Writes> tables, bool durable) {
         platform::tidyUp([&] { journal.removeIfDone(); });
     });
     for (const Writes& writes : tables) {
-        fileOf(writes).markJournal(journal.number());
-        writes.storage->sync();
+        // A table that only gains rows is marked by the same write that makes them count.
+        if (!writes.changed.empty()) {
+            fileOf(writes).markJournal(journal.number());
+            writes.storage->sync();
+        }
     }
     for (const Writes& writes : tables) {
-        apply(writes);
+        if (writes.changed.empty()) {
+            fileOf(writes).append(writes.appended, journal.number());
+        } else {
+            apply(writes);
+        }
         writes.storage->sync();
     }
     journal.empty();

@@ -210,6 +210,25 @@ void FileStorage::append(std::string_view records) {
     setCount(count);
 }
 
+void FileStorage::append(std::string_view records, std::uint64_t journal) {
+    const RowId count = count_ + static_cast<RowId>(records.size() / header_.schema.recordSize());
+    if (count > mostRows) {
+        throw Error(platform::CannotWrite, path());
+    }
+    file_.write(header_.offsetOf(count + 1), {&endOfFileMark, 1});
+    writeRecords(count_ + 1, std::string(records));
+    // The count and the journal's number share the header's first bytes, which the disk writes whole.
+    const std::string journalBytes = HeaderState::journalBytes(journal);
+    std::string state(HeaderState::journalOffset + journalBytes.size() - HeaderState::rowsOffset, '\0');
+    if (file_.read(HeaderState::rowsOffset, state) != state.size()) {
+        throw Error(platform::DamagedTable, path());
+    }
+    state.replace(0, HeaderState::rowsBytes(count).size(), HeaderState::rowsBytes(count));
+    state.replace(HeaderState::journalOffset - HeaderState::rowsOffset, journalBytes.size(), journalBytes);
+    file_.write(HeaderState::rowsOffset, state);
+    count_ = count;
+}
+
 std::uint32_t FileStorage::addMemo(std::string_view text) {
     std::string stored(text);
     translateText(stored, ownCodePage, header_.codePage);

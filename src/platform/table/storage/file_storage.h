@@ -46,6 +46,9 @@ public:
     [[nodiscard]] QString journalKey() const;
     /// Names the journal in the header, or none for 0.
     void markJournal(std::uint64_t number);
+    /// Appends, and names the journal in the one write of the header that makes the rows count: cut off, it leaves
+    /// neither or both, so a table that only gains rows needs no mark on the disk before.
+    void append(std::string_view records, std::uint64_t journal);
     /// Takes back what the journal named in the header, if there is one, has recorded of this table.
     void recover();
 

@@ -2,6 +2,8 @@
 
 // How several writes become one. What always holds:
 //  - Before the first row is written, the journal with the old rows is on the disk and every table's header names it.
+//    A table that only gains rows is named by the same write of its header that makes them count, which leaves both or
+//    neither.
 //  - The writes count from the moment at which the journal is emptied.
 //  - Whoever latches a table whose header names a journal knows that its writer is gone, since that one held the latch.
 //    It puts the old rows of this table back, if the journal still has them, before anything else is read or written.
