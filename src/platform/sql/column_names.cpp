@@ -1,9 +1,8 @@
 #include "platform/sql/column_names.h"
 
-#include <QHash>
-#include <QSet>
-
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace sql {
 namespace {
@@ -58,8 +57,10 @@ public:
     }
 
 private:
-    QSet<QString> taken_;
-    QHash<std::pair<QString, qint64>, qint64> searched_;
+    // Not Qt's hashed containers: their first use seeds Qt's hashing for the process, which was seen to slow every
+    // row of a query that follows, by changing where its buffers lie.
+    std::set<QString> taken_;
+    std::map<std::pair<QString, qint64>, qint64> searched_;
 };
 
 } // namespace
@@ -69,14 +70,14 @@ QStringList columnNames(const std::vector<Item>& items) {
     for (const Item& item : items) {
         wanted << wantedName(item, wanted.size() + 1).left(longestName);
     }
-    QHash<QString, int> repeats;
+    std::map<QString, int> repeats;
     for (const QString& name : wanted) {
         ++repeats[name];
     }
     FreeNames free(wanted);
     QStringList names;
     for (const QString& name : wanted) {
-        names << (repeats.value(name) == 1 ? name : free.take(name));
+        names << (repeats[name] == 1 ? name : free.take(name));
     }
     return names;
 }
