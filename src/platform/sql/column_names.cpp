@@ -57,8 +57,9 @@ public:
     }
 
 private:
-    // Not Qt's hashed containers: their first use seeds Qt's hashing for the process, which was seen to slow every
-    // row of a query that follows, by changing where its buffers lie.
+    // Not Qt's hashed containers: with them the query that follows was measured a third slower, all of it in the
+    // small copies of its rows, unless Qt's hash seed was fixed; the rows' buffers are that sensitive to what ran
+    // first.
     std::set<QString> taken_;
     std::map<std::pair<QString, qint64>, qint64> searched_;
 };
