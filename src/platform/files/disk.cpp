@@ -153,11 +153,13 @@ void rename(const QString& from, const QString& to) {
     moveEntry(source, target);
 }
 
-void removeFile(const QString& path) {
+void removeFile(const QString& path, Durability durability) {
     const QString resolved = resolve(path);
     if (statusOf(resolved, Links::Keep)) {
         removeEntry(resolved);
-        syncFolder(folderOf(resolved));
+        if (durability == Durability::Durable) {
+            syncFolder(folderOf(resolved));
+        }
     }
 }
 

@@ -28,8 +28,15 @@ void writeAll(const QString& path, const QByteArray& bytes);
 void copyFile(const QString& from, const QString& to);
 /// Moves a file over `to`, or a folder to a name that is free, durably. Neither file may be in use.
 void rename(const QString& from, const QString& to);
+/// Whether a change has to outlast a crash from the moment that the call returns.
+enum class Durability {
+    Durable,
+    /// For a file that, should it come back, is found to be of no use and removed again.
+    MayBeUndone,
+};
+
 /// Does nothing when the file is missing. The file must not be in use.
-void removeFile(const QString& path);
+void removeFile(const QString& path, Durability durability = Durability::Durable);
 
 /// Creates the folder and those that lead to it, where they are missing.
 void makeFolder(const QString& path);

@@ -53,9 +53,11 @@ void writeAtomically(std::span<const Writes> tables, bool durable) {
         return;
     }
     Journal journal = writeJournal(tables);
+    bool committed = false;
     const auto settle = qScopeGuard([&] {
         for (const Writes& writes : tables) {
-            platform::tidyUp([&] { fileOf(writes).recover(); });
+            // Once the journal is empty, only the marks are left to clear; before, the old rows go back.
+            platform::tidyUp([&] { committed ? fileOf(writes).markJournal(0) : fileOf(writes).recover(); });
         }
         platform::tidyUp([&] { journal.removeIfDone(); });
     });
@@ -75,6 +77,7 @@ void writeAtomically(std::span<const Writes> tables, bool durable) {
         writes.storage->sync();
     }
     journal.empty();
+    committed = true;
 }
 
 } // namespace table

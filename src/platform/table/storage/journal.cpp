@@ -78,7 +78,8 @@ void Journal::removeIfDone() {
             return;
         }
     }
-    files::removeFile(path_);
+    // A journal that a crash brings back is empty, or no table names it any more: the next writer removes it.
+    files::removeFile(path_, files::Durability::MayBeUndone);
 }
 
 } // namespace table
