@@ -199,24 +199,23 @@ void FileStorage::write(RowId row, std::string_view record) {
     writeRecords(row, std::string(record));
 }
 
-void FileStorage::append(std::string_view records) {
+RowId FileStorage::writeAppended(std::string_view records) {
     const RowId count = count_ + static_cast<RowId>(records.size() / header_.schema.recordSize());
     if (count > mostRows) {
         throw Error(platform::CannotWrite, path());
     }
     file_.write(header_.offsetOf(count + 1), {&endOfFileMark, 1});
     writeRecords(count_ + 1, std::string(records));
+    return count;
+}
+
+void FileStorage::append(std::string_view records) {
     // The count goes last: until then the rows are not there for anyone.
-    setCount(count);
+    setCount(writeAppended(records));
 }
 
 void FileStorage::append(std::string_view records, std::uint64_t journal) {
-    const RowId count = count_ + static_cast<RowId>(records.size() / header_.schema.recordSize());
-    if (count > mostRows) {
-        throw Error(platform::CannotWrite, path());
-    }
-    file_.write(header_.offsetOf(count + 1), {&endOfFileMark, 1});
-    writeRecords(count_ + 1, std::string(records));
+    const RowId count = writeAppended(records);
     // The count and the journal's number share the header's first bytes, which the disk writes whole.
     const std::string journalBytes = HeaderState::journalBytes(journal);
     std::string state(HeaderState::journalOffset + journalBytes.size() - HeaderState::rowsOffset, '\0');

@@ -57,6 +57,8 @@ private:
     void openIndexAndContainer();
     void catchUp(files::LockKind kind);
     void writeRecords(RowId first, std::string records);
+    /// Writes rows after the last one, where nobody sees them yet, and returns the count that they make.
+    [[nodiscard]] RowId writeAppended(std::string_view records);
     void setCount(RowId count);
 
     files::Access access_ = files::Access::Write;
