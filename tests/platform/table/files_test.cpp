@@ -172,30 +172,41 @@ TEST(TableFiles, MutatedFilesGiveNumberedErrors) {
 }
 
 TEST(Crashes, ATransactionLeavesAllOrNothing) {
-    support::atEveryFault([](support::Fault& fault) {
-        const People folder;
-        // Another user who has the tables open all along must not see half of it either.
-        DataSession other;
-        Cursor& people = other.open(folder.path("PEOPLE"));
-        people.setOrder("NAME");
-        people.first();
-        const auto error = fault.during([&] {
-            DataSession session;
-            Transaction transaction(session);
-            session.open(folder.path("PEOPLE")).replace({{"NAME", "Zeman"}, {"NOTE", "jiná"}});
-            session.cursor("PEOPLE").append({{"ID", 6}, {"NAME", "Bílý"}});
-            session.open(folder.path("THINGS")).remove();
-            session.cursor("THINGS").append({{"THING", "kabel"}});
-            transaction.commit();
+    // A free table takes part only when the transaction asks for free tables too.
+    for (const Covering covering : {Covering::ContainerTables, Covering::AllTables}) {
+        SCOPED_TRACE(covering == Covering::AllTables ? "with a free table" : "the container's tables");
+        support::atEveryFault([covering](support::Fault& fault) {
+            const People folder;
+            createTable(folder.path("FREE"), {{{"A", FieldType::Numeric, 2}}});
+            // Another user who has the tables open all along must not see half of it either.
+            DataSession other;
+            Cursor& people = other.open(folder.path("PEOPLE"));
+            people.setOrder("NAME");
+            people.first();
+            const auto error = fault.during([&] {
+                DataSession session;
+                Transaction transaction(session, covering);
+                session.open(folder.path("PEOPLE")).replace({{"NAME", "Zeman"}, {"NOTE", "jiná"}});
+                session.cursor("PEOPLE").append({{"ID", 6}, {"NAME", "Bílý"}});
+                session.open(folder.path("THINGS")).remove();
+                session.cursor("THINGS").append({{"THING", "kabel"}});
+                if (covering == Covering::AllTables) {
+                    session.open(folder.path("FREE")).append({{"A", 1}});
+                }
+                transaction.commit();
+            });
+            EXPECT_EQ(listOf(people, "RTRIM(NAME) + NOTE"),
+                      error ? "Adam Čech černý Horaprvní Chalupa" : "Adam Bílý Čech černý Chalupa Zemanjiná");
+            EXPECT_EQ(listOf(other.open(folder.path("THINGS")), "THING"),
+                      error ? "myš disk disk disk" : "disk disk disk kabel");
+            if (covering == Covering::AllTables) {
+                EXPECT_EQ(other.open(folder.path("FREE")).count(), error ? 0 : 1);
+            }
+            if (!fault.struck()) {
+                EXPECT_THAT(files::listFiles(folder.path(), "*.JRN"), testing::IsEmpty());
+            }
         });
-        EXPECT_EQ(listOf(people, "RTRIM(NAME) + NOTE"),
-                  error ? "Adam Čech černý Horaprvní Chalupa" : "Adam Bílý Čech černý Chalupa Zemanjiná");
-        EXPECT_EQ(listOf(other.open(folder.path("THINGS")), "THING"),
-                  error ? "myš disk disk disk" : "disk disk disk kabel");
-        if (!fault.struck()) {
-            EXPECT_THAT(files::listFiles(folder.path(), "*.JRN"), testing::IsEmpty());
-        }
-    });
+    }
 }
 
 TEST(Crashes, AReplacedTableKeepsItsOwnMemos) {
