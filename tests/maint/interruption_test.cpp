@@ -119,7 +119,7 @@ TEST_F(Interruption, AStoreReindexLosesNoRow) {
         TinyRoot root(&model);
         const bool done = root.runUnder(fault, [&] { return maint::reindexStore(root.context); });
         EXPECT_EQ(root.wasTold("SESTAV byly obnoveny"), done);
-        EXPECT_FALSE(done && root.messenger.messages.size() > 1);
+        EXPECT_FALSE(done && root.messenger.messages.size() > 1) << root.messenger.texts().join("\n").toStdString();
         root.restart();
         EXPECT_EQ(root.storeRows(), oldStore);
     });

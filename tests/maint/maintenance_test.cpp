@@ -193,11 +193,13 @@ TEST_F(StoreMaintenance, AnyFaultLeavesOneWholeStoreAndTheUserIsToldWhich) {
         EXPECT_EQ(sestavy::prepareMaintenance(copy.context), !files::isFolder(copy.folder.path("GEN_SEST/UDRZBA")));
 
         copy.restart();
-        if (done) {
-            // The dropped report's layout may have outlived it.
-            files::removeFile(copy.folder.path("SESTAVY/HW000001.FRX"));
-        }
-        EXPECT_EQ(copy.storeRows(), done ? newStore : oldStore);
+        // The dropped report's layout may have outlived it.
+        const QStringList found = copy.storeRows();
+        files::removeFile(copy.folder.path("SESTAVY/HW000001.FRX"));
+        const QStringList without = copy.storeRows();
+        // A program that died after the commit point told nobody, and its change stands.
+        EXPECT_TRUE(done ? without == newStore : found == oldStore || (fault.cutOff() && without == newStore))
+            << found.join('\n').toStdString();
     });
 }
 

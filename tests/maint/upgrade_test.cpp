@@ -240,7 +240,10 @@ TEST_F(StoreUpgrade, AnyFaultLeavesTheOldStoreOrTheNewOneAndTheHostIsToldWhich) 
         support::TinyRoot copy(&root);
         const bool done = copy.runUnder(fault, [&] { return upgrade(copy); });
         copy.restart();
-        EXPECT_EQ(copy.storeRows(), done ? newStore : oldStore);
+        // A program that died after the commit point told nobody, and its change stands.
+        const QStringList found = copy.storeRows();
+        EXPECT_TRUE(found == (done ? newStore : oldStore) || (fault.cutOff() && found == newStore))
+            << found.join('\n').toStdString();
     });
 }
 

@@ -47,9 +47,27 @@ void SafetyCopy::discard() const {
 }
 
 bool SafetyCopy::commitAfter(const QString& method, const std::function<void()>& change) {
-    // A removal too can fail after it has taken effect, and without the mark the change is final.
-    return context_.attempt(method, change) &&
-           (context_.attempt(method, [&] { files::removeFile(markPath()); }) || !isComplete());
+    if (!context_.attempt(method, change)) {
+        return false;
+    }
+    QByteArray mark;
+    if (!isComplete()) {
+        return true; // Work that went on without a copy has nothing to make final.
+    }
+    if (!context_.attempt(method, [&] { mark = files::readAll(markPath()); })) {
+        return false;
+    }
+    if (context_.attempt(method, [&] { files::removeFile(markPath()); })) {
+        return true;
+    }
+    // The removal may have taken effect without being durable, and a mark that a power cut brings back would undo a
+    // change that the user was told of. So the mark is put back, and with it the copy comes in force again.
+    std::ignore = context_.attempt(method, [&] {
+        if (!isComplete()) {
+            files::writeAll(markPath(), mark);
+        }
+    });
+    return false;
 }
 
 bool SafetyCopy::putBack() {

@@ -1,5 +1,7 @@
 #include "platform/files/disk.h"
 
+#include "platform/base/tidy_up.h"
+
 #include "platform/files/faults.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
@@ -38,17 +40,6 @@ QStringList listKind(const QString& folder, mode_t kind, const QString& mask) {
     return names;
 }
 
-void moveEntry(const QString& from, const QString& to) {
-    FaultInjection::beforeChange(to);
-    if (::rename(native(from).constData(), native(to).constData()) != 0) {
-        throwSystemError(to, platform::CannotWrite);
-    }
-    syncFolder(folderOf(to));
-    if (folderOf(from) != folderOf(to)) {
-        syncFolder(folderOf(from));
-    }
-}
-
 /// Removes one name that is no folder.
 void removeEntry(const QString& path) {
     std::optional<Takeover> takeover;
@@ -56,9 +47,13 @@ void removeEntry(const QString& path) {
         return; // Removed meanwhile. A file that has its name now is somebody else's.
     }
     FaultInjection::beforeChange(path);
-    if (::unlink(native(path).constData()) != 0 && errno != ENOENT) {
-        throwSystemError(path, platform::CannotWrite);
+    if (::unlink(native(path).constData()) != 0) {
+        if (errno != ENOENT) {
+            throwSystemError(path, platform::CannotWrite);
+        }
+        return;
     }
+    recorded::removed(path);
 }
 
 void removeTree(const QString& path) {
@@ -70,9 +65,13 @@ void removeTree(const QString& path) {
         removeTree(join(path, name));
     }
     FaultInjection::beforeChange(path);
-    if (::rmdir(native(path).constData()) != 0 && errno != ENOENT) {
-        throwSystemError(path, platform::CannotWrite);
+    if (::rmdir(native(path).constData()) != 0) {
+        if (errno != ENOENT) {
+            throwSystemError(path, platform::CannotWrite);
+        }
+        return;
     }
+    recorded::removed(path);
 }
 
 } // namespace
@@ -144,22 +143,42 @@ void rename(const QString& from, const QString& to) {
         if (!respelling && statusOf(target, Links::Keep)) {
             throw platform::Error(platform::FolderExists, target);
         }
-        moveEntry(source, target);
+        moveDurably(source, target);
         return;
     }
     File moved(source, Access::Write, Claim::Exclusive);
     const Takeover old(respelling ? QString() : target);
     moved.lock(gateByte, 1, LockKind::Exclusive);
-    moveEntry(source, target);
+    moveDurably(source, target);
 }
 
 void removeFile(const QString& path, Durability durability) {
     const QString resolved = resolve(path);
-    if (statusOf(resolved, Links::Keep)) {
+    if (!statusOf(resolved, Links::Keep)) {
+        return;
+    }
+    if (durability == Durability::MayBeUndone) {
         removeEntry(resolved);
-        if (durability == Durability::Durable) {
-            syncFolder(folderOf(resolved));
+        return;
+    }
+    // Should the sync fail, the file comes back under its name: the removal is not known to be durable.
+    const QString aside = keepAside(resolved);
+    try {
+        removeEntry(resolved);
+        syncFolder(folderOf(resolved));
+    } catch (const platform::Error&) {
+        if (!aside.isEmpty()) {
+            platform::tidyUp([&] {
+                if (!statusOf(resolved, Links::Keep)) {
+                    renameEntry(aside, resolved);
+                }
+                removeName(aside);
+            });
         }
+        throw;
+    }
+    if (!aside.isEmpty()) {
+        platform::tidyUp([&] { removeName(aside); });
     }
 }
 
@@ -173,10 +192,25 @@ void makeFolder(const QString& path) {
     }
     makeFolder(folderOf(resolved));
     FaultInjection::beforeChange(resolved);
-    if (::mkdir(native(resolved).constData(), 0777) != 0 && errno != EEXIST) {
-        throwSystemError(resolved, platform::CannotWrite);
+    if (::mkdir(native(resolved).constData(), 0777) != 0) {
+        if (errno != EEXIST) {
+            throwSystemError(resolved, platform::CannotWrite);
+        }
+        return;
     }
-    syncFolder(folderOf(resolved));
+    recorded::created(resolved);
+    try {
+        syncFolder(folderOf(resolved));
+    } catch (const platform::Error&) {
+        // A folder that may not outlast a crash is not reported as made. One that somebody filled meanwhile stays.
+        platform::tidyUp([&] {
+            FaultInjection::beforeChange(resolved);
+            if (::rmdir(native(resolved).constData()) == 0) {
+                recorded::removed(resolved);
+            }
+        });
+        throw;
+    }
 }
 
 void removeFolder(const QString& path) {

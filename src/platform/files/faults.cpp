@@ -29,4 +29,11 @@ void FaultInjection::beforeChange(const QString& path) {
     }
 }
 
+void FaultInjection::beforeTidyUp(const QString& path) {
+    const FaultInjection* fault = inForce;
+    if (fault != nullptr && fault->kind_ == Kind::CutOff && fault->count_ >= fault->operation_) {
+        throw platform::Error(fault->error_, path);
+    }
+}
+
 } // namespace files

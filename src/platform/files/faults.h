@@ -25,6 +25,9 @@ public:
 
     /// Called by this folder before each operation that changes the disk.
     static void beforeChange(const QString& path);
+    /// Called instead before a change whose failure leaves nothing that anyone relies on, such as removing a second
+    /// name that has served its turn. It is not counted, but a process that died makes it too no more.
+    static void beforeTidyUp(const QString& path);
 
 private:
     int operation_;

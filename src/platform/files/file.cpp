@@ -93,6 +93,9 @@ void File::open(Access access, bool writable) {
         FaultInjection::beforeChange(path_);
         descriptor_ = uninterrupted([&] { return ::open(name.constData(), flags | O_CREAT, 0666); });
         created_ = true;
+        if (descriptor_ >= 0) {
+            recorded::created(path_);
+        }
     }
     if (descriptor_ < 0) {
         throwSystemError(path_, writable ? platform::CannotWrite : platform::CannotRead);
@@ -145,6 +148,7 @@ void File::write(qint64 offset, std::string_view bytes) {
         if (count < 0) {
             throwSystemError(path_, platform::CannotWrite);
         }
+        recorded::written(descriptor_, offset, bytes.substr(0, static_cast<std::size_t>(count)));
         offset += count;
         bytes.remove_prefix(count);
     }
@@ -155,6 +159,7 @@ void File::truncate(qint64 size) {
     if (uninterrupted([&] { return ::ftruncate(descriptor_, size); }) != 0) {
         throwSystemError(path_, platform::CannotWrite);
     }
+    recorded::truncated(descriptor_, size);
 }
 
 void File::sync() {
@@ -162,6 +167,7 @@ void File::sync() {
     if (uninterrupted([&] { return ::fdatasync(descriptor_); }) != 0) {
         throwSystemError(path_, platform::CannotWrite);
     }
+    recorded::synced(descriptor_);
     if (std::exchange(created_, false)) {
         syncFolder(folderOf(path_));
     }

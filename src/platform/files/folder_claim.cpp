@@ -6,7 +6,9 @@
 #include "platform/files/system.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
+#include <zlib.h>
 
 namespace files {
 namespace {
@@ -15,9 +17,58 @@ QString claimIn(const QString& folder) {
     return join(resolve(folder), temporaryPrefix + QString("claim"));
 }
 
-/// The note ends with a line break, so that one whose writing broke off is not taken for a whole one.
-constexpr char endOfNote = '\n';
+// The note is kept twice over, in two slots: a new one goes into the slot that does not hold the newest, so that a
+// cut while it is written leaves the other whole. A slot is [mark, number, length, checksum] and the text; the
+// checksum covers number, length and text, so that a slot that landed in part is seen as such.
+constexpr char slotMark[4] = {'N', 'O', 'T', 'E'};
+constexpr qint64 headerSize = 16;
 constexpr qint64 longestNote = 64 * 1024;
+constexpr qint64 slotSize = headerSize + longestNote;
+
+struct Slot {
+    quint32 number = 0;
+    QByteArray text;
+};
+
+quint32 checksumOf(quint32 number, const QByteArray& text) {
+    const auto count = static_cast<quint32>(text.size());
+    uLong sum = crc32(0L, reinterpret_cast<const Bytef*>(&number), sizeof number);
+    sum = crc32(sum, reinterpret_cast<const Bytef*>(&count), sizeof count);
+    return static_cast<quint32>(crc32(sum, reinterpret_cast<const Bytef*>(text.constData()), count));
+}
+
+std::optional<Slot> slotAt(const File& file, int index) {
+    char header[headerSize];
+    if (file.read(index * slotSize, header) != sizeof header || std::memcmp(header, slotMark, sizeof slotMark) != 0) {
+        return std::nullopt;
+    }
+    quint32 fields[3];
+    std::memcpy(fields, header + sizeof slotMark, sizeof fields);
+    const auto [number, length, checksum] = fields;
+    if (length > longestNote) {
+        return std::nullopt;
+    }
+    QByteArray text(length, Qt::Uninitialized);
+    if (file.read(index * slotSize + headerSize, {text.data(), length}) != length ||
+        checksumOf(number, text) != checksum) {
+        return std::nullopt;
+    }
+    return Slot{number, text};
+}
+
+/// The index of the slot that holds the newest note, if one does.
+std::optional<int> newestSlot(const File& file) {
+    const auto first = slotAt(file, 0);
+    const auto second = slotAt(file, 1);
+    if (!first && !second) {
+        return std::nullopt;
+    }
+    // Numbers go on past the largest one, so the newer is ahead of the other by less than half the range.
+    if (!first || (second && second->number - first->number < 0x80000000u)) {
+        return 1;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -50,6 +101,7 @@ FolderClaim& FolderClaim::operator=(FolderClaim&& other) noexcept {
     if (this != &other) {
         giveUp();
         file_ = std::move(other.file_);
+        standing_ = std::exchange(other.standing_, false);
     }
     return *this;
 }
@@ -58,25 +110,42 @@ void FolderClaim::giveUp() noexcept {
     if (file_.descriptor_ < 0) {
         return;
     }
+    if (std::exchange(standing_, false)) {
+        file_.close();
+        return;
+    }
     const QString path = file_.path();
     file_.close();
-    platform::tidyUp([&] { removeFile(path); });
+    // One that a crash brings back stands unheld, and its next holder clears what it noted, which nobody writes then.
+    platform::tidyUp([&] { removeFile(path, Durability::MayBeUndone); });
 }
 
 QString FolderClaim::noted() const {
-    std::vector<char> bytes(static_cast<std::size_t>(std::min(file_.size(), longestNote + 1)));
-    bytes.resize(file_.read(0, bytes));
-    if (bytes.empty() || std::ssize(bytes) > longestNote || bytes.back() != endOfNote) {
-        return {};
-    }
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()) - 1);
+    const auto newest = newestSlot(file_);
+    return newest ? QString::fromUtf8(slotAt(file_, *newest)->text) : QString();
 }
 
 void FolderClaim::note(const QString& text) {
-    const QByteArray bytes = text.toUtf8() + endOfNote;
-    file_.truncate(0);
-    file_.write(0, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
-    file_.sync();
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() > longestNote) {
+        throw platform::Error(platform::CannotWrite, file_.path());
+    }
+    const auto newest = newestSlot(file_);
+    const int index = newest ? 1 - *newest : 0;
+    const quint32 number = newest ? slotAt(file_, *newest)->number + 1 : 1;
+    const quint32 fields[3] = {number, static_cast<quint32>(bytes.size()), checksumOf(number, bytes)};
+    QByteArray slot(slotMark, sizeof slotMark);
+    slot.append(reinterpret_cast<const char*>(fields), sizeof fields);
+    slot.append(bytes);
+    try {
+        file_.write(index * slotSize, {slot.constData(), static_cast<std::size_t>(slot.size())});
+        file_.sync();
+    } catch (const platform::Error&) {
+        // What did land must not pass for the newest note: the caller goes on as though the old one stood.
+        platform::tidyUp([&] { file_.write(index * slotSize, std::string(headerSize, '\0')); });
+        standing_ = true;
+        throw;
+    }
 }
 
 } // namespace files

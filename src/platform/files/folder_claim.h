@@ -7,6 +7,7 @@
 #include "platform/files/file.h"
 
 #include <optional>
+#include <utility>
 
 namespace files {
 
@@ -17,14 +18,16 @@ public:
     /// Whether a claim stands in the folder that nobody holds.
     [[nodiscard]] static bool isAbandoned(const QString& folder);
 
-    FolderClaim(FolderClaim&& other) noexcept = default;
+    FolderClaim(FolderClaim&& other) noexcept
+        : file_(std::move(other.file_)), standing_(std::exchange(other.standing_, false)) {}
     FolderClaim& operator=(FolderClaim&& other) noexcept;
     /// Gives the claim up and removes it.
     ~FolderClaim() { giveUp(); }
 
     /// What was noted last: by the holder before, until this one notes anything. Empty when that one gave the claim up.
     [[nodiscard]] QString noted() const;
-    /// Replaces the note durably.
+    /// Replaces the note durably. A cut at any moment leaves the old note or the new one whole. When it fails, the
+    /// claim is left standing on release, so that its next holder still finds what was noted before.
     void note(const QString& text);
     /// Gives the claim up but leaves it standing with its note, as a holder that dies does: for work that could not
     /// clear up after itself, so that whoever claims the folder next does.
@@ -32,10 +35,11 @@ public:
 
 private:
     explicit FolderClaim(File file) : file_(std::move(file)) {}
-    /// Removes the claim, unless somebody has taken it over meanwhile.
+    /// Removes the claim, unless somebody has taken it over meanwhile or a note failed.
     void giveUp() noexcept;
 
     File file_;
+    bool standing_ = false; ///< Left in place on release.
 };
 
 } // namespace files

@@ -33,8 +33,8 @@ bool clearIfAbandoned(const QString& path) {
     // writer take the number anew in the meantime, and the unlink would take its live temporary away.
     platform::tidyUp([&] {
         const Takeover abandoned(path);
-        if (abandoned.holdsFile()) {
-            ::unlink(native(path).constData());
+        if (abandoned.holdsFile() && ::unlink(native(path).constData()) == 0) {
+            recorded::removed(path);
         }
     });
     return true;
@@ -75,7 +75,10 @@ Replacement::~Replacement() {
     // Should this fail, the next replacement clears it.
     platform::tidyUp([&] {
         FaultInjection::beforeChange(path_);
-        ::unlink(native(temporaryPath(path_, number_)).constData());
+        const QString temporary = temporaryPath(path_, number_);
+        if (::unlink(native(temporary).constData()) == 0) {
+            recorded::removed(temporary);
+        }
     });
 }
 
@@ -91,6 +94,9 @@ File Replacement::createTemporary(const QString& target) {
         file.descriptor_ = ::open(native(file.path_).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file.descriptor_ < 0 && errno != EEXIST) {
             throwSystemError(target, platform::CannotWrite);
+        }
+        if (file.descriptor_ >= 0) {
+            recorded::created(file.path_);
         }
         // Until it is claimed, somebody else may take it for abandoned.
         if (file.descriptor_ >= 0 && file.tryLock(claimByte, 1, LockKind::Exclusive) && file.isAtItsPath()) {
@@ -144,12 +150,8 @@ void Replacement::prepare() {
 
 void Replacement::moveIntoPlace() {
     Q_ASSERT(!committed_);
-    FaultInjection::beforeChange(path_);
-    if (::rename(native(temporaryPath(path_, number_)).constData(), native(path_).constData()) != 0) {
-        throwSystemError(path_, platform::CannotWrite);
-    }
+    moveDurably(temporaryPath(path_, number_), path_);
     committed_ = true;
-    syncFolder(folderOf(path_));
 }
 
 void Replacement::replaceUnderGate() {

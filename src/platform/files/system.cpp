@@ -1,5 +1,7 @@
 #include "platform/files/system.h"
 
+#include "platform/base/tidy_up.h"
+#include "platform/files/faults.h"
 #include "platform/files/path.h"
 
 #include <QFile>
@@ -60,10 +62,83 @@ void throwSystemError(const QString& path, platform::ErrorNumber otherwise) {
 }
 
 void syncFolder(const QString& folder) {
+    FaultInjection::beforeChange(folder);
     const int descriptor = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
+    if (descriptor < 0) {
+        throwSystemError(folder, platform::CannotWrite);
+    }
+    const int result = ::fsync(descriptor);
+    const int error = errno;
+    ::close(descriptor);
+    // EINVAL: this file system keeps no folders that a sync could reach.
+    if (result != 0 && error != EINVAL) {
+        errno = error;
+        throwSystemError(folder, platform::CannotWrite);
+    }
+    recorded::syncedFolder(folder);
+}
+
+QString keepAside(const QString& path) {
+    const auto status = statusOf(path, Links::Keep);
+    if (!status || !S_ISREG(status->st_mode)) {
+        return {};
+    }
+    for (int number = 0;; ++number) {
+        const QString aside = join(folderOf(path), temporaryPrefix + QString::number(number));
+        FaultInjection::beforeChange(path);
+        if (::link(native(path).constData(), native(aside).constData()) == 0) {
+            recorded::linked(path, aside);
+            return aside;
+        }
+        if (errno != EEXIST) {
+            return {};
+        }
+    }
+}
+
+void renameEntry(const QString& from, const QString& to) {
+    FaultInjection::beforeChange(to);
+    if (::rename(native(from).constData(), native(to).constData()) != 0) {
+        throwSystemError(to, platform::CannotWrite);
+    }
+    recorded::renamed(from, to);
+}
+
+void removeName(const QString& path) {
+    FaultInjection::beforeTidyUp(path);
+    if (::unlink(native(path).constData()) == 0) {
+        recorded::removed(path);
+    }
+}
+
+void moveDurably(const QString& from, const QString& to) {
+    const QString aside = keepAside(to);
+    try {
+        renameEntry(from, to);
+    } catch (const platform::Error&) {
+        if (!aside.isEmpty()) {
+            platform::tidyUp([&] { removeName(aside); });
+        }
+        throw;
+    }
+    try {
+        syncFolder(folderOf(to));
+        if (folderOf(from) != folderOf(to)) {
+            syncFolder(folderOf(from));
+        }
+    } catch (const platform::Error&) {
+        // Should this fail too, the disk is past helping, and the error still says that the change is not sure.
+        platform::tidyUp([&] {
+            renameEntry(to, from);
+            if (!aside.isEmpty()) {
+                renameEntry(aside, to);
+            }
+        });
+        throw;
+    }
+    if (!aside.isEmpty()) {
+        // Should it stay, the next clearing of the folder removes it: nobody claims it once this process is gone.
+        platform::tidyUp([&] { removeName(aside); });
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace files {
@@ -34,8 +35,36 @@ enum class Links { Follow, Keep };
 /// Throws the error that stands for `errno`, or `otherwise`.
 [[noreturn]] void throwSystemError(const QString& path, platform::ErrorNumber otherwise);
 
-/// Makes a change of names durable. Not every file system can, and the change itself has happened, so it never fails.
+/// Makes a change of names durable. A file system that cannot sync a folder at all is taken at its word; any other
+/// failure throws `CannotWrite`, since the change may then be lost and must not be reported as done.
 void syncFolder(const QString& folder);
+
+/// A second name for the file that `path` names, under a temporary name that the next clearing of the folder removes
+/// should this process die. Empty where the file system has no such names, or there is no such file.
+[[nodiscard]] QString keepAside(const QString& path);
+void renameEntry(const QString& from, const QString& to);
+/// Removes a name that has served its turn, such as one kept aside. Does nothing when it is missing.
+void removeName(const QString& path);
+
+/// Renames `from` over `to` durably. Should a sync fail, the names are put back as they were before it throws, so that
+/// the failure leaves the old state in sight as any failing step does; the file that `to` named is kept under a
+/// temporary name meanwhile. The caller keeps both files from being claimed or replaced by others.
+void moveDurably(const QString& from, const QString& to);
+
+/// Tell the power-cut recorder in force, if there is one, of a change that has just been made.
+namespace recorded {
+void written(int descriptor, qint64 offset, std::string_view bytes);
+void truncated(int descriptor, qint64 size);
+void synced(int descriptor);
+/// A file or folder made at `path`.
+void created(const QString& path);
+void renamed(const QString& from, const QString& to);
+/// A second name for a file.
+void linked(const QString& existing, const QString& path);
+/// A file or an empty folder.
+void removed(const QString& path);
+void syncedFolder(const QString& folder);
+} // namespace recorded
 
 /// Keeps everybody away from a file, if there is one, for the moment that it takes to remove or replace it.
 class Takeover {

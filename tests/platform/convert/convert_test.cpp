@@ -85,7 +85,9 @@ TEST_F(Result, ReplacesTheOldFileOnlyWhenTheNewOneIsWhole) {
             folder.write("OUT", "old");
             const auto error = fault.during([&] { write(rows, format, folder.path("OUT")); });
             EXPECT_EQ(error ? error->number() : 0, fault.struck() ? platform::DiskFull : 0);
-            EXPECT_EQ(folder.read("OUT").size(), error ? 3 : folder.read("WHOLE").size());
+            const qsizetype whole = folder.read("WHOLE").size();
+            const qsizetype found = folder.read("OUT").size();
+            EXPECT_TRUE(found == (error ? 3 : whole) || (fault.cutOff() && found == whole)) << found;
         };
         support::atEveryFault(round, platform::DiskFull);
     }

@@ -216,8 +216,13 @@ TEST_F(Cabinets, AFullDiskIsReportedAndLeavesOnlyWholeFiles) {
             unpackCabinet(cabinet, out);
         });
         EXPECT_EQ(error ? error->number() : 0, fault.struck() ? platform::DiskFull : 0);
-        EXPECT_EQ(folder.read("A.CAB") == "old", !packed);
-        EXPECT_EQ(isFile(folder.path("OUT/SUB/A")), !error);
+        // A process that died after a rename may have left that file in place, whole.
+        if (!fault.cutOff()) {
+            EXPECT_EQ(folder.read("A.CAB") == "old", !packed);
+            EXPECT_EQ(isFile(folder.path("OUT/SUB/A")), !error);
+        } else if (isFile(folder.path("OUT/SUB/A"))) {
+            EXPECT_EQ(folder.read("OUT/SUB/A"), contents.at("SUB/A"));
+        }
     };
     support::atEveryFault(round, platform::DiskFull);
     expectUnpacked(contents);

@@ -22,7 +22,8 @@ TEST(Disk, ACopyIsWholeOrAbsentWhereverItFails) {
         folder.write("to", "old");
         const auto error = fault.during([&] { copyFile(folder.path("from"), folder.path("TO")); });
         EXPECT_EQ(error.has_value(), fault.struck());
-        EXPECT_TRUE(folder.read("to") == (error ? "old" : large));
+        // Cut off after its rename, the copy is in place, though it was not known to be durable yet.
+        EXPECT_TRUE(folder.read("to") == (error ? "old" : large) || (fault.cutOff() && folder.read("to") == large));
         EXPECT_EQ(listFiles(folder.path()), QStringList({"FROM", "to"}));
         if (!fault.cutOff()) {
             EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);

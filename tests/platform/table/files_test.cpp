@@ -222,7 +222,9 @@ TEST(Crashes, AReplacedTableKeepsItsOwnMemos) {
         write(folder.path("A.FRX"), {"old"});
         const auto error = fault.during([&] { write(folder.path("A.FRX"), {"new", "newer"}); });
         DataSession session;
-        EXPECT_EQ(listOf(session.open(folder.path("A.FRX")), "M"), error ? "old" : "new newer");
+        const QString found = listOf(session.open(folder.path("A.FRX")), "M");
+        EXPECT_TRUE(found == (error ? "old" : "new newer") || (fault.cutOff() && found == "new newer"))
+            << found.toStdString();
     });
 }
 

@@ -100,7 +100,8 @@ TEST_F(OutputFiles, LeaveTheEarlierFileAloneUnlessTheySayThatTheyWrote) {
             EXPECT_FALSE(fault.during([&] { runTo(type, "TISK/A"); }));
             const bool reported =
                 !messenger.messages.empty() && messenger.messages.back().icon == platform::Icon::Information;
-            EXPECT_EQ(folder.read(file) != "earlier", reported);
+            // A program that died after the file's rename told nobody anything.
+            EXPECT_TRUE(folder.read(file) != "earlier" ? reported || fault.cutOff() : !reported);
         });
     }
     EXPECT_GT(failedWrites, 0);
