@@ -45,6 +45,22 @@ QStringList rowsOf(const QString& path) {
 } // namespace
 
 TinyRoot::TinyRoot(const TinyRoot* model) {
+    describe();
+    if (model != nullptr) {
+        std::filesystem::copy(model->folder.path().toStdString(), folder.path().toStdString(),
+                              std::filesystem::copy_options::recursive);
+    } else {
+        create();
+    }
+    data.OpenPrist();
+}
+
+TinyRoot::TinyRoot(const QString& existing) : folder(existing) {
+    describe();
+    data.OpenPrist();
+}
+
+void TinyRoot::describe() {
     host::Globals& globals = context.globals;
     sample::describeRoot(folder.path(), host::Variant::Delmaro, globals);
     globals.cName = sample::administrator;
@@ -53,14 +69,6 @@ TinyRoot::TinyRoot(const TinyRoot* model) {
     context.sessionSettings.lockRetry = {};
     auto hook = context.errors.install([this](const auto& report) { return library::answerError(context, report); });
     hook_ = std::make_shared<decltype(hook)>(std::move(hook));
-
-    if (model != nullptr) {
-        std::filesystem::copy(model->folder.path().toStdString(), folder.path().toStdString(),
-                              std::filesystem::copy_options::recursive);
-    } else {
-        create();
-    }
-    data.OpenPrist();
 }
 
 void TinyRoot::create() {
@@ -97,9 +105,12 @@ QStringList TinyRoot::dataRows() const {
            rowsOf(folder.path("UCTO_EXP/UCTO_EXP"));
 }
 
-QStringList TinyRoot::storeRows() const {
+QStringList TinyRoot::storeRows(const QStringList& leaving) const {
     QStringList rows;
     for (const QString& table : sestavy::DefSoubory()) {
+        if (leaving.contains(table)) {
+            continue;
+        }
         rows << rowsOf(folder.path("GEN_SEST/" + table));
     }
     for (const QString& layout : files::listFiles(folder.path("SESTAVY"))) {

@@ -14,13 +14,15 @@ class TinyRoot {
 public:
     /// A copy of `model`, or else a new root in the state "old".
     explicit TinyRoot(const TinyRoot* model = nullptr);
+    /// The program started anew on a root that is there already.
+    explicit TinyRoot(const QString& existing);
 
     /// Gives the data, the store and the layouts other contents, all marked with `state`.
     void fill(const QString& state);
     /// The live rows of the register's tables, and the accounting export.
     [[nodiscard]] QStringList dataRows() const;
     /// The live rows of the store, and the layouts.
-    [[nodiscard]] QStringList storeRows() const;
+    [[nodiscard]] QStringList storeRows(const QStringList& leaving = {}) const;
 
     /// Runs an operation under the fault. True when it returned that, rather than false or ending the program.
     bool runUnder(Fault& fault, const std::function<bool()>& operation);
@@ -36,6 +38,7 @@ public:
     const QString archive = folder.path("ARCHIV");
 
 private:
+    void describe();
     void create();
 
     std::shared_ptr<void> hook_;

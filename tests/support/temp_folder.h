@@ -4,13 +4,19 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace support {
 
 /// A folder that lives as long as one test. Its helpers go past `platform/files`, so injected faults never hit them.
 class TempFolder {
 public:
-    [[nodiscard]] QString path() const { return folder_.path(); }
-    [[nodiscard]] QString path(const QString& name) const { return folder_.filePath(name); }
+    TempFolder() : folder_(std::in_place, nameTemplate()) {}
+    /// Another way to reach a folder that lives elsewhere, which stays when this goes.
+    explicit TempFolder(const QString& existing) : existing_(existing) {}
+
+    [[nodiscard]] QString path() const { return folder_ ? folder_->path() : existing_; }
+    [[nodiscard]] QString path(const QString& name) const { return path() + '/' + name; }
 
     [[nodiscard]] QByteArray read(const QString& name) const;
     /// Creates the file, and the folders that lead to it.
@@ -19,7 +25,8 @@ public:
 private:
     [[nodiscard]] static QString nameTemplate();
 
-    QTemporaryDir folder_{nameTemplate()};
+    std::optional<QTemporaryDir> folder_;
+    QString existing_;
 };
 
 } // namespace support
