@@ -1,5 +1,5 @@
 // A list of six columns as a PDF: against the least that Qt needs to draw the same texts, and against the usual way of
-// printing a table with Qt.
+// printing a table with Qt. And the memory of lists so wide that a page is scaled down to hold thousands of rows.
 
 #include "platform/report/export_job.h"
 #include "platform/report/page_painter.h"
@@ -8,6 +8,7 @@
 #include "platform/table/data_session.h"
 #include "support/measure.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -15,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
-#include <sys/resource.h>
+#include <malloc.h>
 
 namespace {
 
@@ -54,11 +55,15 @@ std::vector<QStringList> textsOf(table::Cursor& rows) {
     return texts;
 }
 
-void exportPdf(const report::Layout& layout, table::Cursor& rows, const QString& path) {
+void exportAs(const QString& type, const report::Layout& layout, table::Cursor& rows, const QString& path) {
     report::ExportJob job({rows});
-    bench::require(job.setParameters(path, "PDF") == report::ExportResult::Ready, "the export job is ready");
+    bench::require(job.setParameters(path, type) == report::ExportResult::Ready, "the export job is ready");
     job.render(layout);
     job.finish();
+}
+
+void exportPdf(const report::Layout& layout, table::Cursor& rows, const QString& path) {
+    exportAs("PDF", layout, rows, path);
 }
 
 void drawBare(const std::vector<QStringList>& texts, const QString& path) {
@@ -98,16 +103,70 @@ void showFirstPage(const report::Layout& layout, table::Cursor& rows) {
     report::paintPage(painter, pager.page(), 120);
 }
 
-/// How many megabytes `work` adds to the most memory that the process has ever held.
+double megabytesOf(const QByteArray& statusLine) {
+    QFile status("/proc/self/status");
+    bench::require(status.open(QIODevice::ReadOnly), "the process status can be read");
+    const QByteArray all = status.readAll();
+    return all.mid(all.indexOf(statusLine) + statusLine.size()).simplified().split(' ').front().toDouble() / 1024;
+}
+
+/// How many megabytes the process holds at most during `work` beyond what it held before. Memory that was freed
+/// earlier goes back to the system first, or `work` could fill it unseen.
 double peakGrowthOf(const std::function<void()>& work) {
-    const auto peak = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return static_cast<double>(usage.ru_maxrss) / 1024;
-    };
-    const double before = peak();
+    malloc_trim(0);
+    QFile reset("/proc/self/clear_refs");
+    bench::require(reset.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && reset.write("5") == 1,
+                   "the peak is reset");
+    const double before = megabytesOf("VmRSS:");
     work();
-    return peak() - before;
+    return megabytesOf("VmHWM:") - before;
+}
+
+/// A list of `columns` short texts, far wider than the paper.
+table::Cursor& makeWideRows(table::DataSession& session, int count, int columns) {
+    std::vector<table::Field> fields;
+    for (int column = 0; column < columns; ++column) {
+        fields.push_back({QString("F%1").arg(column, 4, 10, QChar(u'0')), FieldType::Character, 8});
+    }
+    table::Cursor& rows = session.createCursor("WIDE", fields);
+    std::vector<std::string> texts(static_cast<std::size_t>(columns));
+    std::vector<text::Datum> values(texts.size());
+    for (int n = 0; n < count; ++n) {
+        for (std::size_t column = 0; column < texts.size(); ++column) {
+            texts[column] = std::to_string(n) + '.' + std::to_string(column);
+            values[column].text = texts[column];
+        }
+        rows.appendData(values);
+    }
+    return rows;
+}
+
+/// Run in a process of its own, so that each export's peak is its own: prints the megabytes that it added.
+int measureWideExport(const QStringList& arguments) {
+    const QString& type = arguments[0];
+    table::DataSession session;
+    table::Cursor& rows = makeWideRows(session, arguments[1].toInt(), arguments[2].toInt());
+    const auto layout = report::quickReport(report::quickColumns(rows.schema()), report::QuickKind::Columns);
+    const double added = peakGrowthOf([&] { exportAs(type, layout, rows, arguments[3]); });
+    std::printf("%f\n", added);
+    return 0;
+}
+
+double wideExportMemory(const QString& type, int rows, int columns, const QString& path) {
+    const QStringList arguments{"--wide", type, QString::number(rows), QString::number(columns), path};
+    return bench::run(QCoreApplication::applicationFilePath(), arguments).trimmed().toDouble();
+}
+
+/// Scaled down to fit the paper, a wider list puts more of its rows on each page.
+void measureWideMemory(const QString& path) {
+    for (const QString type : {"HTML", "PDF"}) {
+        bench::print({"Report: memory, 2,407 rows of 500 columns to " + type, wideExportMemory(type, 2407, 500, path),
+                      "the same with 50 columns", wideExportMemory(type, 2407, 50, path), 3, "MB"});
+    }
+    for (const QString type : {"HTML", "PDF"}) {
+        bench::print({"Report: memory, 633 rows of 2,000 columns to " + type, wideExportMemory(type, 633, 2000, path),
+                      "a bound of 200 MB", 200, 1, "MB"});
+    }
 }
 
 /// Measured before anything else, while the process is still as small as its rows.
@@ -117,16 +176,20 @@ void measureMemory(const QString& path) {
     const auto layout = report::quickReport(report::quickColumns(rows.schema()), report::QuickKind::Columns);
     const double exported = peakGrowthOf([&] { exportPdf(layout, rows, path); });
     const double kept = peakGrowthOf([&] { report::Pager(layout, {rows}, manyRows).goTo(manyRows); });
-    bench::print({"Report: memory to export 200,000 rows", exported, "keeping all pages", exported + kept, 0.2, "MB"});
+    bench::print({"Report: memory to export 200,000 rows", exported, "keeping all pages", kept, 0.2, "MB"});
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const QGuiApplication application(argc, argv);
+    if (const QStringList arguments = QCoreApplication::arguments(); arguments.value(1) == "--wide") {
+        return measureWideExport(arguments.mid(2));
+    }
     const QTemporaryDir folder;
     const QString path = folder.filePath("list.pdf");
     measureMemory(path);
+    measureWideMemory(folder.filePath("wide"));
 
     table::DataSession session;
     table::Cursor& rows = makeRows(session, "LIST", listRows);
