@@ -18,6 +18,8 @@
 
 #include <malloc.h>
 
+#include <limits>
+
 namespace {
 
 using table::FieldType;
@@ -175,7 +177,8 @@ void measureMemory(const QString& path) {
     table::Cursor& rows = makeRows(session, "MANY", manyRows);
     const auto layout = report::quickReport(report::quickColumns(rows.schema()), report::QuickKind::Columns);
     const double exported = peakGrowthOf([&] { exportPdf(layout, rows, path); });
-    const double kept = peakGrowthOf([&] { report::Pager(layout, {rows}, manyRows).goTo(manyRows); });
+    const double kept = peakGrowthOf(
+        [&] { report::Pager(layout, {rows}, manyRows, std::numeric_limits<std::size_t>::max()).goTo(manyRows); });
     bench::print({"Report: memory to export 200,000 rows", exported, "keeping all pages", kept, 0.2, "MB"});
 }
 

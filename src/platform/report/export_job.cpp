@@ -63,25 +63,58 @@ void ExportJob::splitDocument(int megabytes) {
     state_->partSize = qint64{megabytes} << 20;
 }
 
+/// Passes the bands on to the part being written, and begins the next part between two pages once this one is full.
+class ExportJob::Parts : public PageSink {
+public:
+    Parts(const State& state, const Layout& layout) : state_(state), layout_(layout) {}
+
+    void beginPage(int number, Orientation orientation) override {
+        if (writer_ == nullptr || (!isLastPart() && files.back().size() >= *state_.partSize)) {
+            closePart();
+            files.emplace_back(state_.pathOfPart(files.size() + 1));
+            writer_ = state_.format->writer({files.back(), layout_, files::stemOf(state_.file)});
+        }
+        writer_->beginPage(number, orientation);
+        page_ = number;
+    }
+    void add(PlacedBand band) override { writer_->add(std::move(band)); }
+    void endPage() override {
+        writer_->endPage();
+        ended.push_back(page_);
+    }
+
+    void closePart() {
+        if (writer_ != nullptr) {
+            writer_->close();
+            files.back().prepare();
+        }
+    }
+
+    std::list<files::Replacement> files;
+    std::vector<int> ended; ///< Numbers of the pages that have ended since the caller last looked.
+
+private:
+    [[nodiscard]] bool isLastPart() const { return !state_.splits() || files.size() == mostParts; }
+
+    const State& state_;
+    const Layout& layout_;
+    std::unique_ptr<DocumentWriter> writer_;
+    int page_ = 0;
+};
+
 void ExportJob::render(const Layout& layout) {
     Q_ASSERT(state_->format != nullptr);
     Paginator pages(layout, state_->source);
-    std::list<files::Replacement> parts;
-    while (!pages.atEnd()) {
-        files::Replacement& file = parts.emplace_back(state_->pathOfPart(parts.size() + 1));
-        const auto writer = state_->format->writer({file, layout, files::stemOf(state_->file)});
-        const bool isLastPart = !state_->splits() || parts.size() == mostParts;
-        do {
-            const Page page = pages.next().value();
-            writer->write(page);
+    Parts parts(*state_, layout);
+    while (pages.next(parts)) {
+        for (const int page : std::exchange(parts.ended, {})) {
             if (state_->progress) {
-                state_->progress(page.number, pages.percentDone());
+                state_->progress(page, pages.percentDone());
             }
-        } while (!pages.atEnd() && (isLastPart || file.size() < *state_->partSize));
-        writer->close();
-        file.prepare();
+        }
     }
-    state_->rendered = std::move(parts);
+    parts.closePart();
+    state_->rendered = std::move(parts.files);
 }
 
 void ExportJob::finish() {

@@ -38,6 +38,7 @@ public:
 
 private:
     struct State;
+    class Parts;
     std::unique_ptr<State> state_;
 };
 

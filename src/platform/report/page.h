@@ -37,4 +37,19 @@ struct Page {
     std::vector<PlacedBand> bands;
 };
 
+/// Takes pages band by band, in the order in which they print. A page of a layout that was scaled down to fit the paper
+/// can hold thousands of rows, so what writes or draws pages should hold no more of one than it must.
+class PageSink {
+public:
+    virtual ~PageSink() = default;
+
+    virtual void beginPage(int number, Orientation orientation) = 0;
+    /// Its items stand where they print, and none is added later.
+    virtual void add(PlacedBand band) = 0;
+    virtual void endPage() = 0;
+};
+
+/// Hands a whole page to `sink`.
+void writePage(PageSink& sink, const Page& page);
+
 } // namespace report

@@ -3,8 +3,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include <ranges>
-
 namespace report {
 namespace {
 
@@ -25,30 +23,42 @@ QFont nominalFont(const Font& font) {
     return result;
 }
 
-void paintPage(QPainter& painter, const Page& page, double dotsPerInch) {
-    painter.save();
-    painter.scale(dotsPerInch / unitsPerInch, dotsPerInch / unitsPerInch);
-    painter.setPen(Qt::black);
-    const QTransform paper = painter.transform();
-    const Font* current = nullptr;
-    for (const Item& item : page.bands | std::views::transform(&PlacedBand::items) | std::views::join) {
+PagePainter::PagePainter(QPainter& painter, double dotsPerInch) : painter_(painter) {
+    painter_.save();
+    painter_.scale(dotsPerInch / unitsPerInch, dotsPerInch / unitsPerInch);
+    painter_.setPen(Qt::black);
+    paper_ = painter_.transform();
+}
+
+PagePainter::~PagePainter() {
+    painter_.restore();
+}
+
+void PagePainter::paint(const PlacedBand& band) {
+    for (const Item& item : band.items) {
         const double scale = fontScale(item.font);
         if (scale <= 0) {
             continue; // Squeezed out altogether.
         }
-        if (current == nullptr || *current != item.font) {
-            current = &item.font;
-            painter.setFont(nominalFont(item.font));
-            painter.setTransform(QTransform(paper).scale(scale, scale));
+        if (font_ != item.font) {
+            font_ = item.font;
+            painter_.setFont(nominalFont(item.font));
+            painter_.setTransform(QTransform(paper_).scale(scale, scale));
         }
         const QPointF start = QPointF(item.left, item.top + item.ascent) / scale;
         if (item.type == ObjectType::Line) {
-            painter.fillRect(QRectF(start, QSizeF(item.width, ruleThickness) / scale), Qt::black);
+            painter_.fillRect(QRectF(start, QSizeF(item.width, ruleThickness) / scale), Qt::black);
         } else {
-            painter.drawText(start, item.text);
+            painter_.drawText(start, item.text);
         }
     }
-    painter.restore();
+}
+
+void paintPage(QPainter& painter, const Page& page, double dotsPerInch) {
+    PagePainter pagePainter(painter, dotsPerInch);
+    for (const PlacedBand& band : page.bands) {
+        pagePainter.paint(band);
+    }
 }
 
 void setUpPaper(QPagedPaintDevice& device, Orientation orientation) {

@@ -2,6 +2,8 @@
 
 #include "platform/report/page.h"
 
+#include <QTransform>
+
 class QFont;
 class QPagedPaintDevice;
 class QPainter;
@@ -19,7 +21,24 @@ constexpr int nominalPixelSize = 60;
     return font.size * unitsPerPoint / nominalPixelSize;
 }
 
-/// Draws a page with its corner at the painter's origin. `dotsPerInch` is the size that the paper is to have there.
+/// Draws one page band by band, with its corner at the painter's origin. `dotsPerInch` is the size that the paper is to
+/// have there. The painter is as it was again once this is gone.
+class PagePainter {
+public:
+    PagePainter(QPainter& painter, double dotsPerInch);
+    ~PagePainter();
+    PagePainter(const PagePainter&) = delete;
+    PagePainter& operator=(const PagePainter&) = delete;
+
+    void paint(const PlacedBand& band);
+
+private:
+    QPainter& painter_;
+    QTransform paper_;
+    std::optional<Font> font_; ///< That the painter is set to.
+};
+
+/// Draws a whole page with a `PagePainter`.
 void paintPage(QPainter& painter, const Page& page, double dotsPerInch);
 
 /// Sets a printer or a PDF writer to A4 with the origin in the very corner, as pages bring their own margins.

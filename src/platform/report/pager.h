@@ -11,25 +11,36 @@ namespace report {
 /// back the report is run again.
 class Pager {
 public:
-    /// Stands on the first page. The layout and the cursor must outlive it.
-    Pager(const Layout& layout, const Source& source, std::size_t keptPages = 200);
+    /// About two hundred pages of a list of eight columns. A list scaled down to fit the paper has many more items to a
+    /// page, and so fewer pages are kept.
+    static constexpr std::size_t usualKeptItems = 100'000;
+
+    /// Stands on the first page. Keeps at most `keptPages` pages, and beyond the one shown no more than `keptItems`
+    /// items. The layout and the cursor must outlive it.
+    Pager(const Layout& layout, const Source& source, std::size_t keptPages = 200,
+          std::size_t keptItems = usualKeptItems);
 
     /// Stops at the first and the last page.
     void goTo(int number, const platform::Progress& progress = {});
 
-    [[nodiscard]] const Page& page() const { return kept_[current_]; }
+    [[nodiscard]] const Page& page() const { return *kept_[current_]; }
+    /// The same page, for a holder that may outlive its place here.
+    [[nodiscard]] std::shared_ptr<const Page> sharedPage() const { return kept_[current_]; }
     /// Unknown until the last page has been reached.
     [[nodiscard]] std::optional<int> pageCount() const { return pageCount_; }
 
 private:
     void restart();
     void readPage();
+    void keep(Page page);
 
     const Layout& layout_;
     Source source_;
     std::size_t keptPages_;
+    std::size_t keptItems_;
     std::unique_ptr<Paginator> paginator_;
-    std::deque<Page> kept_;
+    std::deque<std::shared_ptr<const Page>> kept_;
+    std::size_t itemsKept_ = 0;
     std::size_t current_ = 0;
     std::optional<int> pageCount_;
 };

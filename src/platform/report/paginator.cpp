@@ -55,6 +55,19 @@ Block cutOff(Block& block, double height) {
     return head;
 }
 
+/// Keeps the pages whole, for those who want them so.
+class PageCollector : public PageSink {
+public:
+    void beginPage(int number, Orientation orientation) override { page_ = {number, orientation}; }
+    void add(PlacedBand band) override { page_.bands.push_back(std::move(band)); }
+    void endPage() override { finished.push_back(std::exchange(page_, {})); }
+
+    std::deque<Page> finished;
+
+private:
+    Page page_;
+};
+
 } // namespace
 
 class Paginator::Run {
@@ -64,23 +77,33 @@ public:
           keys_(static_cast<std::size_t>(plan_.groupCount())) {}
 
     std::optional<Page> next() {
-        if (finished_.empty() && !done_) {
-            const Visit visit(rows_, position_);
-            done_ = true; // A run that an error has cut off cannot be taken up again.
-            while (finished_.empty() && step()) {
-            }
-            done_ = page_.number == 0;
-            position_ = rows_.position();
+        if (collector_.finished.empty()) {
+            next(collector_);
         }
-        if (finished_.empty()) {
+        if (collector_.finished.empty()) {
             return std::nullopt;
         }
-        Page page = std::move(finished_.front());
-        finished_.pop_front();
+        Page page = std::move(collector_.finished.front());
+        collector_.finished.pop_front();
         return page;
     }
 
-    [[nodiscard]] bool atEnd() const { return done_ && finished_.empty(); }
+    bool next(PageSink& sink) {
+        if (done_) {
+            return false;
+        }
+        sink_ = &sink;
+        const Visit visit(rows_, position_);
+        done_ = true; // A run that an error has cut off cannot be taken up again.
+        const int ended = pagesEnded_;
+        while (pagesEnded_ == ended && step()) {
+        }
+        done_ = pageNumber_ == 0;
+        position_ = rows_.position();
+        return true;
+    }
+
+    [[nodiscard]] bool atEnd() const { return done_ && collector_.finished.empty(); }
 
     double percentDone() {
         if (!rowCount_) {
@@ -92,7 +115,7 @@ public:
 private:
     /// Prints one row, or the end of the report. False after that.
     bool step() {
-        if (page_.number == 0) {
+        if (pageNumber_ == 0) {
             rows_.first();
             lastRow_ = rows_.position();
             openPage(1);
@@ -205,7 +228,7 @@ private:
         }
         top_ += block.height;
         if (!block.band.items.empty()) {
-            page_.bands.push_back(std::move(block.band));
+            sink_->add(std::move(block.band));
         }
     }
 
@@ -216,7 +239,8 @@ private:
 
     void openPage(int number) {
         constexpr double aboveFooter = 1000;
-        page_ = {number, plan_.orientation()};
+        pageNumber_ = number;
+        sink_->beginPage(number, plan_.orientation());
         scope_.pageNumber = number;
         plan_.restartTotals(Reset::Page);
         top_ = pageMargin;
@@ -237,11 +261,13 @@ private:
         Block footer = blockOf(BandKind::PageFooter);
         top_ = std::max(top_, paperSize(plan_.orientation()).height() - pageMargin - footer.height);
         place(std::move(footer));
-        finished_.push_back(std::exchange(page_, {}));
+        sink_->endPage();
+        pageNumber_ = 0;
+        ++pagesEnded_;
     }
 
     void turnPage() {
-        const int number = page_.number;
+        const int number = pageNumber_;
         closePage();
         openPage(number + 1);
     }
@@ -263,11 +289,13 @@ private:
     std::optional<int> rowCount_;
     bool done_ = false;
 
-    Page page_; ///< Being filled; its number is 0 before the first page and after the last.
+    PageSink* sink_ = nullptr;
+    int pageNumber_ = 0; ///< Of the page being filled; 0 before the first page and after the last.
+    int pagesEnded_ = 0;
     double top_ = 0;
     double bodyTop_ = 0;
     double bottom_ = 0;
-    std::deque<Page> finished_;
+    PageCollector collector_;
 };
 
 Paginator::Paginator(const Layout& layout, const Source& source) : run_(std::make_unique<Run>(layout, source)) {}
@@ -276,6 +304,10 @@ Paginator::~Paginator() = default;
 
 std::optional<Page> Paginator::next() {
     return run_->next();
+}
+
+bool Paginator::next(PageSink& sink) {
+    return run_->next(sink);
 }
 
 bool Paginator::atEnd() const {

@@ -22,6 +22,10 @@ public:
 
     /// Nothing after the last page; there is always a first. The cursor is put back each time, and others may move it.
     [[nodiscard]] std::optional<Page> next();
+    /// The same, but hands `sink` each band as soon as it is placed, so that no page is ever held whole: until at least
+    /// one more page has ended, or the report. False, handing over nothing, after the last page. The next page may have
+    /// begun when it returns, so a paginator takes one sink throughout, or whole pages only.
+    bool next(PageSink& sink);
     [[nodiscard]] bool atEnd() const;
     /// How many of the rows have been read. The first call counts them all.
     [[nodiscard]] double percentDone();

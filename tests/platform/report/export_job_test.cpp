@@ -1,6 +1,8 @@
 #include "platform/files/disk.h"
 #include "platform/files/faults.h"
+#include "platform/report/export/document_writer.h"
 #include "platform/report/export_job.h"
+#include "platform/report/paginator.h"
 #include "platform/report/quick_report.h"
 #include "support/processes.h"
 #include "support/report_rows.h"
@@ -10,6 +12,7 @@
 namespace report {
 namespace {
 
+using support::ReportRows;
 using testing::ElementsAre;
 
 class Export : public testing::Test {
@@ -68,6 +71,47 @@ TEST_F(Export, ReportsEachPageAndSplitsOnlyADoc) {
     EXPECT_THAT(files::listFiles(folder.path(), "OUT??.DOC"), ElementsAre("OUT01.DOC", "OUT02.DOC"));
 
     EXPECT_EQ(ExportJob({data.rows}).setParameters(folder.path("OUT.XLS"), "XLS"), ExportResult::BadParameters);
+}
+
+/// A list ten times as wide as the paper is scaled down to put hundreds of rows on a page, which the export hands on
+/// band by band: each format must come out as it does from the whole pages.
+TEST_F(Export, AWideListIsWrittenAsFromWholePages) {
+    std::vector<QuickColumn> columns;
+    for (int copy = 0; copy < 10; ++copy) {
+        std::ranges::copy(quickColumns(data.rows.schema()), std::back_inserter(columns));
+    }
+    layout = quickReport(columns, QuickKind::Columns, "Široký");
+    ReportRows rows(500);
+    std::vector<Page> pages;
+    for (Paginator paginator(layout, {rows.rows}); !paginator.atEnd();) {
+        pages.push_back(paginator.next().value());
+    }
+    ASSERT_GE(pages.size(), 3);
+    using Writer = std::unique_ptr<DocumentWriter> (*)(const Document&);
+    const std::vector<std::pair<QString, Writer>> writers{
+        {"HTML", htmlWriter}, {"PDF", pdfWriter}, {"RTF", rtfWriter}, {"XML", xmlWriter}};
+    for (const auto& [type, writer] : writers) {
+        SCOPED_TRACE(type.toStdString());
+        ExportJob job({rows.rows});
+        ASSERT_EQ(job.setParameters(folder.path("OUT." + type), type), ExportResult::Ready);
+        job.render(layout);
+        job.finish();
+        {
+            files::Replacement file(folder.path("WHOLE." + type));
+            const auto document = writer({file, layout, "OUT"});
+            std::ranges::for_each(pages, [&](const Page& page) { writePage(*document, page); });
+            document->close();
+            file.prepare();
+            file.commit();
+        }
+        const auto contentOf = [&](const QString& stem) {
+            const QString name = stem + '.' + type;
+            return type == "PDF" ? support::outputOf("pdftotext", {"-raw", folder.path(name), "-"}) : folder.read(name);
+        };
+        const QByteArray streamed = contentOf("OUT");
+        EXPECT_TRUE(streamed.contains("499"));
+        EXPECT_EQ(streamed, contentOf("WHOLE"));
+    }
 }
 
 TEST_F(Export, AFailureLeavesTheEarlierFile) {

@@ -244,14 +244,17 @@ TEST(Pager, FindsPagesThatItNoLongerKeeps) {
     const Layout layout = quickReport(quickColumns(data.rows.schema()), QuickKind::Columns);
     const auto pages = pagesOf(layout, {data.rows});
     const auto last = static_cast<int>(pages.size());
-    Pager pager(layout, {data.rows}, 2);
-    EXPECT_FALSE(pager.pageCount());
-    for (const int number : {3, 999, last - 1, 2, 0}) {
-        pager.goTo(number);
-        const Page& expected = pages[static_cast<std::size_t>(std::clamp(number, 1, last) - 1)];
-        EXPECT_EQ(linesOf({pager.page()}, BandKind::Detail), linesOf({expected}, BandKind::Detail));
+    // Kept by their number, or by their items, of which a page has hundreds.
+    for (const auto& [keptPages, keptItems] : {std::pair{2, Pager::usualKeptItems}, std::pair{200, 1UL}}) {
+        Pager pager(layout, {data.rows}, keptPages, keptItems);
+        EXPECT_FALSE(pager.pageCount());
+        for (const int number : {3, 999, last - 1, 2, 0}) {
+            pager.goTo(number);
+            const Page& expected = pages[static_cast<std::size_t>(std::clamp(number, 1, last) - 1)];
+            EXPECT_EQ(linesOf({pager.page()}, BandKind::Detail), linesOf({expected}, BandKind::Detail));
+        }
+        EXPECT_EQ(pager.pageCount(), last);
     }
-    EXPECT_EQ(pager.pageCount(), last);
 }
 
 } // namespace

@@ -7,12 +7,9 @@
 
 namespace report {
 
-/// Turns pages into one document. It writes each page out as it comes.
-class DocumentWriter {
+/// Turns pages into one document. It writes each band out as it comes.
+class DocumentWriter : public PageSink {
 public:
-    virtual ~DocumentWriter() = default;
-
-    virtual void write(const Page& page) = 0;
     /// After the last page.
     virtual void close() = 0;
 };

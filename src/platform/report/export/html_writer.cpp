@@ -48,17 +48,17 @@ public:
         append(file_, QString(head).arg(document.title.toHtmlEscaped(), turn, points(paper_.width()), points(height)));
     }
 
-    void write(const Page& page) override {
-        QString html = "<div class=\"page\">\n";
-        for (const PlacedBand& band : page.bands) {
-            html += "<div>";
-            for (const Item& item : band.items) {
-                html += elementOf(item);
-            }
-            html += "</div>\n";
+    void beginPage(int /*number*/, Orientation /*orientation*/) override { file_.append("<div class=\"page\">\n"); }
+
+    void add(PlacedBand band) override {
+        QString html = "<div>";
+        for (const Item& item : band.items) {
+            html += elementOf(item);
         }
         append(file_, html + "</div>\n");
     }
+
+    void endPage() override { file_.append("</div>\n"); }
 
     void close() override { file_.append("</body>\n</html>\n"); }
 

@@ -45,11 +45,17 @@ public:
         setUpPaper(pdf_, document.layout.orientation());
     }
 
-    void write(const Page& page) override {
+    void beginPage(int /*number*/, Orientation /*orientation*/) override {
         if (!(painter_.isActive() ? pdf_.newPage() : painter_.begin(&pdf_))) {
             throw platform::Error(platform::CannotWrite, pdf_.title());
         }
-        paintPage(painter_, page, pdf_.resolution());
+        page_.emplace(painter_, pdf_.resolution());
+    }
+
+    void add(PlacedBand band) override { page_->paint(band); }
+
+    void endPage() override {
+        page_.reset();
         device_.throwIfFailed();
     }
 
@@ -62,6 +68,7 @@ private:
     FileDevice device_;
     QPdfWriter pdf_;
     QPainter painter_;
+    std::optional<PagePainter> page_;
 };
 
 } // namespace

@@ -56,13 +56,14 @@ public:
         file_.append(rtf + (paper.width() > paper.height() ? "\\landscape\n" : "\n"));
     }
 
-    void write(const Page& page) override {
+    void beginPage(int /*number*/, Orientation /*orientation*/) override {
         bottom_ = twips(pageMargin);
         breakPage_ = std::exchange(hasPage_, true);
-        for (const PlacedBand& band : page.bands) {
-            writeBand(band);
-        }
     }
+
+    void add(PlacedBand band) override { writeBand(band); }
+
+    void endPage() override {}
 
     void close() override { file_.append("}\n"); }
 

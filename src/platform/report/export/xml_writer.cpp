@@ -47,13 +47,13 @@ public:
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report" + attribute("name", document.title) + ">\n");
     }
 
-    void write(const Page& page) override {
-        QString xml = "  <page" + attribute("number", QString::number(page.number)) + ">\n";
-        for (const PlacedBand& band : page.bands) {
-            xml += xmlOf(band);
-        }
-        append(file_, xml + "  </page>\n");
+    void beginPage(int number, Orientation /*orientation*/) override {
+        append(file_, "  <page" + attribute("number", QString::number(number)) + ">\n");
     }
+
+    void add(PlacedBand band) override { append(file_, xmlOf(band)); }
+
+    void endPage() override { file_.append("  </page>\n"); }
 
     void close() override { file_.append("</report>\n"); }
 

@@ -14,7 +14,7 @@ public:
 
     explicit PageView(QWidget* parent);
 
-    void setPage(report::Page page);
+    void setPage(std::shared_ptr<const report::Page> page);
     void setZoom(int zoom);
     /// The zoom in effect, also when it comes from a fit.
     [[nodiscard]] double percent() const;
@@ -29,7 +29,7 @@ private:
     [[nodiscard]] QSize sheetSize() const;
     void adjustScrollBars();
 
-    report::Page page_;
+    std::shared_ptr<const report::Page> page_ = std::make_shared<const report::Page>();
     int zoom_ = PageWidth;
 };
 

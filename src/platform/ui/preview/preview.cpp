@@ -99,7 +99,7 @@ void Preview::showPage(int number) {
         });
     const int shown = pager_.page().number;
     const auto count = pager_.pageCount();
-    view_->setPage(pager_.page());
+    view_->setPage(pager_.sharedPage());
     pageNumber_->setText(count ? QString("Strana %1 z %2").arg(shown).arg(*count) : QString("Strana %1").arg(shown));
     std::ranges::for_each(backButtons_, [&](QPushButton* back) { back->setEnabled(shown > 1); });
     std::ranges::for_each(forwardButtons_, [&](QPushButton* forward) { forward->setEnabled(shown != count); });

@@ -22,19 +22,35 @@ double fittingResolution(const QPrinter& printer, report::Orientation orientatio
     return printer.resolution() * std::min({1.0, paper.width() / page.width(), paper.height() / page.height()});
 }
 
-void printPages(QPrinter& printer, QPainter& painter, report::Paginator& pages, bool ejectFirst) {
-    const QPageRanges wanted = printer.pageRanges();
-    bool sheetIsUsed = ejectFirst;
-    while (const auto page = pages.next()) {
-        if (!wanted.isEmpty() && !wanted.contains(page->number)) {
-            continue;
+/// Draws the pages in the printer's range as they are made.
+class PrintedPages : public report::PageSink {
+public:
+    PrintedPages(QPrinter& printer, QPainter& painter, bool ejectFirst)
+        : printer_(printer), painter_(painter), wanted_(printer.pageRanges()), sheetIsUsed_(ejectFirst) {}
+
+    void beginPage(int number, report::Orientation orientation) override {
+        if (!wanted_.isEmpty() && !wanted_.contains(number)) {
+            return;
         }
-        if (std::exchange(sheetIsUsed, true) && !printer.newPage()) {
-            throw printFailure(printer);
+        if (std::exchange(sheetIsUsed_, true) && !printer_.newPage()) {
+            throw printFailure(printer_);
         }
-        report::paintPage(painter, *page, fittingResolution(printer, page->orientation));
+        page_.emplace(painter_, fittingResolution(printer_, orientation));
     }
-}
+    void add(report::PlacedBand band) override {
+        if (page_) {
+            page_->paint(band);
+        }
+    }
+    void endPage() override { page_.reset(); }
+
+private:
+    QPrinter& printer_;
+    QPainter& painter_;
+    QPageRanges wanted_;
+    bool sheetIsUsed_;
+    std::optional<report::PagePainter> page_;
+};
 
 } // namespace
 
@@ -73,7 +89,9 @@ void printOn(QPrinter& printer, const report::Layout& layout, const report::Sour
         throw printFailure(printer);
     }
     auto cancelJob = qScopeGuard([&] { printer.abort(); });
-    printPages(printer, painter, pages, ejectFirst);
+    PrintedPages printed(printer, painter, ejectFirst);
+    while (pages.next(printed)) {
+    }
     cancelJob.dismiss();
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
         throw printFailure(printer);
