@@ -1,74 +1,139 @@
-#include "platform/base/error.h"
+// The pages are written as the preview draws them, with the faces that it draws with. A page goes out band by band into
+// its compressed stream: a layout scaled down to fit the paper puts thousands of rows on one page, and no part of the
+// document is held whole.
+
 #include "platform/report/export/document_writer.h"
+#include "platform/report/export/pdf_font.h"
 #include "platform/report/page_painter.h"
 
-#include <QIODevice>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QDateTime>
+#include <QPageSize>
+
+#include <map>
 
 namespace report {
 namespace {
 
-/// Qt writes to a device, and no exception may pass through Qt: a failure is kept until we are back in our own code.
-class FileDevice : public QIODevice {
-public:
-    explicit FileDevice(files::Replacement& file) : file_(file) { open(WriteOnly | Unbuffered); }
+constexpr double ruleThickness = 0.5; // In points, as the preview draws it.
 
-    void throwIfFailed() const {
-        if (failure_) {
-            throw platform::Error(*failure_);
+/// The paper as Qt's printer and preview know it, whose size is rounded to whole points.
+QSize pointsOf(Orientation orientation) {
+    const QSize portrait = QPageSize(QPageSize::A4).sizePoints();
+    return orientation == Orientation::Portrait ? portrait : portrait.transposed();
+}
+
+std::string reference(int number) {
+    return std::to_string(number) + " 0 R";
+}
+
+/// A text of the document's information, in UTF-16 as readers expect.
+std::string infoText(const QString& text) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string hex = "<FEFF";
+    for (const QChar unit : text) {
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            hex += digits[(unit.unicode() >> shift) & 0xf];
         }
     }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        try {
-            if (!failure_) {
-                file_.append({data, static_cast<std::size_t>(size)});
-            }
-        } catch (const platform::Error& error) {
-            failure_ = error;
-        }
-        return size;
-    }
-
-private:
-    files::Replacement& file_;
-    std::optional<platform::Error> failure_;
-};
+    return hex + '>';
+}
 
 class PdfWriter : public DocumentWriter {
 public:
-    explicit PdfWriter(const Document& document) : device_(document.file), pdf_(&device_) {
-        pdf_.setTitle(document.title);
-        setUpPaper(pdf_, document.layout.orientation());
-    }
+    explicit PdfWriter(const Document& document)
+        : pdf_(document.file), title_(document.title), paper_(pointsOf(document.layout.orientation())),
+          catalog_(pdf_.reserve()), pageTree_(pdf_.reserve()), resources_(pdf_.reserve()), info_(pdf_.reserve()) {}
 
     void beginPage(int /*number*/, Orientation /*orientation*/) override {
-        if (!(painter_.isActive() ? pdf_.newPage() : painter_.begin(&pdf_))) {
-            throw platform::Error(platform::CannotWrite, pdf_.title());
+        const int page = pages_.emplace_back(pdf_.reserve());
+        const int content = pdf_.reserve();
+        pdf_.write(page, "<< /Type /Page /Parent " + reference(pageTree_) + " /MediaBox [0 0 " +
+                             std::to_string(paper_.width()) + ' ' + std::to_string(paper_.height()) + "] /Resources " +
+                             reference(resources_) + " /Contents " + reference(content) + " >>");
+        pdf_.beginStream(content);
+    }
+
+    void add(PlacedBand band) override {
+        std::string content;
+        for (const Item& item : band.items) {
+            if (fontScale(item.font) > 0) {
+                content += item.type == ObjectType::Line ? ruleOf(item) : textOf(item);
+            }
         }
-        page_.emplace(painter_, pdf_.resolution());
+        pdf_.addToStream(content);
     }
 
-    void add(PlacedBand band) override { page_->paint(band); }
-
-    void endPage() override {
-        page_.reset();
-        device_.throwIfFailed();
-    }
+    void endPage() override { pdf_.endStream(); }
 
     void close() override {
-        painter_.end();
-        device_.throwIfFailed();
+        std::string fonts;
+        for (const auto& [font, used] : fonts_) {
+            used.font.write(pdf_, used.number);
+            fonts += "/F" + std::to_string(used.number) + ' ' + reference(used.number) + ' ';
+        }
+        pdf_.write(resources_, "<< /ProcSet [/PDF /Text] /Font << " + fonts + ">> >>");
+        std::string kids;
+        for (const int page : pages_) {
+            kids += reference(page) + ' ';
+        }
+        pdf_.write(pageTree_, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages_.size()) + " >>");
+        pdf_.write(catalog_, "<< /Type /Catalog /Pages " + reference(pageTree_) + " >>");
+        const QString now = QDateTime::currentDateTimeUtc().toString("yyyyMMddHHmmss");
+        pdf_.write(info_, "<< /Title " + infoText(title_) + " /CreationDate (D:" + now.toStdString() + "Z) >>");
+        pdf_.close(catalog_, info_);
     }
 
 private:
-    FileDevice device_;
-    QPdfWriter pdf_;
-    QPainter painter_;
-    std::optional<PagePainter> page_;
+    struct UsedFont {
+        PdfFont font;
+        int number;
+    };
+
+    [[nodiscard]] static double points(double length) { return length / unitsPerPoint; }
+    /// From the bottom of the paper, as PDF counts.
+    [[nodiscard]] double fromBottom(double top) const { return paper_.height() - points(top); }
+
+    [[nodiscard]] std::string box(double left, double top, double width, double height) const {
+        return pdfNumber(points(left)) + ' ' + pdfNumber(fromBottom(top) - height) + ' ' + pdfNumber(points(width)) +
+               ' ' + pdfNumber(height) + " re f\n";
+    }
+
+    [[nodiscard]] std::string ruleOf(const Item& rule) const {
+        return box(rule.left, rule.top + rule.ascent, rule.width, ruleThickness);
+    }
+
+    std::string textOf(const Item& item) {
+        if (item.text.isEmpty()) {
+            return {};
+        }
+        const auto key = std::pair(item.font.face, item.font.style & ~Font::Underlined);
+        auto found = fonts_.find(key);
+        if (found == fonts_.end()) {
+            found = fonts_.emplace(key, UsedFont{PdfFont(item.font), pdf_.reserve()}).first;
+        }
+        PdfFont& font = found->second.font;
+        const double baseline = item.top + item.ascent;
+        std::string text = "BT /F" + std::to_string(found->second.number) + ' ' + pdfNumber(item.font.size, 6) +
+                           " Tf " + pdfNumber(points(item.left)) + ' ' + pdfNumber(fromBottom(baseline)) + " Td " +
+                           font.glyphsOf(item.text) + " Tj ET\n";
+        if ((item.font.style & Font::Underlined) != 0) {
+            const double thickness = font.underlineThickness() * item.font.size;
+            const double middle = baseline + font.underlinePosition() * item.font.size * unitsPerPoint;
+            text += box(item.left, middle - thickness * unitsPerPoint / 2, item.width, thickness);
+        }
+        return text;
+    }
+
+    PdfFile pdf_;
+    QString title_;
+    QSize paper_; ///< In whole points.
+    int catalog_;
+    int pageTree_;
+    int resources_;
+    int info_;
+    std::vector<int> pages_;
+    /// By face and style: the size is set for each text.
+    std::map<std::pair<QString, int>, UsedFont> fonts_;
 };
 
 } // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/files/file.h"
+
+#include <zlib.h>
+
+#include <string>
+#include <vector>
+
+namespace report {
+
+/// Writes the numbered objects of a PDF document one after another, and at the end the table of their places. A stream
+/// is compressed on its way to the file, so that it is never held whole.
+class PdfFile {
+public:
+    /// Writes the header.
+    explicit PdfFile(files::Replacement& file);
+    ~PdfFile();
+    PdfFile(const PdfFile&) = delete;
+    PdfFile& operator=(const PdfFile&) = delete;
+
+    /// A number for an object that is written later.
+    [[nodiscard]] int reserve();
+    void write(int number, std::string_view object);
+
+    /// `keys` go into the stream's dictionary beside its length and filter.
+    void beginStream(int number, std::string_view keys = {});
+    void addToStream(std::string_view bytes);
+    void endStream();
+    void writeStream(int number, std::string_view keys, std::string_view bytes);
+
+    /// Writes the table of places and the trailer: every reserved number must have been written.
+    void close(int catalog, int info);
+
+private:
+    void begin(int number);
+    void deflateInto(int flush);
+
+    files::Replacement& file_;
+    std::vector<qint64> places_; ///< Of each object by its number from 1; -1 until it is written.
+    z_stream zip_{};
+    qint64 streamStart_ = 0;
+    int lengthNumber_ = 0;
+};
+
+/// A number as the content of a PDF document gives it, without needless zeros.
+[[nodiscard]] std::string pdfNumber(double value, int decimals = 3);
+
+} // namespace report
