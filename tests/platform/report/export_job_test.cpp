@@ -4,6 +4,7 @@
 #include "platform/report/export_job.h"
 #include "platform/report/paginator.h"
 #include "platform/report/quick_report.h"
+#include "support/power_cut.h"
 #include "support/processes.h"
 #include "support/report_rows.h"
 #include "support/temp_folder.h"
@@ -129,6 +130,20 @@ TEST_F(Export, AFailureLeavesTheEarlierFile) {
         }
     }
     EXPECT_THAT(files::listFiles(folder.path()), ElementsAre("OUT.PDF", "OUT.XML"));
+}
+
+TEST_F(Export, APowerCutLeavesTheEarlierFileOrTheWholeNewOne) {
+    for (const QString type : {"PDF", "XML"}) {
+        folder.write("OUT." + type, "earlier");
+        support::atEveryPowerCut(
+            folder.path(), [&] { exportAs(type); },
+            [&](const support::PowerCut& cut) {
+                const QByteArray left = folder.read("OUT." + type).trimmed();
+                const bool isNew = left.endsWith("%%EOF") || left.endsWith("</report>");
+                EXPECT_TRUE(cut.workEnded ? isNew : isNew || left == "earlier")
+                    << cut.changesMade << ' ' << cut.kept.toStdString();
+            });
+    }
 }
 
 } // namespace
