@@ -1,7 +1,6 @@
 #include "forms/manager/definitions.h"
 
 #include "forms/manager/layout_files.h"
-#include "platform/text/collation.h"
 #include "platform/text/strings.h"
 
 #include <algorithm>
@@ -16,6 +15,9 @@ using sestavy::SetKind;
 using sestavy::tableOf;
 
 constexpr auto inUse = "Soubor je používán.";
+constexpr auto titleHeld = "Sestava nebo filtr tohoto názvu již existuje...";
+/// An id that the store holds already: its counter has been set back, or it lost its last write.
+constexpr auto idHeld = "Duplicita údajů ...";
 
 /// What the user is told of one kind of definition.
 struct Wording {
@@ -132,7 +134,7 @@ bool Definitions::mayRename(const QueryRow& definition) const {
 
 std::optional<QueryId> Definitions::issueId(const QString& title) {
     if (isTaken(title)) {
-        generator_.warn("Sestava nebo filtr tohoto názvu již existuje...");
+        generator_.warn(titleHeld);
         return std::nullopt;
     }
     using enum sestavy::DefinitionStore::Issue::Outcome;
@@ -146,15 +148,19 @@ std::optional<QueryId> Definitions::issueId(const QString& title) {
 }
 
 bool Definitions::add(DefinitionKind kind, const QueryId& id, const QString& title) {
-    const bool added = store_.addQuery(table::Assignments{{"F_QUERY_ID", id.text()},
-                                                          {"F_DESCRIP", title},
-                                                          {"F_COND_SUM", 0},
-                                                          {"F_BROWSE", true},
-                                                          {"FILTR", kind == DefinitionKind::Filter}});
-    if (!added) {
-        generator_.warn(inUse);
+    using enum sestavy::QueryWrite::Outcome;
+    const sestavy::QueryWrite added = store_.addQuery(table::Assignments{{"F_QUERY_ID", id.text()},
+                                                                         {"F_DESCRIP", title},
+                                                                         {"F_COND_SUM", 0},
+                                                                         {"F_BROWSE", true},
+                                                                         {"FILTR", kind == DefinitionKind::Filter}});
+    switch (added.outcome) {
+    case Written: return true;
+    case Refused: generator_.warn(inUse); break;
+    case IdHeld: generator_.warn(idHeld); break;
+    case TitleHeld: generator_.warn(titleHeld); break;
     }
-    return added;
+    return false;
 }
 
 void Definitions::copy(const QueryRow& source, const QueryId& id, const QString& title) {
@@ -188,9 +194,14 @@ bool Definitions::copyWhole(const QueryRow& source, const QueryId& id, const QSt
             sets.emplace_back(kind, std::move(rows));
         }
     }
-    if (!store_.copyQuery(source.id, id, title)) {
-        tell = [this, source] {
-            if (stillExists(source)) {
+    using enum sestavy::QueryWrite::Outcome;
+    if (const sestavy::QueryWrite copied = store_.copyQuery(source.id, id, title); !copied) {
+        tell = [this, source, outcome = copied.outcome] {
+            if (outcome == TitleHeld) {
+                generator_.warn(titleHeld);
+            } else if (outcome == IdHeld) {
+                generator_.warn(idHeld);
+            } else if (stillExists(source)) {
                 generator_.warn(wordingOf(source.isFilter).notCopied);
             }
         };
@@ -201,9 +212,10 @@ bool Definitions::copyWhole(const QueryRow& source, const QueryId& id, const QSt
         return false;
     }
     // Before the rows commit: a copy that goes no further leaves files that no definition owns, which nothing shows
-    // and the next store maintenance removes.
+    // and the next store maintenance removes. The other reports are read under the lock of `VX_LIST`, which the copy
+    // holds.
     if (!source.isFilter) {
-        copyLayouts(generator_.context.globals.PathSestQ, source.id, id);
+        copyLayouts(generator_.context.globals.PathSestQ, source.id, id, otherReports(id));
     }
     return true;
 }
@@ -240,7 +252,7 @@ bool Definitions::remove(const QueryRow& definition) {
         return false;
     }
     if (!definition.isFilter) {
-        removeLayouts(generator_.context.globals.PathSestQ, definition.id);
+        removeLayouts(generator_.context.globals.PathSestQ, definition.id, otherReports(definition.id));
     }
     generator_.messenger.notice(wording.deleted);
     return true;
@@ -250,20 +262,36 @@ bool Definitions::rename(const QueryRow& definition, const QString& title) {
     if (title.isEmpty() || title == definition.title) {
         return true;
     }
-    if (isTaken(title, definition.id)) {
+    // Asked first while the dialog is open, and again by the store inside the change that writes the title.
+    const auto refuse = [&] {
         generator_.warn("Tento název již existuje.");
         return false;
+    };
+    if (isTaken(title, definition.id)) {
+        return refuse();
     }
-    if (!store_.updateQuery(definition.id, {{"F_DESCRIP", title}}) && stillExists(definition)) {
+    const sestavy::QueryWrite renamed = store_.updateQuery(definition.id, {{"F_DESCRIP", title}});
+    if (renamed.outcome == sestavy::QueryWrite::Outcome::TitleHeld) {
+        return refuse();
+    }
+    if (!renamed && stillExists(definition)) {
         generator_.messenger.notice(inUse);
     }
     return true;
 }
 
 bool Definitions::isTaken(const QString& title, const QueryId& except) {
-    return std::ranges::any_of(store_.queries(generator_.cDataDic_id), [&](const QueryRow& row) {
-        return row.id != except && text::compare(row.title, title) == 0;
-    });
+    return store_.isTitleHeld(generator_.cDataDic_id, title, except);
+}
+
+std::vector<QueryId> Definitions::otherReports(const QueryId& id) {
+    std::vector<QueryId> others;
+    for (const QueryRow& row : store_.queries(id.dataDicId())) {
+        if (!row.isFilter && row.id != id) {
+            others.push_back(row.id);
+        }
+    }
+    return others;
 }
 
 bool Definitions::stillExists(const QueryRow& definition) {

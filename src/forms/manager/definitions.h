@@ -45,6 +45,8 @@ public:
 private:
     [[nodiscard]] bool isTaken(const QString& title, const sestavy::QueryId& except = {});
     [[nodiscard]] bool stillExists(const sestavy::QueryRow& definition);
+    /// Those of the id's data-dictionary id, whose layouts a copy to the id or its deletion leaves alone.
+    [[nodiscard]] std::vector<sestavy::QueryId> otherReports(const sestavy::QueryId& id);
     /// The copy as one change. Leaves in `tell` what the user is to be told when it is refused.
     [[nodiscard]] bool copyWhole(const sestavy::QueryRow& source, const sestavy::QueryId& id, const QString& title,
                                  std::function<void()>& tell);

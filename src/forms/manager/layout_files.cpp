@@ -3,6 +3,8 @@
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 
+#include <algorithm>
+
 namespace forms {
 namespace {
 
@@ -26,13 +28,21 @@ constexpr LayoutFiles layouts[]{
     {&QueryId::cLayoutNameCol, ".LBX", ".LBT"},
 };
 
+/// Whether the layout's name is also that of one of `others`.
+bool isShared(const LayoutFiles& layout, const QueryId& report, std::span<const QueryId> others) {
+    return std::ranges::any_of(others, [&](const QueryId& other) {
+        return other != report &&
+               (report.*layout.baseName)().compare((other.*layout.baseName)(), Qt::CaseInsensitive) == 0;
+    });
+}
+
 } // namespace
 
-void copyLayouts(const QString& folder, const QueryId& source, const QueryId& target) {
+void copyLayouts(const QString& folder, const QueryId& source, const QueryId& target, std::span<const QueryId> others) {
     for (const LayoutFiles& layout : layouts) {
         const auto [table, memo] = layout.pathsOf(folder, source);
         const auto [newTable, newMemo] = layout.pathsOf(folder, target);
-        if (files::isFile(table) && files::isFile(memo)) {
+        if (files::isFile(table) && files::isFile(memo) && !isShared(layout, target, others)) {
             // The table goes last: a layout counts as present once that is.
             files::copyFile(memo, newMemo);
             files::copyFile(table, newTable);
@@ -40,9 +50,10 @@ void copyLayouts(const QString& folder, const QueryId& source, const QueryId& ta
     }
 }
 
-void removeLayouts(const QString& folder, const QueryId& report) {
+void removeLayouts(const QString& folder, const QueryId& report, std::span<const QueryId> others) {
     for (const LayoutFiles& layout : layouts) {
-        if (const auto [table, memo] = layout.pathsOf(folder, report); files::isFile(table)) {
+        if (const auto [table, memo] = layout.pathsOf(folder, report);
+            files::isFile(table) && !isShared(layout, report, others)) {
             files::removeFile(table);
             files::removeFile(memo);
         }

@@ -163,15 +163,25 @@ QString excessOf(const QString& cQueryTitle, std::span<const Condition> aConditi
                : QString("Podmínka číslo %1 je příliš dlouhá a nelze ji uložit.").arg(misfit - aCondition.begin() + 1);
 }
 
-/// Writes the filter's row of `VX_LIST`. Returns the notice of a refused lock, or "".
+/// Writes the filter's row of `VX_LIST`, or adds it again when another user has deleted it. Returns the notice of the
+/// refusal, or "".
 QString saveHead(DefinitionStore& store, const QueryRow& filter) {
-    if (store.updateQuery(filter.id, {{"F_DESCRIP", filter.title}, {"F_COND_SUM", filter.conditionCount}})) {
-        return {};
+    using enum QueryWrite::Outcome;
+    QueryWrite written =
+        store.updateQuery(filter.id, {{"F_DESCRIP", filter.title}, {"F_COND_SUM", filter.conditionCount}});
+    if (written.outcome == Refused && !store.query(filter.id)) {
+        written = store.addQuery(filter);
+        if (written.outcome == Refused) {
+            return "Soubor je používán.";
+        }
     }
-    if (store.query(filter.id)) {
-        return "Záznám je používán.";
+    switch (written.outcome) {
+    case Written: return {};
+    case Refused: return "Záznám je používán.";
+    case IdHeld: return "Duplicita údajů ...";
+    case TitleHeld: return "Sestava nebo filtr tohoto názvu již existuje...";
     }
-    return store.addQuery(filter) ? "" : "Soubor je používán.";
+    return {};
 }
 
 } // namespace

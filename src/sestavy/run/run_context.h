@@ -43,7 +43,9 @@ struct RunContext {
     /// As it is now; nothing once another user has deleted the report.
     [[nodiscard]] std::optional<QueryRow> report() const { return generator.store.query(cQuery_id); }
     /// False, having written nothing, when the lock is refused or the report is gone.
-    bool store(const table::Assignments& values) const { return generator.store.updateQuery(cQuery_id, values); }
+    bool store(const table::Assignments& values) const {
+        return static_cast<bool>(generator.store.updateQuery(cQuery_id, values));
+    }
     /// The output name and type where they differ from the stored ones, and with `withCheckBoxes` also `lB_browse` and
     /// `lB_unique`, in one write. A name that is empty or too long for its field serves only this run.
     void storeSetUp(bool withCheckBoxes) const;

@@ -1,6 +1,7 @@
 #include "sestavy/store/definition_store.h"
 
 #include "platform/files/path.h"
+#include "platform/text/collation.h"
 
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -134,21 +135,66 @@ table::Lock DefinitionStore::lockQuery(const QueryId& id) {
     return lock;
 }
 
-bool DefinitionStore::updateQuery(const QueryId& id, const table::Assignments& values) {
-    return change([&] {
-        const table::Lock lock = lockQuery(id);
-        if (lock) {
-            table("VX_LIST").replace(values);
-        }
-        return static_cast<bool>(lock);
+bool isSameTitle(const QString& a, const QString& b) {
+    return text::compare(a, b) == 0;
+}
+
+bool DefinitionStore::isTitleHeld(const QString& cDataDic_id, const QString& title, const QueryId& except) {
+    return !title.trimmed().isEmpty() && std::ranges::any_of(queries(cDataDic_id), [&](const QueryRow& row) {
+        return row.id != except && isSameTitle(row.title, title);
     });
 }
 
-bool DefinitionStore::addQuery(const table::Assignments& values) {
-    return change([&] {
-        table::Cursor& list = table("VX_LIST");
-        const table::Lock lock = lockTable("VX_LIST");
+QueryWrite DefinitionStore::updateQuery(const QueryId& id, const table::Assignments& values) {
+    using enum QueryWrite::Outcome;
+    const auto title = std::ranges::find(values, QString("F_DESCRIP"), &table::Assignment::field);
+    const bool retitles = title != values.end();
+    QueryWrite written{Refused};
+    change([&] {
+        // A title is given only under the lock of the whole table, as every writer of one takes it, so that no two
+        // users give one title at once.
+        if (retitles && !lockTable("VX_LIST")) {
+            return false;
+        }
+        const table::Lock lock = lockQuery(id);
         if (!lock) {
+            return false;
+        }
+        // A title that the row has already gives no other row's to it; so a store that holds one twice is still saved.
+        if (retitles && !isSameTitle(query(id)->title, title->value.toString()) &&
+            isTitleHeld(id.dataDicId(), title->value.toString(), id)) {
+            written.outcome = TitleHeld;
+            return false;
+        }
+        std::ignore = query(id); // The checks have moved the table off the row that is locked.
+        table("VX_LIST").replace(values);
+        written.outcome = Written;
+        return true;
+    });
+    return written;
+}
+
+QueryWrite DefinitionStore::addQuery(const table::Assignments& values) {
+    using enum QueryWrite::Outcome;
+    const auto valueOf = [&](const QString& field) {
+        const auto found = std::ranges::find(values, field, &table::Assignment::field);
+        return found == values.end() ? QString() : found->value.toString();
+    };
+    const QueryId id(valueOf("F_QUERY_ID"));
+    QueryWrite written{Refused};
+    change([&] {
+        table::Cursor& list = table("VX_LIST");
+        if (!lockTable("VX_LIST")) {
+            return false;
+        }
+        // Looked at under the lock, whatever the caller found before it: another user may have given the title
+        // meanwhile, and a counter whose last write was lost gives an id again.
+        if (query(id)) {
+            written.outcome = IdHeld;
+            return false;
+        }
+        if (isTitleHeld(id.dataDicId(), valueOf("F_DESCRIP"))) {
+            written.outcome = TitleHeld;
             return false;
         }
         const QScopedValueRollback showDeleted(session_.settings.hideDeleted, false);
@@ -159,22 +205,30 @@ bool DefinitionStore::addQuery(const table::Assignments& values) {
             list.replace(values);
             list.recall();
         }
+        written.outcome = Written;
         return true;
     });
+    return written;
 }
 
-bool DefinitionStore::copyQuery(const QueryId& source, const QueryId& id, const QString& title) {
-    if (!query(source)) {
-        return false;
-    }
-    const table::Cursor& list = table("VX_LIST");
-    table::Assignments values{{"F_QUERY_ID", id.text()}, {"F_DESCRIP", title}};
-    for (const table::Field& field : list.schema()) {
-        if (field.name != "F_QUERY_ID" && field.name != "F_DESCRIP") {
-            values.push_back({field.name, list.value(field.name)});
+QueryWrite DefinitionStore::copyQuery(const QueryId& source, const QueryId& id, const QString& title) {
+    QueryWrite written{QueryWrite::Outcome::Refused};
+    change([&] {
+        // The source is read under the lock, so that it is never one that another user has deleted meanwhile.
+        if (!lockTable("VX_LIST") || !query(source)) {
+            return false;
         }
-    }
-    return addQuery(values);
+        const table::Cursor& list = table("VX_LIST");
+        table::Assignments values{{"F_QUERY_ID", id.text()}, {"F_DESCRIP", title}};
+        for (const table::Field& field : list.schema()) {
+            if (field.name != "F_QUERY_ID" && field.name != "F_DESCRIP") {
+                values.push_back({field.name, list.value(field.name)});
+            }
+        }
+        written = addQuery(values);
+        return static_cast<bool>(written);
+    });
+    return written;
 }
 
 bool DefinitionStore::removeQuery(const QueryId& id) {
@@ -233,16 +287,30 @@ DefinitionStore::Issue DefinitionStore::issueQueryId(const QString& cDataDic_id)
             counter.append({{"ID_VALUE", QueryId::digits(highestCounter(), 7)}});
         }
     }
-    const table::Lock lock = counter.atEnd() ? table::Lock() : counter.lockRow();
-    if (!lock) {
-        return {Issue::Outcome::Locked};
-    }
-    const int last = counter.text("ID_VALUE").toInt();
-    if (last >= QueryId::lastCounter) {
-        return {Issue::Outcome::Full};
-    }
-    counter.replace("ID_VALUE", QueryId::digits(last + 1, 7));
-    return {Issue::Outcome::Issued, QueryId(cDataDic_id, last + 1)};
+    Issue issue{Issue::Outcome::Locked};
+    // A change of its own, which is synced when it commits: were the counter lost in a power cut after the id had
+    // been used, the next user would be given the same id.
+    change([&] {
+        const table::Lock lock = counter.first() ? counter.lockRow() : table::Lock();
+        if (!lock) {
+            return false;
+        }
+        const std::vector<QueryRow> existing = queries(cDataDic_id);
+        const auto isTaken = [&](const QueryId& id) {
+            return std::ranges::any_of(existing, [&](const QueryRow& row) { return id.sharesLayoutNamesWith(row.id); });
+        };
+        int next = counter.text("ID_VALUE").toInt() + 1;
+        for (; next <= QueryId::lastCounter && isTaken(QueryId(cDataDic_id, next)); ++next) {
+        }
+        if (next > QueryId::lastCounter) {
+            issue = {Issue::Outcome::Full};
+            return false;
+        }
+        counter.replace("ID_VALUE", QueryId::digits(next, 7));
+        issue = {Issue::Outcome::Issued, QueryId(cDataDic_id, next)};
+        return true;
+    });
+    return issue;
 }
 
 QueryId DefinitionStore::rememberedQuery() {

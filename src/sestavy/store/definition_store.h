@@ -3,7 +3,9 @@
 // What always holds: the tables are shared with other users, so nothing is remembered between calls and no lock
 // outlasts one, or the change that it belongs to. Every write is part of a change, which the next start and the other
 // users find whole or not at all. Condition and set rows are never deleted: a row that is not needed is blanked, and
-// blank rows are taken again before new ones are appended. An empty query id names no row.
+// blank rows are taken again before new ones are appended. An empty query id names no row. No two rows of `VX_LIST`
+// have one id, and no two definitions of one data-dictionary id have one title: the writers look again inside their
+// change, under the lock of the whole of `VX_LIST`, whatever their callers have looked at before.
 
 #include "platform/table/data_session.h"
 #include "sestavy/store/rows.h"
@@ -17,6 +19,22 @@
 #include <vector>
 
 namespace sestavy {
+
+/// What came of writing a row of `VX_LIST`. True when it was written; otherwise nothing was.
+struct QueryWrite {
+    enum class Outcome {
+        Written,
+        Refused,   ///< A lock was refused, or the query or the source of the copy has been deleted.
+        IdHeld,    ///< Another row has the id.
+        TitleHeld, ///< Another definition of the data-dictionary id has the title.
+    };
+    Outcome outcome = Outcome::Written;
+
+    explicit operator bool() const { return outcome == Outcome::Written; }
+};
+
+/// Whether two titles count as one: as the CZECH collation compares them, so letter case and trailing blanks aside.
+[[nodiscard]] bool isSameTitle(const QString& a, const QString& b);
 
 /// The definition tables of one folder, each opened on first use in a data session of their own.
 class DefinitionStore {
@@ -55,14 +73,17 @@ public:
     [[nodiscard]] std::optional<QueryRow> query(const QueryId& id);
     /// Leaves `VX_LIST` on the query's row and locks that. False when it is refused, or the query has been deleted.
     table::Lock lockQuery(const QueryId& id);
-    /// Writes fields of the query's row. False, having written nothing, where `lockQuery` is.
-    bool updateQuery(const QueryId& id, const table::Assignments& values);
-    /// Takes the place of a deleted query, or else a new row. False when a lock is refused.
-    [[nodiscard]] bool addQuery(const QueryRow& query) { return addQuery(query.values()); }
+    /// Whether a definition of the id other than `except` has the title. A blank title is nobody's.
+    [[nodiscard]] bool isTitleHeld(const QString& cDataDic_id, const QString& title, const QueryId& except = {});
+    /// Writes fields of the query's row. Refused, having written nothing, where `lockQuery` is, and when `values` give
+    /// it a title that another definition has.
+    QueryWrite updateQuery(const QueryId& id, const table::Assignments& values);
+    /// Takes the place of a deleted query, or else a new row. Refused when a lock is, or the id or the title is held.
+    [[nodiscard]] QueryWrite addQuery(const QueryRow& query) { return addQuery(query.values()); }
     /// The same for a row that is blank but for `values`.
-    [[nodiscard]] bool addQuery(const table::Assignments& values);
-    /// Adds a query with every field of `source` but its id and title. False when `source` has been deleted, too.
-    [[nodiscard]] bool copyQuery(const QueryId& source, const QueryId& id, const QString& title);
+    [[nodiscard]] QueryWrite addQuery(const table::Assignments& values);
+    /// Adds a query with every field of `source` but its id and title. Refused when `source` has been deleted, too.
+    [[nodiscard]] QueryWrite copyQuery(const QueryId& source, const QueryId& id, const QString& title);
     /// Blanks the query's row and marks it as deleted. False, having written nothing, where `lockQuery` is.
     [[nodiscard]] bool removeQuery(const QueryId& id);
 
@@ -85,6 +106,8 @@ public:
     };
     /// A query id that nobody else gets. A `VX_ID` without its row gets one, counting on from the highest id in use.
     /// It is never part of a change: an id that was issued stays used, even when what it was issued for is not saved.
+    /// The counter is on the disk before the id is handed out, and it passes over the ids whose layouts would have the
+    /// names of those of a definition of the data-dictionary id, or that a definition has.
     [[nodiscard]] Issue issueQueryId(const QString& cDataDic_id);
 
     /// The query that was worked on last when a manager window closed.

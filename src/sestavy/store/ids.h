@@ -31,6 +31,14 @@ public:
     [[nodiscard]] QString cLayoutNameForm() const { return dataDicId() + 'F' + text_.right(5); }
     /// Of its Detail/Summary layout: HWD01234.
     [[nodiscard]] QString cLayoutNameDS() const { return dataDicId() + 'D' + text_.right(5); }
+    /// Whether a layout of this query and one of `other` have one name, whatever its letter case: names keep only the
+    /// end of an id, so HW0100043 and HW0000043 share their form and Detail/Summary layouts.
+    [[nodiscard]] bool sharesLayoutNamesWith(const QueryId& other) const {
+        const auto same = [&](QString (QueryId::*name)() const) {
+            return (this->*name)().compare((other.*name)(), Qt::CaseInsensitive) == 0;
+        };
+        return same(&QueryId::cLayoutNameCol) || same(&QueryId::cLayoutNameForm) || same(&QueryId::cLayoutNameDS);
+    }
 
     bool operator==(const QueryId&) const = default;
 

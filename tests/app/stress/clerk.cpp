@@ -93,7 +93,9 @@ void Clerk::saveFilter() {
         require(!filter_.isEmpty(), "no query id");
         note("issued", filter_.text(), 0);
     }
-    require(VX_SAVE(generator_->store, messenger_, filter_, "Drahé", conditionsOf(++version_)), "filter not saved");
+    // Each filter has a title of its own, as no two definitions of one id may share one.
+    require(VX_SAVE(generator_->store, messenger_, filter_, "Drahé " + filter_.text(), conditionsOf(++version_)),
+            "filter not saved");
     note("saved", filter_.text(), version_);
 }
 

@@ -4,6 +4,8 @@
 #include "support/processes.h"
 #include "support/sample/small_register.h"
 
+#include <ranges>
+
 namespace forms {
 namespace {
 
@@ -11,6 +13,14 @@ using namespace sestavy;
 using platform::Answer;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Whether no two definitions have one title.
+bool heldOnce(const std::vector<QueryRow>& rows) {
+    return std::ranges::all_of(rows, [&](const QueryRow& row) {
+        return std::ranges::count_if(rows,
+                                     [&](const QueryRow& other) { return isSameTitle(other.title, row.title); }) == 1;
+    });
+}
 
 class Manager : public SmallRegister {
 protected:
@@ -113,6 +123,37 @@ TEST_F(Manager, CopiesAndDeletesAReportWithItsSetsAndLayouts) {
     EXPECT_EQ(definitions.neighbourOf(copyId), filterId);
 }
 
+TEST_F(Manager, LeavesTheLayoutsOfAReportAloneThatAnotherIdWouldName) {
+    QStringList own{"HW000002.FRT", "HW000002.FRX", "HW000002.LBT", "HW000002.LBX",
+                    "HWD00002.FRT", "HWD00002.FRX", "HWF00002.FRT", "HWF00002.FRX"};
+    for (const QString& name : own) {
+        folder.write("SESTAVY/" + name, name.toUtf8());
+    }
+    const auto copyAndDelete = [&](const QueryId& id) {
+        definitions.copy(stored(reportId), id, "Kopie");
+        const QStringList copied = layouts();
+        messenger.answers = {Answer::Yes};
+        EXPECT_TRUE(definitions.remove(stored(id)));
+        EXPECT_EQ(layouts(), own);
+        EXPECT_TRUE(
+            std::ranges::all_of(own, [&](const QString& name) { return folder.read("SESTAVY/" + name) == name; }));
+        return copied;
+    };
+
+    // 100,000 past the report the form and Detail/Summary layouts would be the report's.
+    store.table("VX_ID").append({{"ID_VALUE", "0100001"}});
+    const QueryId issued = definitions.issueId("Kopie").value();
+    EXPECT_EQ(issued.text(), "HW0100003");
+    EXPECT_THAT(copyAndDelete(issued), testing::IsSupersetOf({"HW100003.FRX", "HWD00003.FRX", "HWF00003.FRX"}));
+
+    // A store may hold such ids already. Then a layout that another report names too is neither written nor removed.
+    ASSERT_TRUE(store.addQuery({.id = QueryId("HW", 200002), .title = "Stará"}));
+    EXPECT_THAT(copyAndDelete({"HW", 300002}), testing::IsSupersetOf({"HW300002.FRX", "HW300002.LBX"}));
+    messenger.answers = {Answer::Yes};
+    EXPECT_TRUE(definitions.remove(stored({"HW", 200002})));
+    EXPECT_EQ(layouts(), own);
+}
+
 TEST_F(Manager, WritesNothingPastAnotherUsersLock) {
     saveReport({{"CISLO"}});
     const QueryRow report = stored(reportId);
@@ -173,6 +214,86 @@ TEST_F(Manager, GivesTwoProgramsThatCreateDefinitionsAtOnceDifferentIds) {
     const std::vector<QueryRow> rows = store.queries("HW");
     EXPECT_EQ(rows.size(), 2U + 2 * each);
     EXPECT_EQ(std::ranges::adjacent_find(rows, {}, &QueryRow::id), rows.end());
+}
+
+TEST_F(Manager, NeverLetsTwoDefinitionsHoldOneTitleWhateverProgramsChangeAtOnce) {
+    constexpr int users = 6;
+    const QStringList shared{"Jedna", "Dvě", "Tři"};
+    store.session().closeAll();
+    // Each user adds reports and copies one, under the shared titles, and renames its own to them and away again. It
+    // fails when a change is refused without its text or is told along with one, and leaves the count of definitions
+    // that it was told it made.
+    const auto working = [&](int user) {
+        return [&, user] {
+            Generator own(context, windows, windows, "HW");
+            Definitions mine(own);
+            folder.write("READY" + QString::number(user), {});
+            bool right = support::waitUntil([&] {
+                return std::ranges::all_of(std::views::iota(0, users), [&](int other) {
+                    return files::isFile(folder.path("READY" + QString::number(other)));
+                });
+            });
+            std::vector<QueryId> holding; // Of the user's own, those under a shared title.
+            std::vector<QueryId> spare;   // And those under titles of their own.
+            const auto check = [&](bool done, const char* refusal, const char* success = "") {
+                right = right && told() == (done ? success : refusal);
+                return done;
+            };
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            for (int step = 0; right && std::chrono::steady_clock::now() < end; ++step) {
+                const QString title = shared[(user + step) % shared.size()];
+                switch (step % 4) {
+                case 0:
+                case 1: {
+                    const bool adds = step % 4 == 0;
+                    const std::optional<QueryId> id = mine.issueId(title);
+                    bool done = id && adds && mine.add(DefinitionKind::Report, *id, title);
+                    if (id && !adds) {
+                        mine.copy(own.store.query(reportId).value(), *id, title);
+                        done = own.store.query(*id).has_value();
+                    }
+                    if (check(done, "Sestava nebo filtr tohoto názvu již existuje...",
+                              adds ? "" : "Sestava byla zkopírována...")) {
+                        holding.push_back(*id);
+                    }
+                    break;
+                }
+                case 2:
+                    if (!spare.empty() &&
+                        check(mine.rename(own.store.query(spare.back()).value(), title), "Tento název již existuje.")) {
+                        holding.push_back(spare.back());
+                        spare.pop_back();
+                    }
+                    break;
+                case 3:
+                    // Gives the shared titles back, so that the others have some to take.
+                    for (const QueryId& id : std::exchange(holding, {})) {
+                        check(mine.rename(own.store.query(id).value(), "Volná " + id.text()), "");
+                        spare.push_back(id);
+                    }
+                    break;
+                }
+                // Whoever sees the store at any moment finds each title once.
+                right = right && heldOnce(own.store.queries("HW"));
+            }
+            const auto made = holding.size() + spare.size();
+            folder.write("MADE" + QString::number(user), QByteArray::number(made));
+            return right ? 0 : 1;
+        };
+    };
+    std::vector<std::unique_ptr<support::ChildProcess>> processes;
+    for (int user = 0; user < users; ++user) {
+        processes.push_back(std::make_unique<support::ChildProcess>(working(user)));
+    }
+    int made = 0;
+    for (int user = 0; user < users; ++user) {
+        EXPECT_EQ(processes[user]->wait(), 0) << user;
+        made += folder.read("MADE" + QString::number(user)).toInt();
+    }
+
+    const std::vector<QueryRow> rows = store.queries("HW");
+    EXPECT_EQ(std::ssize(rows), 2 + made);
+    EXPECT_TRUE(heldOnce(rows));
 }
 
 } // namespace

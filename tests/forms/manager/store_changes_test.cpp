@@ -61,6 +61,8 @@ struct StoreChange {
     const char* name;
     /// Returns whether the user was told that it was done.
     std::function<bool(User&)> make;
+    /// For a change that is refused, with nothing written: what the user is told.
+    const char* refusal = nullptr;
 };
 
 void PrintTo(const StoreChange& change, std::ostream* out) {
@@ -86,6 +88,30 @@ const StoreChange storeChanges[]{
          return user.messenger.notices.contains("Sestava byla zkopírována...");
      }},
     {"AddingAReport", [](User& user) { return user.definitions.add(DefinitionKind::Report, newId, "Nová"); }},
+    {"AddingAReportUnderANewId",
+     [](User& user) {
+         const std::optional<QueryId> id = user.definitions.issueId("Nová");
+         return id && user.definitions.add(DefinitionKind::Report, *id, "Nová");
+     }},
+    // The title dialog looks at the titles first, but another user may take one before the change.
+    {"AddingAReportUnderATitleThatIsHeld",
+     [](User& user) { return user.definitions.add(DefinitionKind::Report, newId, "přehled "); },
+     "Sestava nebo filtr tohoto názvu již existuje..."},
+    {"CopyingAReportUnderATitleThatIsHeld",
+     [](User& user) {
+         user.definitions.copy(user.stored(2), newId, "PŘEHLED");
+         return false;
+     },
+     "Sestava nebo filtr tohoto názvu již existuje..."},
+    {"SavingANewFilterUnderATitleThatIsHeld",
+     [](User& user) { return VX_SAVE(user.generator.store, user.messenger, newId, "Přehled", user.conditions()); },
+     "Sestava nebo filtr tohoto názvu již existuje..."},
+    // As a counter that was set back, or lost its last write, would give it.
+    {"AddingAReportUnderAnIdThatIsHeld",
+     [](User& user) {
+         return user.definitions.add(DefinitionKind::Report, {"HW", 1}, "Nová");
+     },
+     "Duplicita údajů ..."},
     {"RenamingAFilter",
      [](User& user) { return user.definitions.rename(user.stored(1), "Jiný") && user.messenger.notices.isEmpty(); }},
     {"DeletingAFilter", [](User& user) { return user.definitions.remove(user.stored(1)); }},
@@ -140,6 +166,15 @@ QStringList whatShows(const QString& root) {
     return shown;
 }
 
+/// Whether the counter of the root's store has passed every id in use, as it must, or it would give one again.
+bool countsPastEveryId(const QString& root) {
+    DefinitionStore store(files::join(root, "GEN_SEST"));
+    table::Cursor& counter = store.table("VX_ID");
+    const int issued = counter.first() ? counter.text("ID_VALUE").toInt() : 0;
+    return std::ranges::all_of(store.queries("HW"),
+                               [&](const QueryRow& query) { return query.id.text().mid(2).toInt() <= issued; });
+}
+
 /// A filter of three conditions and a report with fields, sort, a Detail/Summary set-up and layouts.
 class StoreChanges : public SmallRegister, public testing::WithParamInterface<StoreChange> {
 protected:
@@ -154,6 +189,7 @@ protected:
              {"HW000002.FRX", "HW000002.FRT", "HW000002.LBX", "HW000002.LBT", "HWD00002.FRX", "HWD00002.FRT"}) {
             folder.write(QString("SESTAVY/") + name, name);
         }
+        store.table("VX_ID").append({{"ID_VALUE", "0000010"}});
         store.session().closeAll();
     }
 
@@ -170,14 +206,22 @@ protected:
 };
 
 TEST_P(StoreChanges, AreFoundWholeOrNotAtAllWhereverTheyStop) {
-    const auto make = GetParam().make;
+    const auto [name, make, refusal] = GetParam();
     const QStringList before = whatShows(folder.path());
     const auto changed = copyOfRoot();
     {
         User user(changed->path());
         make(user);
+        if (refusal) {
+            EXPECT_EQ((user.messenger.texts() + user.messenger.notices).join(" + "), refusal);
+        }
     }
     const QStringList after = whatShows(changed->path());
+    if (refusal) {
+        // Nothing was written, so no fault could strike it.
+        ASSERT_EQ(after, before);
+        return;
+    }
     ASSERT_NE(after, before);
 
     support::atEveryFault([&](support::Fault& fault) {
@@ -193,6 +237,7 @@ TEST_P(StoreChanges, AreFoundWholeOrNotAtAllWhereverTheyStop) {
         if (toldDone || !fault.struck()) {
             EXPECT_EQ(found, after);
         }
+        EXPECT_TRUE(countsPastEveryId(root->path()));
     });
 }
 

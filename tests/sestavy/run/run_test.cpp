@@ -148,7 +148,8 @@ TEST_F(Runs, UseAPickUnsavedWithItsOwnCaptionsWhenAnotherUserEnteredThePicker) {
     store.updateQuery(reportId, {{"F_OUT_TYPE", "BROWSE"}});
     windows.onPick = [&](Pick& pick) {
         pick.chosen = {{field("CENA"), Mark::Sum}, {field("KOD"), Mark::Count}};
-        return DefinitionStore(store.folder()).updateQuery(reportId, {{"F_SET_LOCK", "someone else"}});
+        return static_cast<bool>(
+            DefinitionStore(store.folder()).updateQuery(reportId, {{"F_SET_LOCK", "someone else"}}));
     };
     std::vector<BrowseColumn> columns;
     windows.onBrowse = [&](table::Cursor&, const auto& shown) { columns = shown; };
