@@ -15,6 +15,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 class StoreUpgrade : public support::OldStore {
 protected:
@@ -82,6 +83,18 @@ TEST_F(StoreUpgrade, EachVersionPassesTheGatesAboveIt) {
         EXPECT_EQ(queryIds(), ids);
         EXPECT_EQ(image.counter.at(0).value.toInt(), 50 + ids.size());
     }
+}
+
+TEST_F(StoreUpgrade, GivesADefaultFilterNeitherTheIdOfADefinitionNorOneThatNamesItsLayouts) {
+    // The counter is behind: SS0000051 is held, and SS0000052 would name the layouts of SS0100052.
+    image.dictionary = dictionaryOf({"CY001 CIS_OSHW.NAZEV", "HW001 HARDWARE.CISLO"});
+    addFilter("SS0000051", {"SOFTWARE.NAZEV|=|'A'"});
+    addReport("SS0100052", {"SOFTWARE.NAZEV"});
+    ASSERT_TRUE(upgradeFrom("8.03e"));
+
+    EXPECT_THAT(queryIds(), UnorderedElementsAre("SS0000051", "SS0100052", "SS0000053"));
+    EXPECT_THAT(conditionsOf("SS0000051"), ElementsAre("SOFTWARE.NAZEV|=|'A'"));
+    EXPECT_EQ(image.counter.at(0).value, "0000053");
 }
 
 TEST_F(StoreUpgrade, LeavesThePresentVersionAndLaterOnesAlone) {

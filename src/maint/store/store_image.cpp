@@ -88,7 +88,16 @@ QueryId issueQueryId(StoreImage& store, const QString& group) {
         store.counter.push_back({QString::number(highest)});
     }
     StoredCounter& counter = store.counter.front();
-    const int issued = counter.value.toInt() + 1;
+    // A counter that is behind must give neither the id of a definition, whose rows the caller would take for stale
+    // ones, nor one whose layouts would have the names of a report's.
+    const auto isTaken = [&](int number) {
+        return std::ranges::any_of(store.queries, [&](const StoredQuery& query) {
+            return QueryId(group, number).sharesLayoutNamesWith(query.row.id);
+        });
+    };
+    int issued = counter.value.toInt() + 1;
+    for (; issued <= QueryId::lastCounter && isTaken(issued); ++issued) {
+    }
     if (issued > QueryId::lastCounter) {
         throw platform::Error(platform::NumericOverflow, "VX_ID.ID_VALUE");
     }
