@@ -60,9 +60,10 @@ void updateAlone(table::DataSession& session, const QString& store, const QueryI
 void compareFilterSaves(sestavy::DefinitionStore& store, platform::Messenger& messenger) {
     const QueryId ours("HW", 9'000'001);
     const QueryId theirs("HW", 9'000'002);
-    for (const QueryId& id : {ours, theirs}) {
-        bench::require(VX_SAVE(store, messenger, id, "Deset", tenConditions(0)), "the filter is saved");
-    }
+    // Titles of their own, as no two definitions of one id may share one.
+    bench::require(VX_SAVE(store, messenger, ours, "Deset", tenConditions(0)) &&
+                       VX_SAVE(store, messenger, theirs, "Jiných deset", tenConditions(0)),
+                   "the filters are saved");
     int version = 0;
     const double committed = bench::bestOf(runs, [&] {
         bench::require(VX_SAVE(store, messenger, ours, "Deset", tenConditions(++version)), "the filter is saved");
@@ -70,7 +71,7 @@ void compareFilterSaves(sestavy::DefinitionStore& store, platform::Messenger& me
     table::DataSession session;
     const double alone = bench::bestOf(runs, [&] {
         updateAlone(session, store.folder(), theirs,
-                    {{"F_DESCRIP", "Deset"}, {"F_COND_SUM", static_cast<int>(sestavy::nCond_max)}});
+                    {{"F_DESCRIP", "Jiných deset"}, {"F_COND_SUM", static_cast<int>(sestavy::nCond_max)}});
         std::vector<table::Assignments> rows;
         for (int number = 1; const sestavy::Condition& condition : tenConditions(++version)) {
             rows.push_back({{"F_QUERY_ID", theirs.conditionKey(number++)},

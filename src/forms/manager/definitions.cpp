@@ -285,12 +285,8 @@ bool Definitions::isTaken(const QString& title, const QueryId& except) {
 }
 
 std::vector<QueryId> Definitions::otherReports(const QueryId& id) {
-    std::vector<QueryId> others;
-    for (const QueryRow& row : store_.queries(id.dataDicId())) {
-        if (!row.isFilter && row.id != id) {
-            others.push_back(row.id);
-        }
-    }
+    std::vector<QueryId> others = store_.queryIds(id.dataDicId(), true);
+    std::erase(others, id);
     return others;
 }
 

@@ -140,9 +140,23 @@ bool isSameTitle(const QString& a, const QString& b) {
 }
 
 bool DefinitionStore::isTitleHeld(const QString& cDataDic_id, const QString& title, const QueryId& except) {
-    return !title.trimmed().isEmpty() && std::ranges::any_of(queries(cDataDic_id), [&](const QueryRow& row) {
-        return row.id != except && isSameTitle(row.title, title);
+    // Only the two fields are read, as every copy, add and rename asks.
+    const auto holders = readRows(table("VX_LIST"), keyTag, cDataDic_id, [&](const table::Cursor& row) {
+        return QueryId(row.text("F_QUERY_ID")) != except && isSameTitle(row.text("F_DESCRIP"), title);
     });
+    return !title.trimmed().isEmpty() && std::ranges::find(holders, true) != holders.end();
+}
+
+std::vector<QueryId> DefinitionStore::queryIds(const QString& cDataDic_id, bool reportsOnly) {
+    std::vector<QueryId> ids;
+    for (const auto& [id, isFilter] : readRows(table("VX_LIST"), keyTag, cDataDic_id, [](const table::Cursor& row) {
+             return std::pair(QueryId(row.text("F_QUERY_ID")), row.logical("FILTR"));
+         })) {
+        if (!reportsOnly || !isFilter) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
 }
 
 QueryWrite DefinitionStore::updateQuery(const QueryId& id, const table::Assignments& values) {
@@ -295,9 +309,9 @@ DefinitionStore::Issue DefinitionStore::issueQueryId(const QString& cDataDic_id)
         if (!lock) {
             return false;
         }
-        const std::vector<QueryRow> existing = queries(cDataDic_id);
+        const std::vector<QueryId> existing = queryIds(cDataDic_id);
         const auto isTaken = [&](const QueryId& id) {
-            return std::ranges::any_of(existing, [&](const QueryRow& row) { return id.sharesLayoutNamesWith(row.id); });
+            return std::ranges::any_of(existing, [&](const QueryId& other) { return id.sharesLayoutNamesWith(other); });
         };
         int next = counter.text("ID_VALUE").toInt() + 1;
         for (; next <= QueryId::lastCounter && isTaken(QueryId(cDataDic_id, next)); ++next) {

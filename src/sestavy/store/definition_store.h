@@ -73,6 +73,8 @@ public:
     [[nodiscard]] std::optional<QueryRow> query(const QueryId& id);
     /// Leaves `VX_LIST` on the query's row and locks that. False when it is refused, or the query has been deleted.
     table::Lock lockQuery(const QueryId& id);
+    /// The ids of those of one data-dictionary id, oldest first.
+    [[nodiscard]] std::vector<QueryId> queryIds(const QString& cDataDic_id, bool reportsOnly = false);
     /// Whether a definition of the id other than `except` has the title. A blank title is nobody's.
     [[nodiscard]] bool isTitleHeld(const QString& cDataDic_id, const QString& title, const QueryId& except = {});
     /// Writes fields of the query's row. Refused, having written nothing, where `lockQuery` is, and when `values` give
