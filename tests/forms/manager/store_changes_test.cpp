@@ -5,6 +5,7 @@
 #include "sestavy/conditions/stored_filter.h"
 #include "sestavy/run/picking.h"
 #include "support/faults.h"
+#include "support/power_cut.h"
 #include "support/sample/small_register.h"
 
 #include <QDir>
@@ -239,6 +240,36 @@ TEST_P(StoreChanges, AreFoundWholeOrNotAtAllWhereverTheyStop) {
         }
         EXPECT_TRUE(countsPastEveryId(root->path()));
     });
+}
+
+// Issuing the id and adding the row are two changes, and a power cut may keep what the second wrote but lose what the
+// first did not sync: the counter must never be left behind the id in use.
+TEST_F(StoreChanges, AddingUnderANewIdLeavesTheCounterPastItWhereverThePowerGoes) {
+    const QStringList before = whatShows(folder.path());
+    const auto root = copyOfRoot();
+    QStringList after;
+    int images = support::atEveryPowerCut(
+        root->path(),
+        [&] {
+            User user(root->path());
+            const std::optional<QueryId> id = user.definitions.issueId("Nová");
+            ASSERT_TRUE(id && user.definitions.add(DefinitionKind::Report, *id, "Nová"));
+        },
+        [&](const support::PowerCut& cut) {
+            try {
+                EXPECT_TRUE(countsPastEveryId(root->path())) << cut.changesMade << ' ' << cut.kept.toStdString();
+            } catch (const platform::Error& error) {
+                // A list that the cut left damaged holds no id that the next user could be given; making the append
+                // itself whole is the table's part.
+                EXPECT_EQ(error.number(), platform::DamagedTable);
+                EXPECT_FALSE(cut.workEnded);
+                return;
+            }
+            if (cut.workEnded) {
+                EXPECT_NE(whatShows(root->path()), before);
+            }
+        });
+    EXPECT_GT(images, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoreChanges, testing::ValuesIn(storeChanges),
