@@ -174,7 +174,7 @@ QueryWrite DefinitionStore::updateQuery(const QueryId& id, const table::Assignme
         if (!lock) {
             return false;
         }
-        // A title that the row has already gives no other row's to it; so a store that holds one twice is still saved.
+        // Keeping the row's own title takes nobody's, so that a store that already holds a title twice can be saved.
         if (retitles && !isSameTitle(query(id)->title, title->value.toString()) &&
             isTitleHeld(id.dataDicId(), title->value.toString(), id)) {
             written.outcome = TitleHeld;
