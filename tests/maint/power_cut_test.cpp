@@ -70,13 +70,16 @@ QStringList gridLayoutOf(TinyRoot& root) {
     return shown;
 }
 
-/// The rows of the store with the id that the next New would get, which must be free. An issued id stays used, so
-/// the counter itself may be ahead of what was saved.
-QStringList storeAndNextId(TinyRoot& root) {
+/// The rows of the store, and whether its counter is past every id in use, as it must be for the next New to get a
+/// free one. An issued id stays used, so the counter itself may be ahead of what was saved.
+QStringList storeAndCounter(TinyRoot& root) {
     QStringList shown = root.storeRows({"VX_ID"});
     sestavy::DefinitionStore store(storeIn(root));
-    const auto next = store.issueQueryId("HW");
-    shown << (store.query(next.id) ? "the next id is taken" : "the next id is free");
+    table::Cursor& counter = store.table("VX_ID");
+    const int issued = counter.first() ? counter.text("ID_VALUE").toInt() : 0;
+    const bool past = std::ranges::all_of(
+        store.queries("HW"), [&](const sestavy::QueryRow& query) { return query.id.text().mid(2).toInt() <= issued; });
+    shown << (past ? "the counter is past every id" : "the counter is behind an id in use");
     return shown;
 }
 
@@ -136,7 +139,7 @@ const Change changes[]{
          return issued.outcome == sestavy::DefinitionStore::Issue::Outcome::Issued &&
                 store.addQuery({.id = issued.id, .title = "Nová", .isFilter = true});
      },
-     storeAndNextId},
+     storeAndCounter},
     {"SavingASort", nothing,
      [](TinyRoot& root) {
          const std::vector<sestavy::SetRow> rows{{"C"}, {"D"}};
