@@ -253,6 +253,18 @@ TEST_F(Cursors, FreeTablesTakePartWhenATransactionAsksForThem) {
     EXPECT_EQ(other.cursor("FREE").rowCount(), 3);
 }
 
+TEST_F(Cursors, LocksMayOutliveTheirCursors) {
+    Lock together = session.readTogether(std::array{&people, &things});
+    Lock row = people.lockRow();
+    Lock table = things.lockTable();
+    session.closeAll();
+    together.release();
+    row.release();
+    table.release();
+    EXPECT_TRUE(theirs.lockRow());
+    theirs.replace("NAME", "Zeman");
+}
+
 TEST_F(Cursors, OrdersStayRightThroughRandomWrites) {
     QRandomGenerator random(7);
     things.setOrder("OWNER");

@@ -96,17 +96,7 @@ void FileStorage::openIndexAndContainer() {
 }
 
 Lock FileStorage::latch(LockKind kind) {
-    const bool outermost = latches_++ == 0;
-    Lock latched([this] {
-        if (--latches_ == 0) {
-            file_.unlock(RowLocks::latchOffset, 1);
-        }
-    });
-    if (outermost) {
-        file_.lock(RowLocks::latchOffset, 1, kind);
-        catchUp(kind);
-    }
-    return latched;
+    return locks_->latch(kind, [&] { catchUp(kind); });
 }
 
 void FileStorage::catchUp(LockKind kind) {

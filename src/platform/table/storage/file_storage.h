@@ -71,7 +71,6 @@ private:
     std::vector<Tag> tags_;
     std::shared_ptr<RowLocks> locks_;
     RowId count_ = -1;
-    int latches_ = 0;
 };
 
 } // namespace table

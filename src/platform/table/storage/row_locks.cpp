@@ -11,6 +11,20 @@ constexpr std::chrono::milliseconds pause{2};
 
 } // namespace
 
+Lock RowLocks::latch(files::LockKind kind, const std::function<void()>& caughtUp) {
+    const bool outermost = latchHolds_++ == 0;
+    Lock held([weak = weak_from_this()] {
+        if (const auto locks = weak.lock(); locks && --locks->latchHolds_ == 0) {
+            locks->file_.unlock(latchOffset, 1);
+        }
+    });
+    if (outermost) {
+        file_.lock(latchOffset, 1, kind);
+        caughtUp();
+    }
+    return held;
+}
+
 Lock RowLocks::lockRow(RowId row, std::chrono::milliseconds retry) {
     if (tableHolds_ == 0 && !rowHolds_.contains(row) && !acquire(row, 1, retry)) {
         return {};

@@ -5,6 +5,7 @@
 #include "platform/table/record.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -19,6 +20,9 @@ public:
 
     explicit RowLocks(files::File& file) : file_(file) {}
 
+    /// The latch of `Storage::latch`: only the outermost hold locks the byte, and then calls `caughtUp`. Like every
+    /// lock here it may outlive its table, whose file then took the lock with it.
+    Lock latch(files::LockKind kind, const std::function<void()>& caughtUp);
     Lock lockRow(RowId row, std::chrono::milliseconds retry);
     Lock lockAll(std::chrono::milliseconds retry);
 
@@ -30,6 +34,7 @@ private:
     files::File& file_;
     std::map<RowId, int> rowHolds_;
     int tableHolds_ = 0;
+    int latchHolds_ = 0;
 };
 
 } // namespace table
