@@ -130,6 +130,13 @@ void DataSession::commit() {
                 byFolder[files::folderOf(table->file()->path())].push_back(table.get());
             }
         }
+        // Each folder's recovery finds only its own journals, so two of them could not be taken back together.
+        if (byFolder.size() > 1) {
+            const QString second = std::next(byFolder.begin())->first;
+            throw Error(platform::CannotWrite, second,
+                        QString("Transakce nemůže zapsat najednou do složek '%1' a '%2'.")
+                            .arg(byFolder.begin()->first, second));
+        }
         for (const auto& [folder, tables] : byFolder) {
             Table::commit(tables, settings.lockRetry, true);
         }

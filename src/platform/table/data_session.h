@@ -61,11 +61,12 @@ public:
 
     // Transactions nest. They cover the tables that belong to a container, and free tables too once a level has asked
     // for them. Until the outermost one commits, nothing reaches the disk or another user, and changed rows stay
-    // locked. The tables of one folder are committed together, through one journal.
+    // locked. The tables of one folder are committed together, through one journal; a transaction that has written to
+    // tables of two folders cannot commit.
 
     void beginTransaction(Covering covering = Covering::ContainerTables);
     /// All or nothing, also when the process dies. When it throws, the transaction is still open and nothing is
-    /// written.
+    /// written. Throws `CannotWrite` when the staged rows are in tables of more than one folder.
     void commit();
     void rollback();
     [[nodiscard]] int transactionLevel() const { return transactionLevel_; }

@@ -253,6 +253,21 @@ TEST_F(Cursors, FreeTablesTakePartWhenATransactionAsksForThem) {
     EXPECT_EQ(other.cursor("FREE").rowCount(), 3);
 }
 
+TEST_F(Cursors, ATransactionOverTwoFoldersIsRefusedBeforeAnythingIsWritten) {
+    const People elsewhere;
+    const QByteArray before = folder.read("PEOPLE.DBF") + elsewhere.read("PEOPLE.DBF");
+    Transaction transaction(session);
+    people.replace("NAME", "Zeman");
+    session.open(elsewhere.path("PEOPLE"), {.alias = "ELSEWHERE"}).replace("NAME", "Zeman");
+    EXPECT_EQ(errorNumberOf([&] { transaction.commit(); }), platform::CannotWrite);
+    EXPECT_EQ(session.transactionLevel(), 1);
+    EXPECT_EQ(folder.read("PEOPLE.DBF") + elsewhere.read("PEOPLE.DBF"), before);
+
+    session.rollback();
+    EXPECT_EQ(people.text("NAME"), "Hora");
+    EXPECT_EQ(folder.read("PEOPLE.DBF") + elsewhere.read("PEOPLE.DBF"), before);
+}
+
 TEST_F(Cursors, LocksMayOutliveTheirCursors) {
     Lock together = session.readTogether(std::array{&people, &things});
     Lock row = people.lockRow();
