@@ -148,7 +148,7 @@ public:
     /// For the platform: adds a row with one value per field and does not move.
     void appendData(std::span<const text::Datum> values);
     /// Adds every row of `source` that is not deleted, field by field name, converting where types differ. Unique
-    /// tags are not checked: a repair must not lose rows.
+    /// tags are not checked: a repair must not lose rows. The rows go in durable batches of a thousand, each whole.
     void appendFrom(const Cursor& source, const platform::Progress& progress = {});
 
     // Locks are retried for the session's `lockRetry`. Each session is a user of its own.

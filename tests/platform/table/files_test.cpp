@@ -1,6 +1,7 @@
-#include "table_fixture.h"
+#include "commit_cases.h"
 
 #include "platform/files/disk.h"
+#include "platform/table/format/table_header.h"
 #include "platform/table/table_files.h"
 #include "support/faults.h"
 #include "support/processes.h"
@@ -171,39 +172,52 @@ TEST(TableFiles, MutatedFilesGiveNumberedErrors) {
     }
 }
 
-TEST(Crashes, ATransactionLeavesAllOrNothing) {
-    // A free table takes part only when the transaction asks for free tables too.
-    for (const Covering covering : {Covering::ContainerTables, Covering::AllTables}) {
-        SCOPED_TRACE(covering == Covering::AllTables ? "with a free table" : "the container's tables");
-        support::atEveryFault([covering](support::Fault& fault) {
-            const People folder;
-            createTable(folder.path("FREE"), {{{"A", FieldType::Numeric, 2}}});
+/// A journal, or a table that still names one, which the next writer or reader tidies away.
+bool isLeftForTheNextWriter(const CommitScene& scene) {
+    const auto named = [&](const QString& table) {
+        return HeaderState::read(files::File(scene.path(table), files::Access::Read)).journal != 0;
+    };
+    return !files::listFiles(scene.path(), "*.JRN").isEmpty() ||
+           std::ranges::any_of(files::listFiles(scene.path(), "*.DBF"), named);
+}
+
+TEST(Crashes, EveryCommitIsWholeWhereverItStops) {
+    for (const CommitCase& change : commitCases()) {
+        SCOPED_TRACE(change.name);
+        const auto [before, after] = [&] {
+            const CommitScene scene;
+            DataSession first;
+            const QString untouched = viewOf(first, scene);
+            DataSession session;
+            change.work(session, scene);
+            DataSession next;
+            return std::pair(untouched, viewOf(next, scene));
+        }();
+        ASSERT_NE(before, after);
+        support::atEveryFault([&](support::Fault& fault) {
+            const CommitScene scene;
             // Another user who has the tables open all along must not see half of it either.
             DataSession other;
-            Cursor& people = other.open(folder.path("PEOPLE"));
-            people.setOrder("NAME");
-            people.first();
+            (void)viewOf(other, scene);
             const auto error = fault.during([&] {
                 DataSession session;
-                Transaction transaction(session, covering);
-                session.open(folder.path("PEOPLE")).replace({{"NAME", "Zeman"}, {"NOTE", "jiná"}});
-                session.cursor("PEOPLE").append({{"ID", 6}, {"NAME", "Bílý"}});
-                session.open(folder.path("THINGS")).remove();
-                session.cursor("THINGS").append({{"THING", "kabel"}});
-                if (covering == Covering::AllTables) {
-                    session.open(folder.path("FREE")).append({{"A", 1}});
-                }
-                transaction.commit();
+                change.work(session, scene);
             });
-            EXPECT_EQ(listOf(people, "RTRIM(NAME) + NOTE"),
-                      error ? "Adam Čech černý Horaprvní Chalupa" : "Adam Bílý Čech černý Chalupa Zemanjiná");
-            EXPECT_EQ(listOf(other.open(folder.path("THINGS")), "THING"),
-                      error ? "myš disk disk disk" : "disk disk disk kabel");
-            if (covering == Covering::AllTables) {
-                EXPECT_EQ(other.open(folder.path("FREE")).count(), error ? 0 : 1);
+            const bool leftOver = isLeftForTheNextWriter(scene);
+            DataSession next;
+            const QString seen = viewOf(next, scene);
+            EXPECT_EQ(viewOf(other, scene), seen);
+            if (fault.cutOff()) {
+                EXPECT_THAT(seen, testing::AnyOf(before, after));
+            } else {
+                EXPECT_EQ(seen, error ? before : after);
+            }
+            // Only tidying may fail unreported: a sync that failed quietly would pass for a commit on the disk.
+            if (fault.struck() && !fault.cutOff() && !error) {
+                EXPECT_TRUE(leftOver);
             }
             if (!fault.struck()) {
-                EXPECT_THAT(files::listFiles(folder.path(), "*.JRN"), testing::IsEmpty());
+                EXPECT_THAT(files::listFiles(scene.path(), "*.JRN"), testing::IsEmpty());
             }
         });
     }

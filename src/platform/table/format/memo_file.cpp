@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <utility>
 
 namespace table {
 namespace {
@@ -78,8 +79,15 @@ std::uint32_t MemoFile::add(std::string_view text) {
         throw Error(platform::CannotWrite, file_.path());
     }
     file_.write(block * blockSize_, bytes);
-    file_.write(NextFreeAt, nextFreeBytes(nextFree));
+    unsynced_ = true;
     return static_cast<std::uint32_t>(block);
+}
+
+void MemoFile::sync() {
+    file_.sync();
+    if (std::exchange(unsynced_, false)) {
+        file_.write(NextFreeAt, nextFreeBytes(blockCount()));
+    }
 }
 
 std::string MemoFile::headerBytes(qint64 fileSize, std::uint32_t generation) {

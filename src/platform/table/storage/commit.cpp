@@ -1,5 +1,6 @@
 #include "platform/table/storage/commit.h"
 
+#include "platform/base/error.h"
 #include "platform/base/tidy_up.h"
 #include "platform/files/path.h"
 #include "platform/table/storage/file_storage.h"
@@ -22,22 +23,53 @@ void apply(const Writes& writes) {
     }
 }
 
+/// What puts the table back as it is before the writes.
+TableUndo undoOf(const Writes& writes) {
+    TableUndo undo{writes.storage->count()};
+    for (const auto& [row, record] : writes.changed) {
+        std::string old(record.size(), '\0');
+        writes.storage->read(row, old);
+        undo.records.insert(row, QByteArray::fromStdString(old));
+    }
+    return undo;
+}
+
 bool needsJournal(std::span<const Writes> tables) {
     const Writes& first = tables.front();
+    const auto* file = dynamic_cast<const FileStorage*>(first.storage);
+    if (file == nullptr) {
+        return false;
+    }
     const std::size_t steps = first.changed.size() + (first.appended.empty() ? 0 : 1);
-    return dynamic_cast<FileStorage*>(first.storage) != nullptr && (tables.size() > 1 || steps > 1);
+    // A row that spans two sectors may reach the disk half old and half new.
+    return tables.size() > 1 || steps > 1 ||
+           (steps == 1 && !first.changed.empty() && !file->writesWhole(first.changed.front().first));
+}
+
+/// One row changed within a sector, or rows appended and then counted: a crash leaves either old or new. When the
+/// change is to be durable and the sync fails, the old row or count goes back.
+void writeAtOnce(const Writes& writes, bool durable) {
+    auto* file = dynamic_cast<FileStorage*>(writes.storage);
+    if (file == nullptr) {
+        apply(writes);
+        return;
+    }
+    const TableUndo undo = durable ? undoOf(writes) : TableUndo();
+    apply(writes);
+    if (durable) {
+        try {
+            file->sync();
+        } catch (const platform::Error&) {
+            platform::tidyUp([&] { file->restore(undo); });
+            throw;
+        }
+    }
 }
 
 Journal writeJournal(std::span<const Writes> tables) {
     Journal::Contents contents;
     for (const Writes& writes : tables) {
-        TableUndo& undo = contents[fileOf(writes).journalKey()];
-        undo.rowCount = writes.storage->count();
-        for (const auto& [row, record] : writes.changed) {
-            std::string old(record.size(), '\0');
-            writes.storage->read(row, old);
-            undo.records.insert(row, QByteArray::fromStdString(old));
-        }
+        contents[fileOf(writes).journalKey()] = undoOf(writes);
     }
     return Journal::write(files::folderOf(fileOf(tables.front()).path()), contents);
 }
@@ -46,10 +78,7 @@ Journal writeJournal(std::span<const Writes> tables) {
 
 void writeAtomically(std::span<const Writes> tables, bool durable) {
     if (!needsJournal(tables)) {
-        apply(tables.front());
-        if (durable) {
-            platform::tidyUp([&] { tables.front().storage->sync(); });
-        }
+        writeAtOnce(tables.front(), durable);
         return;
     }
     Journal journal = writeJournal(tables);

@@ -13,8 +13,10 @@ struct Writes {
     std::string appended;
 };
 
-/// Writes all or nothing to tables of one folder, whose exclusive latches the caller holds. A single row is one write
-/// and needs no journal; it is synced only when `durable`.
+/// Writes all or nothing to tables of one folder, whose exclusive latches the caller holds. One row that lies within a
+/// sector, or rows that are only appended to one table, need no journal: a crash leaves them old or new all the same.
+/// Such a write is synced at its end only when `durable`; a journalled one always is. A sync that fails fails the
+/// commit, which then takes the writes back.
 void writeAtomically(std::span<const Writes> tables, bool durable);
 
 } // namespace table

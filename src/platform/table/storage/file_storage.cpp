@@ -130,17 +130,26 @@ void FileStorage::recover() {
     }
     Journal journal(files::folderOf(path()), number);
     const Journal::Contents contents = journal.read();
-    // Nobody has seen the rows that are taken back, so the orders in memory need not hear of it.
     if (const auto undo = contents.find(journalKey()); undo != contents.end()) {
-        for (const auto& [row, record] : undo->records.toStdMap()) {
-            writeRecords(row, record.toStdString());
-        }
-        file_.write(header_.offsetOf(undo->rowCount + 1), {&endOfFileMark, 1});
-        setCount(undo->rowCount);
-        file_.sync();
+        restore(*undo);
     }
     markJournal(0);
     platform::tidyUp([&] { journal.removeIfDone(); });
+}
+
+// Nobody has seen the rows that are taken back, so the orders in memory need not hear of it.
+void FileStorage::restore(const TableUndo& undo) {
+    for (const auto& [row, record] : undo.records.toStdMap()) {
+        writeRecords(row, record.toStdString());
+    }
+    file_.write(header_.offsetOf(undo.rowCount + 1), {&endOfFileMark, 1});
+    setCount(undo.rowCount);
+    file_.sync();
+}
+
+bool FileStorage::writesWhole(RowId row) const {
+    const qint64 first = header_.offsetOf(row);
+    return first / sectorSize == (first + header_.schema.recordSize() - 1) / sectorSize;
 }
 
 QString FileStorage::journalKey() const {
@@ -183,6 +192,10 @@ void FileStorage::setCount(RowId count) {
 }
 
 void FileStorage::write(RowId row, std::string_view record) {
+    // A row that reached the disk before its texts would point at blocks that a crash may lose.
+    if (memos_ && memos_->hasUnsynced()) {
+        memos_->sync();
+    }
     if (index_) {
         index_->logChange(row);
     }
@@ -200,8 +213,11 @@ RowId FileStorage::writeAppended(std::string_view records) {
 }
 
 void FileStorage::append(std::string_view records) {
-    // The count goes last: until then the rows are not there for anyone.
-    setCount(writeAppended(records));
+    // The count goes last, and only once the rows and their texts are on the disk: a count that a crash left ahead of
+    // them would show blank rows, or a file too short to open.
+    const RowId count = writeAppended(records);
+    sync();
+    setCount(count);
 }
 
 void FileStorage::append(std::string_view records, std::uint64_t journal) {

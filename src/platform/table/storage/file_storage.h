@@ -13,6 +13,9 @@ namespace table {
 /// A table file with its memo and index files, as one session has them open.
 class FileStorage final : public Storage {
 public:
+    /// The unit that a disk writes whole.
+    static constexpr qint64 sectorSize = 512;
+
     /// Throws as `DataSession::open` describes.
     FileStorage(const QString& path, const OpenOptions& options);
 
@@ -51,6 +54,10 @@ public:
     void append(std::string_view records, std::uint64_t journal);
     /// Takes back what the journal named in the header, if there is one, has recorded of this table.
     void recover();
+    /// Puts the old rows and the old count back, and syncs.
+    void restore(const TableUndo& undo);
+    /// True when the row lies within one sector of the disk, which a crash leaves old or new but never half.
+    [[nodiscard]] bool writesWhole(RowId row) const;
 
 private:
     void openIndex();

@@ -33,8 +33,8 @@ Journal Journal::write(const QString& folder, const Contents& contents) {
     clearAbandoned(folder);
     Journal journal(folder, QRandomGenerator::system()->generate64() | 1U);
     files::Replacement file(journal.path_);
-    const QByteArray bytes = seal(signature, contents);
-    file.append({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    journal.bytes_ = seal(signature, contents);
+    file.append({journal.bytes_.constData(), static_cast<std::size_t>(journal.bytes_.size())});
     journal.claim_ = file.commitClaimed();
     return journal;
 }
@@ -64,10 +64,24 @@ Journal::Contents Journal::read() const {
     return std::move(*contents);
 }
 
-void Journal::empty() const {
+void Journal::empty() {
     files::File file(path_, files::Access::Write);
     file.truncate(0);
-    platform::tidyUp([&] { file.sync(); });
+    try {
+        file.sync();
+    } catch (const platform::Error&) {
+        // Whether the commit is on the disk is not known, so the old rows go back into the journal, in one step, and
+        // the tables are taken back from it. Should even that fail, whoever latches a table next finds the journal old
+        // or empty, and so the tables old or new.
+        platform::tidyUp([&] { putBack(); });
+        throw;
+    }
+}
+
+void Journal::putBack() {
+    files::Replacement file(path_);
+    file.append({bytes_.constData(), static_cast<std::size_t>(bytes_.size())});
+    file.commitOver(*claim_);
 }
 
 void Journal::removeIfDone() {

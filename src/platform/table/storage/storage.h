@@ -45,6 +45,7 @@ public:
 
     // These need the exclusive latch.
     virtual void write(RowId row, std::string_view record) = 0;
+    /// The rows count only once they are on the disk, so that a crash never leaves a count ahead of them.
     virtual void append(std::string_view records) = 0;
     [[nodiscard]] virtual std::uint32_t addMemo(std::string_view text) = 0;
     virtual void sync() {}

@@ -182,9 +182,6 @@ void Cursor::appendFrom(const Cursor& source, const platform::Progress& progress
     if (!batch.empty()) {
         flush(total);
     }
-    if (total > 0) {
-        table.storage().sync();
-    }
 }
 
 Lock Cursor::lockRow() {

@@ -67,11 +67,11 @@ void Table::appendUnchecked(const std::vector<Row>& rows, Retry retry) {
     }
     const Lock appending = lockAppending(retry);
     const Lock latch = storage_->latch(LockKind::Exclusive);
-    std::string records;
+    Writes writes{storage_.get()};
     for (const Row& row : rows) {
-        records += row.storeMemos(*storage_);
+        writes.appended += row.storeMemos(*storage_);
     }
-    storage_->append(records);
+    writeAtomically({&writes, 1}, true);
 }
 
 void Table::stage(RowId row, std::optional<Row> content) {
