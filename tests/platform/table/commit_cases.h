@@ -30,14 +30,15 @@ public:
         wide.commit();
     }
 
-    /// The first wide row that lies within one sector of 512 bytes, or that spans two, as the table's header places it.
+    /// The first wide row whose text lies within one sector of 512 bytes, or spans two, as the table's header places
+    /// it.
     [[nodiscard]] RowId wideRow(bool spansSectors) const {
         const QByteArray header = read("WIDE.DBF").left(12);
         const int first = qFromLittleEndian<quint16>(header.constData() + 8);
         const int size = qFromLittleEndian<quint16>(header.constData() + 10);
         for (RowId row = 1;; ++row) {
-            const int start = first + (row - 1) * size;
-            if ((start / 512 != (start + size - 1) / 512) == spansSectors) {
+            const int text = first + (row - 1) * size + 1;
+            if ((text / 512 != (text + wideSize - 1) / 512) == spansSectors) {
                 return row;
             }
         }
@@ -70,7 +71,8 @@ inline QString viewOf(DataSession& session, const CommitScene& scene) {
 inline void changeWideRow(DataSession& session, const CommitScene& scene, bool spansSectors) {
     Cursor& wide = session.open(scene.path("WIDE"));
     wide.goTo(scene.wideRow(spansSectors));
-    wide.replace("TEXT", QString("změněný").repeated(20));
+    // Every byte of the text changes, the last one too.
+    wide.replace("TEXT", QString("změněný ").repeated(30).left(CommitScene::wideSize - 1) + '!');
 }
 
 inline void changeBothTables(DataSession& session, const CommitScene& scene, Covering covering) {

@@ -84,10 +84,12 @@ std::uint32_t MemoFile::add(std::string_view text) {
 }
 
 void MemoFile::sync() {
-    file_.sync();
-    if (std::exchange(unsynced_, false)) {
-        file_.write(NextFreeAt, nextFreeBytes(blockCount()));
+    if (!unsynced_) {
+        return;
     }
+    file_.sync();
+    unsynced_ = false;
+    file_.write(NextFreeAt, nextFreeBytes(blockCount()));
 }
 
 std::string MemoFile::headerBytes(qint64 fileSize, std::uint32_t generation) {

@@ -23,11 +23,9 @@ public:
     /// Returns the number of the text's first block. The caller keeps other writers out, and syncs before a row points
     /// to the text.
     [[nodiscard]] std::uint32_t add(std::string_view text);
-    /// True while texts have been added since the last sync.
-    [[nodiscard]] bool hasUnsynced() const { return unsynced_; }
-    /// Also notes the added blocks in the header, which thus never counts blocks that a crash may lose: a file whose
-    /// header counts more blocks than it holds looks cut short. Until the next sync the count may lag, which costs our
-    /// writers nothing, since they take new blocks at the end of the file.
+    /// Syncs the texts added since the last sync, if any, and then notes them in the header, which thus never counts
+    /// blocks that a crash may lose: a file whose header counts more blocks than it holds looks cut short. Until the
+    /// next sync the count may lag, which costs our writers nothing, since they take new blocks at the end of the file.
     void sync();
     /// As in the header of its table.
     [[nodiscard]] std::uint32_t generation() const { return generation_; }

@@ -41,9 +41,9 @@ bool needsJournal(std::span<const Writes> tables) {
         return false;
     }
     const std::size_t steps = first.changed.size() + (first.appended.empty() ? 0 : 1);
-    // A row that spans two sectors may reach the disk half old and half new.
+    // A change that spans two sectors may reach the disk half old and half new.
     return tables.size() > 1 || steps > 1 ||
-           (steps == 1 && !first.changed.empty() && !file->writesWhole(first.changed.front().first));
+           (!first.changed.empty() && !file->writesWhole(first.changed.front().first, first.changed.front().second));
 }
 
 /// One row changed within a sector, or rows appended and then counted: a crash leaves either old or new. When the
@@ -105,7 +105,7 @@ void writeAtomically(std::span<const Writes> tables, bool durable) {
         }
         writes.storage->sync();
     }
-    journal.empty();
+    journal.empty(durable);
     committed = true;
 }
 

@@ -13,10 +13,11 @@ struct Writes {
     std::string appended;
 };
 
-/// Writes all or nothing to tables of one folder, whose exclusive latches the caller holds. One row that lies within a
-/// sector, or rows that are only appended to one table, need no journal: a crash leaves them old or new all the same.
-/// Such a write is synced at its end only when `durable`; a journalled one always is. A sync that fails fails the
-/// commit, which then takes the writes back.
+/// Writes all or nothing to tables of one folder, whose exclusive latches the caller holds. One row whose changed bytes
+/// lie within a sector, or rows that are only appended to one table, need no journal: a crash leaves them old or new
+/// all the same. Whatever the path, the writes are synced in the order that keeps them whole; only when `durable` is
+/// their end synced too, without which a crash of the machine may take them back. A sync that fails fails the commit,
+/// which then takes the writes back.
 void writeAtomically(std::span<const Writes> tables, bool durable);
 
 } // namespace table

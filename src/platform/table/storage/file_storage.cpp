@@ -10,6 +10,9 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <ranges>
+
 namespace table {
 namespace {
 
@@ -147,9 +150,18 @@ void FileStorage::restore(const TableUndo& undo) {
     file_.sync();
 }
 
-bool FileStorage::writesWhole(RowId row) const {
-    const qint64 first = header_.offsetOf(row);
-    return first / sectorSize == (first + header_.schema.recordSize() - 1) / sectorSize;
+// Sectors whose bytes stay as they were are the same whether a cut leaves them old or new.
+bool FileStorage::writesWhole(RowId row, std::string_view record) const {
+    std::string old(record.size(), '\0');
+    read(row, old);
+    const auto first = std::ranges::mismatch(old, record).in1 - old.begin();
+    if (first == std::ssize(old)) {
+        return true;
+    }
+    const auto unchangedEnd = std::ranges::mismatch(old | std::views::reverse, record | std::views::reverse).in1;
+    const auto last = old.rend() - unchangedEnd - 1;
+    const qint64 start = header_.offsetOf(row);
+    return (start + first) / sectorSize == (start + last) / sectorSize;
 }
 
 QString FileStorage::journalKey() const {
@@ -193,7 +205,7 @@ void FileStorage::setCount(RowId count) {
 
 void FileStorage::write(RowId row, std::string_view record) {
     // A row that reached the disk before its texts would point at blocks that a crash may lose.
-    if (memos_ && memos_->hasUnsynced()) {
+    if (memos_) {
         memos_->sync();
     }
     if (index_) {

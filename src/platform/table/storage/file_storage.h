@@ -56,8 +56,9 @@ public:
     void recover();
     /// Puts the old rows and the old count back, and syncs.
     void restore(const TableUndo& undo);
-    /// True when the row lies within one sector of the disk, which a crash leaves old or new but never half.
-    [[nodiscard]] bool writesWhole(RowId row) const;
+    /// True when the bytes in which `record` differs from the row lie within one sector of the disk, which a crash
+    /// leaves old or new but never half.
+    [[nodiscard]] bool writesWhole(RowId row, std::string_view record) const;
 
 private:
     void openIndex();

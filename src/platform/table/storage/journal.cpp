@@ -64,9 +64,12 @@ Journal::Contents Journal::read() const {
     return std::move(*contents);
 }
 
-void Journal::empty() {
+void Journal::empty(bool durable) {
     files::File file(path_, files::Access::Write);
     file.truncate(0);
+    if (!durable) {
+        return;
+    }
     try {
         file.sync();
     } catch (const platform::Error&) {
