@@ -1,8 +1,10 @@
-// What it costs that a change to the definition store is one commit: the same rows written each on their own.
+// What it costs that a change is one commit: a change to the definition store against the same rows written each on
+// their own, and a record of a data form against the same bytes written plainly.
 
 #include "app/sample/root.h"
 #include "forms/manager/definitions.h"
 #include "platform/files/disk.h"
+#include "platform/files/file.h"
 #include "platform/files/path.h"
 #include "sestavy/conditions/stored_filter.h"
 #include "sestavy/store/tables.h"
@@ -12,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 namespace {
 
@@ -140,6 +143,69 @@ void compareReportCopies(sestavy::Generator& generator) {
                   alone, 2});
 }
 
+/// The same bytes that a save of one record writes, put in place by plain writes and synced once: what the save costs
+/// without the order of writes and syncs that keeps it whole.
+class PlainRecords {
+public:
+    explicit PlainRecords(const QString& path) : file_(path, files::Access::Write, files::Claim::Shared) {
+        std::array<char, 12> header{};
+        bench::require(file_.read(0, header) == header.size(), "the header is read");
+        rows_ = qFromLittleEndian<quint32>(&header[4]);
+        first_ = qFromLittleEndian<quint16>(&header[8]);
+        size_ = qFromLittleEndian<quint16>(&header[10]);
+    }
+
+    void change(table::RowId row, int version) {
+        std::string record(size_, ' ');
+        bench::require(file_.read(offsetOf(row), record) == record.size(), "the record is read");
+        record.replace(record.size() - 8, 8, QString::number(version).rightJustified(8).toStdString());
+        file_.write(offsetOf(row), record);
+        file_.sync();
+    }
+
+    void append() {
+        std::string record(size_, ' ');
+        record += '\x1A';
+        file_.write(offsetOf(++rows_), record);
+        std::string count(4, '\0');
+        qToLittleEndian(rows_, count.data());
+        file_.write(4, count);
+        file_.sync();
+    }
+
+private:
+    [[nodiscard]] qint64 offsetOf(table::RowId row) const { return first_ + qint64{row - 1} * size_; }
+
+    files::File file_;
+    quint32 rows_ = 0;
+    int first_ = 0;
+    int size_ = 0;
+};
+
+/// A record of the register saved as a data form saves it, against the same bytes written plainly.
+void compareRecordSaves(const QString& path) {
+    table::DataSession session;
+    table::Cursor& records = session.open(path);
+    records.setBuffering(table::Buffering::Table);
+    int version = 0;
+    const double changed = bench::bestOf(runs, [&] {
+        records.goTo(3);
+        records.replace({{"NAZEVPC", QString("PC%1").arg(++version)}});
+        bench::require(records.saveChanges() == table::SaveResult::Saved, "the record is saved");
+    });
+    const double appended = bench::bestOf(runs, [&] {
+        records.append({{"CISLO", QString("HX%1").arg(++version, 6, 10, QChar('0'))}, {"NAZEVPC", "NOVY"}});
+        bench::require(records.saveChanges() == table::SaveResult::Saved, "the record is saved");
+    });
+    session.closeAll();
+
+    PlainRecords plain(path + ".DBF");
+    const double plainChange = bench::bestOf(runs, [&] { plain.change(4, ++version); });
+    const double plainAppend = bench::bestOf(runs, [&] { plain.append(); });
+    bench::print({"Save one record of a data form", changed, "the same bytes written, synced once", plainChange, 2});
+    bench::print({"Append one record in a data form", appended, "the same bytes written, synced once", plainAppend, 2});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +218,7 @@ int main(int argc, char** argv) {
     sample::describeRoot(root.path(), host::Variant::Delmaro, context.globals);
     sestavy::Generator generator(context, windows, windows, "HW");
 
+    compareRecordSaves(context.globals.inData("HARDWARE"));
     compareFilterSaves(generator.store, messenger);
     compareReportCopies(generator);
 }
