@@ -4,6 +4,7 @@
 #include "platform/table/format/table_header.h"
 #include "platform/table/table_files.h"
 #include "support/faults.h"
+#include "support/power_cut.h"
 #include "support/processes.h"
 
 #include <QRandomGenerator>
@@ -181,18 +182,21 @@ bool isLeftForTheNextWriter(const CommitScene& scene) {
            std::ranges::any_of(files::listFiles(scene.path(), "*.DBF"), named);
 }
 
+/// What a start sees of the scene before the change and after it.
+std::pair<QString, QString> beforeAndAfter(const CommitCase& change) {
+    const CommitScene scene;
+    DataSession first;
+    const QString before = viewOf(first, scene);
+    DataSession session;
+    change.work(session, scene);
+    DataSession next;
+    return {before, viewOf(next, scene)};
+}
+
 TEST(Crashes, EveryCommitIsWholeWhereverItStops) {
     for (const CommitCase& change : commitCases()) {
         SCOPED_TRACE(change.name);
-        const auto [before, after] = [&] {
-            const CommitScene scene;
-            DataSession first;
-            const QString untouched = viewOf(first, scene);
-            DataSession session;
-            change.work(session, scene);
-            DataSession next;
-            return std::pair(untouched, viewOf(next, scene));
-        }();
+        const auto [before, after] = beforeAndAfter(change);
         ASSERT_NE(before, after);
         support::atEveryFault([&](support::Fault& fault) {
             const CommitScene scene;
@@ -220,6 +224,27 @@ TEST(Crashes, EveryCommitIsWholeWhereverItStops) {
                 EXPECT_THAT(files::listFiles(scene.path(), "*.JRN"), testing::IsEmpty());
             }
         });
+    }
+}
+
+TEST(PowerCuts, EveryCommitIsWholeOnEveryDiskImage) {
+    for (const CommitCase& change : commitCases()) {
+        SCOPED_TRACE(change.name);
+        const auto [before, after] = beforeAndAfter(change);
+        const CommitScene scene;
+        const int images = support::atEveryPowerCut(
+            scene.path(),
+            [&] {
+                DataSession session;
+                change.work(session, scene);
+            },
+            [&](const support::PowerCut& cut) {
+                DataSession next;
+                const QString seen = viewOf(next, scene);
+                EXPECT_EQ(seen, cut.workEnded && change.durable ? after : seen);
+                EXPECT_THAT(seen, testing::AnyOf(before, after));
+            });
+        EXPECT_GT(images, 1);
     }
 }
 
