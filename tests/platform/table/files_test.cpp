@@ -248,6 +248,20 @@ TEST(PowerCuts, EveryCommitIsWholeOnEveryDiskImage) {
     }
 }
 
+TEST(PowerCuts, ATableWhoseTagsAreDeletedStillOpens) {
+    const People folder;
+    support::atEveryPowerCut(
+        folder.path(),
+        [&] {
+            DataSession session;
+            session.open(folder.path("THINGS"), {.exclusive = true}).deleteTags();
+        },
+        [&](const support::PowerCut&) {
+            DataSession next;
+            EXPECT_EQ(listOf(next.open(folder.path("THINGS")), "THING"), "myš disk disk disk");
+        });
+}
+
 TEST(Crashes, AReplacedTableKeepsItsOwnMemos) {
     const auto write = [](const QString& path, const std::vector<text::Value>& memos) {
         TableWriter writer(path, {{{"M", Memo}}});

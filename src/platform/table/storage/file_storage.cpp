@@ -266,6 +266,8 @@ void FileStorage::setTags(std::vector<Tag> tags) {
     // In both directions the header never promises an index file that is not there.
     if (tags.empty()) {
         header_.writeHasIndex(file_, false);
+        // Else the file could be gone after a crash while the header still promised it.
+        file_.sync();
         files::removeFile(indexPath(path()));
         return;
     }
