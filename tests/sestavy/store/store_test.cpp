@@ -45,7 +45,9 @@ TEST_F(Store, ASaveThatIsCutOffLeavesAllTheOldRowsOrAllTheNew) {
         const QueryId id("HW", ++round);
         ASSERT_TRUE(store.saveSetRows(id, SetKind::Sort, before));
         const auto error = fault.during([&] { ASSERT_TRUE(store.saveSetRows(id, SetKind::Sort, after)); });
-        EXPECT_EQ(store.setRows(id, SetKind::Sort), error ? before : after);
+        // A process that died once the change was on the disk told nobody of its failure.
+        const std::vector<SetRow> found = store.setRows(id, SetKind::Sort);
+        EXPECT_TRUE(found == (error ? before : after) || (fault.cutOff() && found == after));
     });
 }
 
