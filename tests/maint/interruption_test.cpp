@@ -96,7 +96,9 @@ TEST_F(Interruption, ADataRebuildTakesNothingOverFromATransactionThatWasCutOff) 
             transaction.commit();
         });
         ASSERT_TRUE(maint::rebuildData(root.target, ignoreStep));
-        EXPECT_EQ(root.dataRows().size(), oldData.size() - (error ? 0 : 2));
+        // A process that died once the transaction was on the disk told nobody of its failure.
+        const auto rows = root.dataRows().size();
+        EXPECT_TRUE(rows == oldData.size() - (error ? 0 : 2) || (fault.cutOff() && rows == oldData.size() - 2));
     });
 }
 
