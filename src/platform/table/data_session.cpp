@@ -138,7 +138,7 @@ void DataSession::commit() {
                             .arg(byFolder.begin()->first, second));
         }
         for (const auto& [folder, tables] : byFolder) {
-            Table::commit(tables, settings.lockRetry, true);
+            Table::commit(tables, settings.lockRetry);
         }
     }
     endLevel(&Table::endLevel);

@@ -48,8 +48,6 @@ public:
 struct CommitCase {
     const char* name;
     std::function<void(DataSession&, const CommitScene&)> work;
-    /// Once the work has returned, the change outlasts a power cut too. Without, it may still be lost whole.
-    bool durable = false;
 };
 
 /// Every visible row of the scene's tables, as a session that opens them now sees them.
@@ -100,16 +98,14 @@ inline const std::vector<CommitCase>& commitCases() {
              Transaction transaction(session);
              session.open(scene.path("PEOPLE")).append({{"ID", 6}, {"NOTE", "nová"}});
              transaction.commit();
-         },
-         true},
+         }},
         {"rows appended from another table",
          [](DataSession& session, const CommitScene& scene) {
              Cursor& source = session.createCursor("SOURCE", {{{"OWNER", FieldType::Numeric, 4}}});
              source.append({{"OWNER", 7}});
              source.append({{"OWNER", 8}});
              session.open(scene.path("THINGS")).appendFrom(source);
-         },
-         true},
+         }},
         {"one row and its memo changed",
          [](DataSession& session, const CommitScene& scene) {
              session.open(scene.path("PEOPLE")).replace({{"NAME", "Zeman"}, {"NOTE", "jiná"}});
@@ -121,18 +117,15 @@ inline const std::vector<CommitCase>& commitCases() {
              Transaction transaction(session, Covering::AllTables);
              changeWideRow(session, scene, false);
              transaction.commit();
-         },
-         true},
+         }},
         {"one row changed across two sectors",
          [](DataSession& session, const CommitScene& scene) { changeWideRow(session, scene, true); }},
         {"a transaction over the container's tables",
          [](DataSession& session, const CommitScene& scene) {
              changeBothTables(session, scene, Covering::ContainerTables);
-         },
-         true},
+         }},
         {"a transaction with a free table",
-         [](DataSession& session, const CommitScene& scene) { changeBothTables(session, scene, Covering::AllTables); },
-         true},
+         [](DataSession& session, const CommitScene& scene) { changeBothTables(session, scene, Covering::AllTables); }},
     };
     return cases;
 }

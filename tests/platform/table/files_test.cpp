@@ -241,8 +241,11 @@ TEST(PowerCuts, EveryCommitIsWholeOnEveryDiskImage) {
             [&](const support::PowerCut& cut) {
                 DataSession next;
                 const QString seen = viewOf(next, scene);
-                EXPECT_EQ(seen, cut.workEnded && change.durable ? after : seen);
                 EXPECT_THAT(seen, testing::AnyOf(before, after));
+                // What the work told of is on the disk.
+                if (cut.workEnded) {
+                    EXPECT_EQ(seen, after);
+                }
             });
         EXPECT_GT(images, 1);
     }
@@ -289,7 +292,10 @@ TEST(Crashes, AFullDiskIsReportedAndLosesNothing) {
             Cursor& people = session.open(folder.path("PEOPLE"));
             const auto error = fault.during([&] { people.append({{"ID", 6}, {"NOTE", "x"}}); });
             EXPECT_EQ(error ? error->number() : 0, fault.struck() ? platform::DiskFull : 0);
-            EXPECT_EQ(listOf(people, "ID"), error ? "1 2 3 4 5" : "1 2 3 4 5 6");
+            const QString found = listOf(people, "ID");
+            // A process that died once the row was on the disk told nobody of its failure.
+            EXPECT_TRUE(found == (error ? "1 2 3 4 5" : "1 2 3 4 5 6") || (fault.cutOff() && found == "1 2 3 4 5 6"))
+                << found.toStdString();
         },
         platform::DiskFull);
 }

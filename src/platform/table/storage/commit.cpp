@@ -47,22 +47,20 @@ bool needsJournal(std::span<const Writes> tables) {
 }
 
 /// One row changed within a sector, or rows appended and then counted: a crash leaves either old or new. When the
-/// change is to be durable and the sync fails, the old row or count goes back.
-void writeAtOnce(const Writes& writes, bool durable) {
+/// sync at the end fails, the old row or count goes back.
+void writeAtOnce(const Writes& writes) {
     auto* file = dynamic_cast<FileStorage*>(writes.storage);
     if (file == nullptr) {
         apply(writes);
         return;
     }
-    const TableUndo undo = durable ? undoOf(writes) : TableUndo();
+    const TableUndo undo = undoOf(writes);
     apply(writes);
-    if (durable) {
-        try {
-            file->sync();
-        } catch (const platform::Error&) {
-            platform::tidyUp([&] { file->restore(undo); });
-            throw;
-        }
+    try {
+        file->sync();
+    } catch (const platform::Error&) {
+        platform::tidyUp([&] { file->restore(undo); });
+        throw;
     }
 }
 
@@ -76,9 +74,9 @@ Journal writeJournal(std::span<const Writes> tables) {
 
 } // namespace
 
-void writeAtomically(std::span<const Writes> tables, bool durable) {
+void writeAtomically(std::span<const Writes> tables) {
     if (!needsJournal(tables)) {
-        writeAtOnce(tables.front(), durable);
+        writeAtOnce(tables.front());
         return;
     }
     Journal journal = writeJournal(tables);
@@ -105,7 +103,7 @@ void writeAtomically(std::span<const Writes> tables, bool durable) {
         }
         writes.storage->sync();
     }
-    journal.empty(durable);
+    journal.empty();
     committed = true;
 }
 

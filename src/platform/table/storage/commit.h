@@ -15,9 +15,8 @@ struct Writes {
 
 /// Writes all or nothing to tables of one folder, whose exclusive latches the caller holds. One row whose changed bytes
 /// lie within a sector, or rows that are only appended to one table, need no journal: a crash leaves them old or new
-/// all the same. Whatever the path, the writes are synced in the order that keeps them whole; only when `durable` is
-/// their end synced too, without which a crash of the machine may take them back. A sync that fails fails the commit,
-/// which then takes the writes back.
-void writeAtomically(std::span<const Writes> tables, bool durable);
+/// all the same. Whatever the path, the writes are synced in the order that keeps them whole, and are on the disk when
+/// this returns. A sync that fails fails the commit, which then takes the writes back.
+void writeAtomically(std::span<const Writes> tables);
 
 } // namespace table

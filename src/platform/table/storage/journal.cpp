@@ -64,12 +64,9 @@ Journal::Contents Journal::read() const {
     return std::move(*contents);
 }
 
-void Journal::empty(bool durable) {
+void Journal::empty() {
     files::File file(path_, files::Access::Write);
     file.truncate(0);
-    if (!durable) {
-        return;
-    }
     try {
         file.sync();
     } catch (const platform::Error&) {

@@ -41,9 +41,8 @@ public:
     [[nodiscard]] std::uint64_t number() const { return number_; }
     /// Nothing to take back when the journal is empty or gone. Throws `DamagedTable`.
     [[nodiscard]] Contents read() const;
-    /// The commit, synced when `durable`: else a crash of the machine may take it back. When it throws, the journal is
-    /// still in force, also when the sync failed after it was emptied.
-    void empty(bool durable);
+    /// The commit. When it throws, the journal is still in force, also when the sync failed after it was emptied.
+    void empty();
     /// Gives up the claim, then removes the file unless one of its tables has yet to be taken back.
     void removeIfDone();
 

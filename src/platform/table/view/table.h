@@ -93,7 +93,7 @@ public:
     void endLevel();
     void rollback();
     /// Writes the staged rows of tables of one folder, all or nothing.
-    static void commit(std::vector<Table*> tables, Retry retry, bool durable);
+    static void commit(std::vector<Table*> tables, Retry retry);
 
 private:
     using StagedOrder = std::map<std::pair<std::string, RowId>, bool>; ///< The value says whether the row is deleted.

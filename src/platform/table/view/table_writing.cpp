@@ -40,7 +40,7 @@ void Table::write(std::vector<Change> changes, Retry retry) {
         stagedLocks_[change.row] = lockRow(change.row, retry);
     }
     if (atOnce) {
-        commit({this}, retry, false);
+        commit({this}, retry);
     } else {
         for (const Change& change : changes) {
             checkUnique(change.row, staged_.at(change.row));
@@ -71,7 +71,7 @@ void Table::appendUnchecked(const std::vector<Row>& rows, Retry retry) {
     for (const Row& row : rows) {
         writes.appended += row.storeMemos(*storage_);
     }
-    writeAtomically({&writes, 1}, true);
+    writeAtomically({&writes, 1});
 }
 
 void Table::stage(RowId row, std::optional<Row> content) {
@@ -173,7 +173,7 @@ void Table::finishCommit(RowId firstAppended) {
     ++writeCount_;
 }
 
-void Table::commit(std::vector<Table*> tables, Retry retry, bool durable) {
+void Table::commit(std::vector<Table*> tables, Retry retry) {
     std::ranges::sort(tables, {}, &Table::name);
     std::vector<Lock> held;
     for (Table* table : tables) {
@@ -193,7 +193,7 @@ void Table::commit(std::vector<Table*> tables, Retry retry, bool durable) {
     }
     std::vector<Writes> writes;
     std::ranges::transform(tables, std::back_inserter(writes), &Table::prepareWrites);
-    writeAtomically(writes, durable);
+    writeAtomically(writes);
     for (std::size_t i = 0; i < tables.size(); ++i) {
         tables[i]->finishCommit(firstAppended[i]);
     }
