@@ -245,29 +245,23 @@ TEST_P(StoreChanges, AreFoundWholeOrNotAtAllWhereverTheyStop) {
 // Issuing the id and adding the row are two changes, and a power cut may keep what the second wrote but lose what the
 // first did not sync: the counter must never be left behind the id in use.
 TEST_F(StoreChanges, AddingUnderANewIdLeavesTheCounterPastItWhereverThePowerGoes) {
+    const auto addNew = [](const QString& root) {
+        User user(root);
+        const std::optional<QueryId> id = user.definitions.issueId("Nová");
+        ASSERT_TRUE(id && user.definitions.add(DefinitionKind::Report, *id, "Nová"));
+    };
     const QStringList before = whatShows(folder.path());
+    const auto changed = copyOfRoot();
+    addNew(changed->path());
+    const QStringList after = whatShows(changed->path());
+
     const auto root = copyOfRoot();
-    QStringList after;
-    int images = support::atEveryPowerCut(
-        root->path(),
-        [&] {
-            User user(root->path());
-            const std::optional<QueryId> id = user.definitions.issueId("Nová");
-            ASSERT_TRUE(id && user.definitions.add(DefinitionKind::Report, *id, "Nová"));
-        },
+    const int images = support::atEveryPowerCut(
+        root->path(), [&] { addNew(root->path()); },
         [&](const support::PowerCut& cut) {
-            try {
-                EXPECT_TRUE(countsPastEveryId(root->path())) << cut.changesMade << ' ' << cut.kept.toStdString();
-            } catch (const platform::Error& error) {
-                // A list that the cut left damaged holds no id that the next user could be given; making the append
-                // itself whole is the table's part.
-                EXPECT_EQ(error.number(), platform::DamagedTable);
-                EXPECT_FALSE(cut.workEnded);
-                return;
-            }
-            if (cut.workEnded) {
-                EXPECT_NE(whatShows(root->path()), before);
-            }
+            EXPECT_TRUE(countsPastEveryId(root->path()));
+            const QStringList found = whatShows(root->path());
+            EXPECT_TRUE(found == after || (found == before && !cut.workEnded)) << found.join('\n').toStdString();
         });
     EXPECT_GT(images, 1);
 }
