@@ -9,7 +9,9 @@
 #include "support/testing.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QtEndian>
 
 #include <random>
 
@@ -185,6 +187,49 @@ TEST_P(DamagedCabinets, AreRefusedOrGiveEveryMemberItsOwnBytes) {
             EXPECT_EQ(readAll(join(out, unpacked[member])), bytes[member]) << unpacked[member].toStdString();
         }
     });
+}
+
+/// A cabinet without a seal whose streams all lie in one chain of one-byte blocks, each `apart` blocks after the one
+/// before.
+QByteArray streamsOverOneChain(int streams, int blocks, int apart = 0) {
+    constexpr int headerSize = 36;
+    constexpr int streamHeadSize = 8;
+    const QByteArray entry = QByteArray(16, '\0') + "A" + '\0';
+    const qint64 dataStart = headerSize + qint64(streams) * streamHeadSize + entry.size();
+    std::string bytes = "MSCF" + std::string(32, '\0');
+    const auto put = [&](qsizetype at, auto value) { qToLittleEndian(value, bytes.data() + at); };
+    put(8, quint32(dataStart + qint64(blocks) * 9));
+    put(16, quint32(headerSize + streams * streamHeadSize));
+    put(24, quint16(0x0103));
+    put(26, quint16(streams));
+    put(28, quint16(1));
+    for (int stream = 0; stream < streams; ++stream) {
+        bytes += std::string(streamHeadSize, '\0');
+        put(bytes.size() - 8, quint32(dataStart + qint64(stream) * apart * 9));
+        put(bytes.size() - 4, quint16(blocks));
+    }
+    bytes += entry.toStdString();
+    put(bytes.size() - 18, quint32(blocks));
+    for (int block = 0; block < blocks; ++block) {
+        bytes += std::string("\0\0\0\0\1\0\1\0x", 9);
+    }
+    return QByteArray::fromStdString(bytes);
+}
+
+TEST_F(Cabinets, StreamsThatShareBlocksAreRefusedBeforeAnyIsWalkedTwice) {
+    folder.write("A.CAB", streamsOverOneChain(1, 5));
+    EXPECT_EQ(errorNumberOf([&] { unpackCabinet(cabinet, out); }), 0);
+    EXPECT_EQ(folder.read("OUT/A"), "xxxxx");
+    for (const QByteArray& bytes : {streamsOverOneChain(2, 5), streamsOverOneChain(2, 5, 3)}) {
+        folder.write("A.CAB", bytes);
+        EXPECT_EQ(errorNumberOf([&] { unpackCabinet(cabinet, out); }), platform::DamagedCabinet);
+    }
+    // Walked once for each stream, these 1.1 MB would take hours.
+    folder.write("A.CAB", streamsOverOneChain(65'535, 65'535));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(errorNumberOf([&] { unpackCabinet(cabinet, out); }), platform::DamagedCabinet);
+    EXPECT_LT(timer.elapsed(), 1000);
 }
 
 TEST_F(Cabinets, PackingRefusesWhatItCouldNotGiveBack) {

@@ -98,24 +98,41 @@ private:
             stream.blocks = get<quint16>(list, at + 4);
             stream.compression = get<quint16>(list, at + 6) & compressionMask;
             require(stream.compression <= lastCompression);
-            stream.size = unpackedSizeOf(stream);
+        }
+        measureStreams();
+    }
+
+    /// Walks the block heads of each stream, in the order in which the streams lie, up to where the next one begins.
+    /// So streams that share or overlap blocks are refused before any head is read twice: otherwise one chain of
+    /// blocks that every stream points at would be walked once for each, and a small cabinet could take hours.
+    void measureStreams() {
+        std::vector<StreamHead*> order;
+        for (StreamHead& stream : streams_) {
+            if (stream.blocks > 0) {
+                order.push_back(&stream);
+            }
+        }
+        std::ranges::sort(order, {}, &StreamHead::offset);
+        for (std::size_t next = 1; next <= order.size(); ++next) {
+            order[next - 1]->size = unpackedSizeOf(*order[next - 1], next < order.size() ? order[next]->offset : end_);
         }
     }
 
-    /// Walks the block heads, which also shows that every block lies within the cabinet.
-    qint64 unpackedSizeOf(const StreamHead& stream) const {
+    /// Also shows that every block lies within the cabinet, before `limit`.
+    qint64 unpackedSizeOf(const StreamHead& stream, qint64 limit) const {
         qint64 at = stream.offset;
         qint64 size = 0;
         for (int block = 0; block < stream.blocks; ++block) {
+            require(at + blockHeadSize <= limit);
             const std::string head = bytesAt(at, blockHeadSize);
             const int packed = get<quint16>(head, 4);
             const int plain = get<quint16>(head, 6);
             // A block without unpacked bytes goes on in the next cabinet of a set.
             require(plain > 0 && plain <= blockSize && packed > 0 && (stream.compression != stored || packed == plain));
             at += static_cast<qint64>(blockHeadSize + blockReserve_ + packed);
+            require(at <= limit);
             size += plain;
         }
-        require(at <= end_);
         return size;
     }
 
