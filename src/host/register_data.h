@@ -34,6 +34,9 @@ public:
     [[nodiscard]] virtual bool o_Akt_Verze(ArchiveKind kind, const QString& folder) = 0;
     /// False when the tables that add-on modules keep in an archive folder are unsound.
     [[nodiscard]] virtual bool ZalModuly(const QString& folder) = 0;
+    /// False when a table of the register in an archive folder lacks a field of the table of its name (see
+    /// `holdsFieldsOf`).
+    [[nodiscard]] virtual bool holdsOwnFields(const QString& folder) = 0;
 
     /// Keeps other stations from starting until the result goes. A refusal has been explained to the user.
     virtual table::Lock reserve() = 0;

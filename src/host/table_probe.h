@@ -13,4 +13,9 @@ namespace host {
 /// except that a transaction which was cut off is taken back.
 [[nodiscard]] bool isSoundTable(const QString& path);
 
+/// Whether a table opens, as `isSoundTable` says, and holds every field of `schema`, each with values of the same kind.
+/// Rows are restored by field name, so another table under this one's name would come back as blank rows, or as rows
+/// that mean something else.
+[[nodiscard]] bool holdsFieldsOf(const QString& path, const table::Schema& schema);
+
 } // namespace host

@@ -220,4 +220,149 @@ TEST_F(Archive, AConfigurationTableThatComesBackIsIndexedEvenWhenALaterFileIsMis
                 testing::ElementsAreArray(sample::rightsDefinition().tags));
 }
 
+quint32 wordAt(const QByteArray& bytes, qsizetype at) {
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+void addTo(QByteArray& bytes, qsizetype at, int amount) {
+    qToLittleEndian<quint32>(wordAt(bytes, at) + amount, bytes.data() + at);
+}
+
+/// Where the parts of a cabinet with reserved bytes begin.
+qsizetype streamsOf(const QByteArray& cabinet) {
+    constexpr qsizetype headerSize = 36;
+    return headerSize + 4 + qFromLittleEndian<quint16>(cabinet.constData() + headerSize);
+}
+qsizetype entriesOf(const QByteArray& cabinet) {
+    return wordAt(cabinet, 16);
+}
+qsizetype dataOf(const QByteArray& cabinet) {
+    return wordAt(cabinet, streamsOf(cabinet));
+}
+
+/// The two members' names exchanged, their sizes and offsets kept.
+QByteArray exchanged(const QByteArray& cabinet, const QByteArray& one, const QByteArray& other) {
+    const qsizetype oneAt = cabinet.indexOf(one + '\0');
+    const qsizetype otherAt = cabinet.indexOf(other + '\0');
+    const auto& [first, early] = oneAt < otherAt ? std::pair(oneAt, one) : std::pair(otherAt, other);
+    const auto& [second, late] = oneAt < otherAt ? std::pair(otherAt, other) : std::pair(oneAt, one);
+    return cabinet.left(first) + late + cabinet.mid(first + early.size(), second - first - early.size()) + early +
+           cabinet.mid(second + late.size());
+}
+
+QByteArray withoutMark(QByteArray cabinet) {
+    constexpr int markAt = 40;
+    cabinet[markAt] = 'X';
+    return cabinet;
+}
+
+struct Cabinet {
+    const char* name;
+    QByteArray bytes;
+    QByteArray otherBytes;                       ///< Of the other cabinet of the archive.
+    std::pair<QByteArray, QByteArray> twoTables; ///< Whose fields differ, and whose names damage may exchange.
+};
+
+/// One damage that a disk, a copy or a hand can do to a cabinet.
+struct CabinetDamage {
+    const char* name;
+    std::function<QByteArray(const Cabinet&)> damaged;
+};
+
+void PrintTo(const CabinetDamage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+QByteArray flipped(QByteArray bytes, qsizetype at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
+    return bytes;
+}
+
+const CabinetDamage cabinetDamages[] = {
+    {"CutInHalf", [](const Cabinet& cabinet) { return cabinet.bytes.left(cabinet.bytes.size() / 2); }},
+    {"CutByAByte", [](const Cabinet& cabinet) { return cabinet.bytes.chopped(1); }},
+    {"DirectoryBitFlipped",
+     [](const Cabinet& cabinet) { return flipped(cabinet.bytes, entriesOf(cabinet.bytes) + 16); }},
+    {"DataBitFlipped",
+     [](const Cabinet& cabinet) { return flipped(cabinet.bytes, (dataOf(cabinet.bytes) + cabinet.bytes.size()) / 2); }},
+    {"SectorZeroed",
+     [](const Cabinet& cabinet) {
+         QByteArray bytes = cabinet.bytes;
+         bytes.replace(512, 512, QByteArray(512, '\0'));
+         return bytes.left(cabinet.bytes.size());
+     }},
+    {"SizeChanged",
+     [](const Cabinet& cabinet) {
+         QByteArray bytes = cabinet.bytes;
+         addTo(bytes, entriesOf(bytes), 1);
+         return bytes;
+     }},
+    {"OffsetChanged",
+     [](const Cabinet& cabinet) {
+         QByteArray bytes = cabinet.bytes;
+         addTo(bytes, streamsOf(bytes), 1);
+         return bytes;
+     }},
+    {"NamesExchanged",
+     [](const Cabinet& cabinet) {
+         return exchanged(cabinet.bytes, cabinet.twoTables.first, cabinet.twoTables.second);
+     }},
+    {"NamesExchangedWithoutMark",
+     [](const Cabinet& cabinet) {
+         return exchanged(withoutMark(cabinet.bytes), cabinet.twoTables.first, cabinet.twoTables.second);
+     }},
+    {"OnlyTheMarkDamaged", [](const Cabinet& cabinet) { return withoutMark(cabinet.bytes); }},
+    {"AnotherCabinet", [](const Cabinet& cabinet) { return cabinet.otherBytes; }},
+};
+
+using DamageCase = std::tuple<CabinetDamage, bool /* to the data */>;
+
+/// A register in the state "new", with an archive of the state "old".
+class DamagedArchive : public testing::TestWithParam<DamageCase> {
+protected:
+    static void SetUpTestSuite() {
+        model_ = std::make_unique<support::TinyRoot>();
+        ASSERT_TRUE(maint::Archivace(model_->target, ArchiveType::PackedData, model_->archive));
+        model_->fill("new");
+        support::TinyRoot restored(model_.get());
+        ASSERT_TRUE(maint::Obnova(restored.target, ArchiveType::PackedData, restored.archive));
+        restored_ = restored.registerFiles();
+    }
+    static void TearDownTestSuite() { model_.reset(); }
+
+    static std::unique_ptr<support::TinyRoot> model_;
+    static support::Files restored_;
+};
+
+std::unique_ptr<support::TinyRoot> DamagedArchive::model_;
+support::Files DamagedArchive::restored_;
+
+INSTANTIATE_TEST_SUITE_P(, DamagedArchive, testing::Combine(testing::ValuesIn(cabinetDamages), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "ToData" : "ToStore");
+                         });
+
+TEST_P(DamagedArchive, IsRestoredWholeOrNotAtAll) {
+    const auto& [damage, toData] = GetParam();
+    support::TinyRoot root(model_.get());
+    const QByteArray data = root.folder.read("ARCHIV/_DATA.CAB");
+    const QByteArray store = root.folder.read("ARCHIV/_SESTAVQ.CAB");
+    const Cabinet cabinet = toData ? Cabinet{"_DATA.CAB", data, store, {"UCTO_EXP.DBF", "SETUP.DBF"}}
+                                   : Cabinet{"_SESTAVQ.CAB", store, data, {"VX_LIST.DBF", "VX_U_DIC.DBF"}};
+    const QByteArray damaged = damage.damaged(cabinet);
+    ASSERT_NE(damaged, cabinet.bytes);
+    root.folder.write(QString("ARCHIV/") + cabinet.name, damaged);
+    const auto before = root.registerFiles();
+
+    const bool done = maint::Obnova(root.target, ArchiveType::PackedData, root.archive);
+    // Told that it was done, or else why not, or that it was not.
+    ASSERT_FALSE(root.messenger.messages.empty());
+    const platform::Message& told = root.messenger.messages.back();
+    EXPECT_EQ(told.text == "Obnova souborů byla provedena ...", done);
+    EXPECT_EQ(told.icon == platform::Icon::Exclamation, !done) << told.text.toStdString();
+    EXPECT_THAT(support::differingFiles(root.registerFiles(), done ? restored_ : before), IsEmpty());
+    EXPECT_FALSE(root.leftWorkBehind());
+}
+
 } // namespace

@@ -161,20 +161,36 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, InterruptedArchive, testing::Values(ArchiveType::PackedData, ArchiveType::PlainData),
                          [](const auto& info) { return info.param == ArchiveType::PackedData ? "Packed" : "Plain"; });
 
-TEST_P(InterruptedArchive, ARestoreLeavesDataOfOneState) {
+TEST_P(InterruptedArchive, ARestoreLeavesDataAndStoreOfOneState) {
     archiveAndMoveOn(GetParam());
+    using support::Files;
+    const Files before = model.registerFiles();
+    const Files restored = [&] {
+        TinyRoot root(&model);
+        EXPECT_TRUE(maint::Obnova(root.target, GetParam(), root.archive));
+        return root.registerFiles();
+    }();
+    const auto expectOneState = [&](const TinyRoot& root, bool done, bool notDone) {
+        const QStringList fromBefore = support::differingFiles(root.registerFiles(), before);
+        const QStringList fromRestored = support::differingFiles(root.registerFiles(), restored);
+        EXPECT_TRUE(fromBefore.isEmpty() || fromRestored.isEmpty())
+            << "Not as before: " << fromBefore.join(", ").toStdString()
+            << "\nNot as restored: " << fromRestored.join(", ").toStdString();
+        EXPECT_TRUE(fromRestored.isEmpty() || !done);
+        EXPECT_TRUE(fromBefore.isEmpty() || !notDone);
+    };
     atEveryFault([&](Fault& fault) {
         TinyRoot root(&model);
-        {
-            // The store has a test of its own, and is kept out of this one by being in use.
-            const files::File busy(root.folder.path("GEN_SEST.LCK"), files::Access::Write, files::Claim::Exclusive);
-            root.runUnder(fault, [&] { return !maint::Obnova(root.target, GetParam(), root.archive); });
+        const bool done = root.runUnder(fault, [&] { return maint::Obnova(root.target, GetParam(), root.archive); });
+        const bool notDone = root.wasTold("Obnova souborů nebyla provedena");
+        EXPECT_EQ(root.wasTold("Obnova souborů byla provedena"), done);
+        // A full disk ends the program, which leaves the rest to the next start as a cut does.
+        if (!fault.cutOff() && !root.wasTold("Program bude ukončen")) {
+            expectOneState(root, done, notDone);
         }
-        const bool reachedStore = root.wasTold("Se soubory generátoru sestav");
-        EXPECT_TRUE(reachedStore || fault.struck());
-        EXPECT_FALSE(root.wasTold("souborů byla provedena"));
         root.restart();
-        EXPECT_THAT(root.dataRows(), AnyOf(oldData, reachedStore ? oldData : newData));
+        expectOneState(root, done, notDone);
+        EXPECT_FALSE(root.leftWorkBehind());
         EXPECT_TRUE(root.data.m_TAG_Kontrola());
     });
 }

@@ -12,6 +12,9 @@
 #include "sestavy/store/tables.h"
 #include "support/testing.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
+
 #include <filesystem>
 
 namespace support {
@@ -117,6 +120,41 @@ QStringList TinyRoot::storeRows(const QStringList& leaving) const {
         rows << layout + folder.read("SESTAVY/" + layout);
     }
     return rows;
+}
+
+QStringList differingFiles(const Files& found, const Files& expected) {
+    QStringList paths;
+    for (const auto& [path, bytes] : found) {
+        if (!expected.contains(path) || expected.at(path) != bytes) {
+            paths << path;
+        }
+    }
+    for (const auto& [path, bytes] : expected) {
+        if (!found.contains(path)) {
+            paths << path + " (missing)";
+        }
+    }
+    return paths;
+}
+
+Files TinyRoot::registerFiles() const {
+    Files found;
+    const QDir root(folder.path());
+    for (const char* name : {"DATA", "UCTO_EXP", "GEN_SEST", "SESTAVY"}) {
+        for (QDirIterator file(folder.path(name), QDir::Files | QDir::Hidden); file.hasNext();) {
+            const QString path = root.relativeFilePath(file.next());
+            // What a replacement of a file or a table leaves when it is cut short is never read as data, and the next
+            // replacement there clears it.
+            if (!file.fileName().startsWith(".~delmaro-") && !file.fileName().endsWith(".FPT.OLD")) {
+                found[path] = folder.read(path);
+            }
+        }
+    }
+    return found;
+}
+
+bool TinyRoot::leftWorkBehind() const {
+    return QFileInfo::exists(folder.path("DATA/OBNOVA")) || QFileInfo::exists(folder.path("GEN_SEST/REINDEX"));
 }
 
 bool TinyRoot::runUnder(Fault& fault, const std::function<bool()>& operation) {

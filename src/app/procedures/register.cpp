@@ -147,6 +147,13 @@ bool SampleRegister::ZalModuly(const QString& folder) {
     return !files::isFile(path) || host::isSoundTable(path);
 }
 
+bool SampleRegister::holdsOwnFields(const QString& folder) {
+    return std::ranges::all_of(globals_.SouNaz, [&](const QString& table) {
+        return host::holdsFieldsOf(files::join(folder, table + ".DBF"),
+                                   sample::definitionOf(table, globals_.variant).schema);
+    });
+}
+
 table::Lock SampleRegister::reserve() {
     std::shared_ptr<Reservation> held = reservation_.lock();
     if (!held) {

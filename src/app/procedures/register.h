@@ -21,6 +21,7 @@ public:
     bool o_Akt_Verze(host::ArchiveKind kind, const QString& folder) override;
     /// The sample's one add-on module is the accounting export.
     bool ZalModuly(const QString& folder) override;
+    bool holdsOwnFields(const QString& folder) override;
 
     /// The lock on the row of the key table. This station may hold it several times over.
     table::Lock reserve() override;

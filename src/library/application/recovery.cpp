@@ -65,7 +65,9 @@ SafetyCopy workCopy(host::Context& context) {
 
 SafetyCopy restoreCopy(host::Context& context) {
     const host::Globals& globals = context.globals;
-    return {context, globals.inData("OBNOVA"), {globals.Path, accountingFolder(globals)}};
+    // The definition store's folder, which the generator names too.
+    const QString store = files::join(globals.prg, "GEN_SEST");
+    return {context, globals.inData("OBNOVA"), {globals.Path, accountingFolder(globals), store, globals.PathSestQ}};
 }
 
 bool rebuildRunsElsewhere(host::Context& context) {

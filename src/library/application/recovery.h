@@ -19,7 +19,8 @@ inline constexpr const char* codeListMarker = "CISEL.MEM";
 
 /// The copy of the data in the work folder.
 [[nodiscard]] SafetyCopy workCopy(host::Context& context);
-/// The copy in OBNOVA that a restore takes of the data folder and the accounting folder.
+/// The copy in OBNOVA that a restore takes of the data folder and the accounting folder, and of the definition store
+/// and the report layouts, which a restore of the data replaces together with them.
 [[nodiscard]] SafetyCopy restoreCopy(host::Context& context);
 
 /// True, after telling the user, while a rebuild runs at another station.

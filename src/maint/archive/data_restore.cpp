@@ -4,6 +4,7 @@
 #include "library/application/recovery.h"
 #include "maint/archive/qpack.h"
 #include "maint/store/store_archive.h"
+#include "maint/store/store_swap.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "platform/table/table_files.h"
@@ -46,18 +47,22 @@ public:
         context_.messenger.notice("Moment, probíhá obnova dat ...");
         const QString source = type_ == ArchiveType::PackedData ? unpacked : folder_;
         refused_ = !prepareSource(source);
-        if (refused_ || !context_.attempt("Obnova", [&] { files::makeFolder(copy_.folder()); })) {
-            return false;
-        }
-        refused_ = !takeSafetyCopy();
         if (refused_) {
             return false;
         }
-        return type_ == ArchiveType::Configuration ? replaceConfiguration() : replaceData(source);
+        if (type_ == ArchiveType::Configuration) {
+            return protect() && replaceConfiguration();
+        }
+        // The store is built and checked aside before anything is replaced, and then goes in with the data under the
+        // one safety copy: both are the archive's, or neither is.
+        return changeWithStore(
+            context_, [&](const BuildingSite& site) { return buildArchivedStore(context_, folder_, site); },
+            [&](const std::function<void()>& installStore) { return protect() && replaceData(source, installStore); });
     }
 
-    /// The run stopped before it changed anything, and the user knows why.
-    [[nodiscard]] bool wasRefused() const { return refused_; }
+    /// Whether the user has been told all that there is to tell: the run stopped before it changed anything and said
+    /// why, or it failed after changing files that no safety copy held, which the error hook has reported.
+    [[nodiscard]] bool hasToldAll() const { return refused_ || unprotectedFailure_; }
 
 private:
     [[nodiscard]] bool refuse(const QString& reason) const {
@@ -78,8 +83,19 @@ private:
             return refuse("Z archivu nebyly rozbaleny všechny soubory.\nObnova dat nebude provedena ...");
         }
         const bool sound =
-            KontrZaloha(globals_, type_, source) && (type_ == ArchiveType::Configuration || data_.ZalModuly(source));
+            KontrZaloha(globals_, type_, source) &&
+            (type_ == ArchiveType::Configuration || (data_.ZalModuly(source) && data_.holdsOwnFields(source)));
         return sound || refuse("Archivní soubory nejsou v pořádku ...");
+    }
+
+    /// Makes the folder that tells the next start that a restore broke off, and the safety copy in it. False when the
+    /// run ends there, with nothing changed.
+    [[nodiscard]] bool protect() {
+        if (!context_.attempt("Obnova", [&] { files::makeFolder(copy_.folder()); })) {
+            return false;
+        }
+        refused_ = !takeSafetyCopy();
+        return !refused_;
     }
 
     [[nodiscard]] bool takeSafetyCopy() {
@@ -87,8 +103,10 @@ private:
         if (type_ == ArchiveType::Configuration) {
             masks.front() << configurationIndexes(globals_);
         } else {
+            // In the order of the copy's origins: the data, the accounting export, the store and the layouts.
             masks.front() << files::nameOf(globals_.cSouMem);
             masks.push_back({accountingTable});
+            std::ranges::copy(storeMasks(globals_), std::back_inserter(masks));
         }
         protected_ = copy_.take(masks);
         if (protected_) {
@@ -118,6 +136,7 @@ private:
             leaveToNextStart(context_, "Obnova dat se nezdařila.");
         }
         // Without a safety copy nothing could be put back.
+        unprotectedFailure_ = !protected_;
         globals_.lObnova = globals_.lObnova || !protected_;
         return false;
     }
@@ -127,7 +146,7 @@ private:
             [&] { host::mirrorFiles(folder_, globals_.Path, globals_.SouCfg, configurationIndexes(globals_)); });
     }
 
-    bool replaceData(const QString& source) {
+    bool replaceData(const QString& source, const std::function<void()>& installStore) {
         files::Variables settings = context_.settings.values;
         const bool done = change([&] {
             if (globals_.variant == host::Variant::Delmaro) {
@@ -136,6 +155,7 @@ private:
             data_.u_ObnovData(source,
                               [&](qint64, qint64) { context_.messenger.notice("Moment, probíhá obnova dat ..."); });
             data_.u_Idx_Kontrol(source);
+            installStore();
         });
         if (done) {
             context_.settings.values = settings;
@@ -165,6 +185,7 @@ private:
     library::SafetyCopy copy_;
     bool protected_ = false;
     bool refused_ = false;
+    bool unprotectedFailure_ = false;
 };
 
 } // namespace
@@ -176,11 +197,10 @@ bool Obnova(const Register& target, ArchiveType type, const QString& folder) {
     if (!restore.archiveIsComplete()) {
         return false;
     }
-    bool done = withDataClosed(target, [&] { return restore.run(); });
+    const bool done = withDataClosed(target, [&] { return restore.run(); });
     if (done && type == ArchiveType::Configuration) {
         context.inform("Provedli jste obnovu konfiguračních souborů.\nProgram je nutno sputit znovu ...");
-    } else if (!restore.wasRefused()) {
-        done = done && restoreStore(context, archive);
+    } else if (!restore.hasToldAll()) {
         showRestoreOutcome(context, done);
     }
     return done;

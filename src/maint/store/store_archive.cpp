@@ -6,7 +6,6 @@
 #include "maint/archive/archive_folder.h"
 #include "maint/archive/qpack.h"
 #include "maint/store/store_reindex.h"
-#include "maint/store/store_swap.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "sestavy/store/tables.h"
@@ -36,10 +35,11 @@ bool gatherStore(host::Context& context) {
     return true;
 }
 
-/// False for a folder in which a definition table is missing or damaged.
+/// False for a folder in which a definition table is missing, damaged or not the table of its name.
 bool holdsStore(const QString& folder) {
-    return std::ranges::all_of(sestavy::DefSoubory(),
-                               [&](const QString& name) { return host::isSoundTable(files::join(folder, name)); });
+    return std::ranges::all_of(sestavy::DefSoubory(), [&](const QString& name) {
+        return host::holdsFieldsOf(files::join(folder, name), sestavy::storeTableDefinition(name).schema);
+    });
 }
 
 } // namespace
@@ -83,20 +83,21 @@ bool archiveStore(host::Context& context, const QString& folder) {
     return done;
 }
 
+bool buildArchivedStore(host::Context& context, const QString& folder, const BuildingSite& site) {
+    if (!QPACK_DeKomprimace(context, cabinetIn(folder, storeCabinet), site.spare) || !holdsStore(site.spare)) {
+        return false;
+    }
+    rebuildTables(context, site.spare, site.fresh.tables);
+    return host::CopyFile(context, site.spare, site.fresh.layouts, FileGroup::Layouts);
+}
+
 bool restoreStore(host::Context& context, const QString& folder) {
     if (!workFolderIsFree(context)) {
         return false;
     }
     context.messenger.notice("Moment, probíhá obnova dat ...");
-    const bool done = replaceStore(context, StoreScope::Everything, [&](const BuildingSite& site) {
-        const QString unpacked = emptyUnpackFolder(context.globals);
-        const auto tidy = qScopeGuard([&] { library::clearFolder(unpacked); });
-        if (!QPACK_DeKomprimace(context, cabinetIn(folder, storeCabinet), unpacked) || !holdsStore(unpacked)) {
-            return false;
-        }
-        rebuildTables(context, unpacked, site.fresh.tables);
-        return host::CopyFile(context, unpacked, site.fresh.layouts, FileGroup::Layouts);
-    });
+    const bool done = replaceStore(context, StoreScope::Everything,
+                                   [&](const BuildingSite& site) { return buildArchivedStore(context, folder, site); });
     context.messenger.clearNotice();
     return done;
 }

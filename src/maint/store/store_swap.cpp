@@ -78,13 +78,29 @@ std::vector<QStringList> masksFor(StoreScope scope, const host::Globals& globals
     return {masks};
 }
 
+/// Where a new store is built beside the store's safety copy, which lies in `backup`.
+BuildingSite siteIn(const QString& backup, const StoreFolders& old) {
+    return {old, {files::join(backup, "TABULKY"), files::join(backup, "SESTAVY")}, files::join(backup, "ARCHIV")};
+}
+
 bool buildAside(host::Context& context, const BuildingSite& site,
                 const std::function<bool(const BuildingSite&)>& build) {
     return context.succeeds("replaceStore", [&] {
         host::emptyFolder(site.fresh.tables);
         host::emptyFolder(site.fresh.layouts);
+        host::emptyFolder(site.spare);
+        const auto tidy = qScopeGuard([&] { library::discardFolder(site.spare); });
         return build(site);
     });
+}
+
+/// Puts the new store in the place of the old one, with what the scope covers.
+void install(host::Context& context, StoreScope scope, const StoreFolders& fresh) {
+    const std::vector<QStringList> masks = masksFor(scope, context.globals);
+    host::mirrorFiles(fresh.tables, storeOf(context), files::listFiles(fresh.tables), masks.front());
+    if (scope == StoreScope::Everything) {
+        host::mirrorFiles(fresh.layouts, context.globals.PathSestQ, files::listFiles(fresh.layouts), masks.back());
+    }
 }
 
 bool swapIn(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build) {
@@ -94,22 +110,14 @@ bool swapIn(host::Context& context, StoreScope scope, const std::function<bool(c
         return false;
     }
     library::SafetyCopy backup = backupOf(context, scope);
-    const std::vector<QStringList> masks = masksFor(scope, context.globals);
-    const BuildingSite site{{backup.folderFor(0), backup.folderFor(1)},
-                            {files::join(backup.folder(), "TABULKY"), files::join(backup.folder(), "SESTAVY")}};
-    if (!backup.take(masks) || !buildAside(context, site, build)) {
+    const BuildingSite site = siteIn(backup.folder(), {backup.folderFor(0), backup.folderFor(1)});
+    if (!backup.take(masksFor(scope, context.globals)) || !buildAside(context, site, build)) {
         backup.discard();
         library::discardFolder(backup.folder());
         return false;
     }
     claims.reset();
-    return backup.changeOrUndo("CopyFile", [&] {
-        host::mirrorFiles(site.fresh.tables, storeOf(context), files::listFiles(site.fresh.tables), masks.front());
-        if (scope == StoreScope::Everything) {
-            host::mirrorFiles(site.fresh.layouts, context.globals.PathSestQ, files::listFiles(site.fresh.layouts),
-                              masks.back());
-        }
-    });
+    return backup.changeOrUndo("CopyFile", [&] { install(context, scope, site.fresh); });
 }
 
 /// `withWholeStore`, with every failure handed to the error hook.
@@ -143,6 +151,35 @@ bool replaceStore(host::Context& context, StoreScope scope, const std::function<
         files::makeFolder(storeOf(context));
         return hasRoomForStore(context) && swapIn(context, scope, build);
     });
+}
+
+bool changeWithStore(host::Context& context, const std::function<bool(const BuildingSite&)>& build,
+                     const std::function<bool(const std::function<void()>& install)>& change) {
+    return attemptOnStore(context, [&] {
+        files::makeFolder(storeOf(context));
+        if (!hasRoomForStore(context)) {
+            return false;
+        }
+        std::optional<Claims> claims = claimTables(context);
+        if (!claims) {
+            return false;
+        }
+        // The store's own safety copy would lie here, so whatever is left here after a cut is cleared by the next
+        // start; the safety copy of the change is the caller's.
+        const QString folder = backupOf(context, StoreScope::Everything).folder();
+        const auto tidy = qScopeGuard([&] { library::discardFolder(folder); });
+        const BuildingSite site = siteIn(folder, {storeOf(context), context.globals.PathSestQ});
+        return buildAside(context, site, build) && change([&] {
+                   // A table that is held open cannot be replaced. One that another station opens from now on makes
+                   // the replacement fail, and the caller's safety copy takes it back.
+                   claims.reset();
+                   install(context, StoreScope::Everything, site.fresh);
+               });
+    });
+}
+
+std::vector<QStringList> storeMasks(const host::Globals& globals) {
+    return masksFor(StoreScope::Everything, globals);
 }
 
 bool whileStoreIsIdle(host::Context& context, const std::function<bool()>& work) {

@@ -29,6 +29,7 @@ struct StoreFolders {
 struct BuildingSite {
     StoreFolders old;   ///< A copy of the present store, which must only be read.
     StoreFolders fresh; ///< Empty at first. What they hold in the end is the new store.
+    QString spare;      ///< Empty at first, for what the build needs only while it runs.
 
     /// Fills `fresh` with the present store, for work that changes a store rather than builds one.
     void copyOld() const;
@@ -41,6 +42,17 @@ struct BuildingSite {
 /// of a refusal: another station is using the store, or the disk lacks room.
 [[nodiscard]] bool replaceStore(host::Context& context, StoreScope scope,
                                 const std::function<bool(const BuildingSite&)>& build);
+
+/// For a change that puts a new store in place together with other files, under a safety copy of its own that holds
+/// `storeMasks` of the store's folder and of the layouts' folder. `build` runs as for `replaceStore`, but `old` is the
+/// present store itself. Then `change` runs, while nobody else can use the store, and puts what `fresh` holds in the
+/// place of the store by calling `install`, which throws when it fails.
+///
+/// False when `build` or `change` returned that, or when the user was told of a refusal, as for `replaceStore`.
+[[nodiscard]] bool changeWithStore(host::Context& context, const std::function<bool(const BuildingSite&)>& build,
+                                   const std::function<bool(const std::function<void()>& install)>& change);
+/// What a safety copy of the store's folder and of the layouts' folder must hold for `changeWithStore`.
+[[nodiscard]] std::vector<QStringList> storeMasks(const host::Globals& globals);
 
 /// Runs `work`, which may copy the store's files but not open its tables, while nobody else can use them. False when
 /// that was refused or `work` returned false.
