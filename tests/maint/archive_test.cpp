@@ -201,6 +201,17 @@ TEST_F(Archive, NothingRunsWhileAnotherStationHasTheTablesOpen) {
     EXPECT_EQ(dataRows() + storeRows(), before);
 }
 
+TEST_F(Archive, ARestoreReplacesNoDataWhileTheStoreIsInUse) {
+    archiveAndMoveOn(ArchiveType::PackedData);
+    const QStringList before = dataRows() + storeRows();
+    table::DataSession otherStation;
+    otherStation.open(folder.path("GEN_SEST/VX_ID"));
+    EXPECT_FALSE(maint::Obnova(target, ArchiveType::PackedData, archive));
+    EXPECT_THAT(messenger.texts(),
+                ElementsAre(Says("Se soubory generátoru sestav právě pracuje"), "Obnova souborů nebyla provedena ..."));
+    EXPECT_EQ(dataRows() + storeRows(), before);
+}
+
 TEST_F(Archive, TheCopyOfAnInterruptedRebuildIsPutBackBeforeTheWorkFolderIsUsed) {
     ASSERT_TRUE(library::workCopy(context).take({{"SETUP.*"}}));
     folder.write("DATA/REINDEX.TXT", "");
