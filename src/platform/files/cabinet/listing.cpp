@@ -22,6 +22,9 @@ constexpr std::size_t entryCountAt = 28;
 constexpr std::size_t flagsAt = 30;
 constexpr std::size_t reserveSizesSize = 4;
 
+/// Of the steps that the library takes through the list of streams, for each byte of the cabinet.
+constexpr qint64 streamStepsPerByte = 64;
+
 constexpr int partOfASet = 0x0003; // A previous or a next cabinet.
 constexpr int hasReservedBytes = 0x0004;
 
@@ -78,6 +81,11 @@ private:
         // One cabinet of a set holds only a part of what was packed.
         require(head.starts_with("MSCF") && cabinetSize <= end_ && (flags & partOfASet) == 0 && !streams_.empty() &&
                 !entries_.empty());
+        // The library that unpacks the members finds each one's stream by walking the list of streams from its start,
+        // so many members in many streams would take a time of the square of their count: 65,535 of each, in 2.6 MB,
+        // some seconds. Bounded by the cabinet's size, that time grows with the size, and no cabinet of a sensible
+        // layout comes near the bound: ours start a stream every 2 GB.
+        require(std::ssize(streams_) * std::ssize(entries_) <= streamStepsPerByte * cabinetSize);
         end_ = cabinetSize;
         streamsAt_ = headerSize;
         if ((flags & hasReservedBytes) != 0) {

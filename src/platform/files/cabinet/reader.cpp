@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <unordered_map>
 #include <utility>
 
 namespace files::cabinet {
@@ -140,14 +141,16 @@ Reader::Reader(const QString& path) : state_(std::make_unique<State>(path)) {
     const std::vector<Listed> listing = listingOf(system.cabinet);
     const mscabd_cabinet* cabinet = state_->cabinet = state_->library->open(state_->library, "");
     system.check(cabinet != nullptr);
-    std::vector<const mscabd_folder*> streams;
+    // Found by a map rather than a search, which for many members in many streams would take the square of their count.
+    std::unordered_map<const mscabd_folder*, int> streams;
     for (const mscabd_folder* stream = cabinet->folders; stream != nullptr; stream = stream->next) {
-        streams.push_back(stream);
+        streams.emplace(stream, static_cast<int>(streams.size()));
     }
     for (mscabd_file* file = cabinet->files; file != nullptr; file = file->next) {
         const std::size_t number = state_->files.size();
-        const auto stream = std::ranges::find(streams, file->folder) - streams.begin();
-        system.check(number < listing.size() && isAsListed(*file, static_cast<int>(stream), listing[number]));
+        const auto stream = streams.find(file->folder);
+        system.check(number < listing.size() && stream != streams.end() &&
+                     isAsListed(*file, stream->second, listing[number]));
         state_->files.push_back(file);
         members_.push_back({listing[number].name, listing[number].size});
     }
