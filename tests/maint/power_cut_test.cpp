@@ -100,9 +100,13 @@ void PrintTo(const Change& change, std::ostream* out) {
 
 void nothing(TinyRoot& /*model*/) {}
 
-void archiveAndMoveOn(TinyRoot& model) {
-    ASSERT_TRUE(maint::Archivace(model.target, ArchiveType::PackedData, model.archive));
+void archiveAs(TinyRoot& model, ArchiveType type) {
+    ASSERT_TRUE(maint::Archivace(model.target, type, model.archive));
     model.fill("new");
+}
+
+void archiveAndMoveOn(TinyRoot& model) {
+    archiveAs(model, ArchiveType::PackedData);
 }
 
 const Change changes[]{
@@ -168,6 +172,8 @@ const Change changes[]{
      [](TinyRoot& root) { return maint::Archivace(root.target, ArchiveType::PackedData, root.archive); }, wholeArchive},
     {"RestoringTheData", archiveAndMoveOn,
      [](TinyRoot& root) { return maint::Obnova(root.target, ArchiveType::PackedData, root.archive); }},
+    {"RestoringThePlainData", [](TinyRoot& model) { archiveAs(model, ArchiveType::PlainData); },
+     [](TinyRoot& root) { return maint::Obnova(root.target, ArchiveType::PlainData, root.archive); }},
     {"SavingSettings", nothing,
      [](TinyRoot& root) {
          files::saveVariables(root.context.globals.cSouAut, {{"AUT_NEW", true}});
