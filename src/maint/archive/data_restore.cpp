@@ -129,10 +129,22 @@ private:
     }
 
     bool change(const std::function<void()>& work) {
-        if (copy_.changeOrUndo("Obnova", work)) {
+        bool worked = false;
+        if (copy_.commitAfter("Obnova", [&] {
+                work();
+                worked = true;
+            })) {
+            library::discardFolder(copy_.folder());
             return true;
         }
-        if (copy_.isComplete()) {
+        if (copy_.isComplete() && copy_.putBack()) {
+            library::discardFolder(copy_.folder());
+            return false;
+        }
+        // Either the copy is still in force, or the change is in place but the removal of the mark, which made it
+        // final, may not outlast a power cut, and the mark would then undo it. Only the next start can tell which
+        // state holds, so neither outcome may be shown.
+        if (copy_.isComplete() || (worked && protected_)) {
             leaveToNextStart(context_, "Obnova dat se nezdařila.");
         }
         // Without a safety copy nothing could be put back.
