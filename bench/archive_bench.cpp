@@ -3,7 +3,9 @@
 #include "app/procedures/register.h"
 #include "app/sample/root.h"
 #include "maint/archive/data_archive.h"
+#include "platform/files/cabinet.h"
 #include "platform/files/disk.h"
+#include "support/crafted_cabinet.h"
 #include "support/measure.h"
 
 #include <QCoreApplication>
@@ -78,4 +80,18 @@ int main(int argc, char** argv) {
     bench::print({"Size of that archive", megabytes(large.root.filePath("ARCHIV/_DATA.CAB")), "gcab -cz",
                   megabytes(theirs), 1.05, "MB"});
     bench::print({"Memory while making it", peak, "the same with 20,000", smallerPeak, 1.5, "MB"});
+
+    // 1.1 MB whose 65,535 streams all point at one chain of 65,535 blocks: walked stream by stream, hours of work.
+    const QString crafted = large.root.filePath("CRAFTED.CAB");
+    files::writeAll(crafted, support::storedBlocks(65'535, 65'535, 0, false));
+    const double refusal = bench::bestOf(3, [&] {
+        try {
+            files::unpackCabinet(crafted, large.root.filePath("CRAFTED"));
+        } catch (const platform::Error& error) {
+            bench::require(error.number() == platform::DamagedCabinet, "the crafted cabinet is refused as damaged");
+            return;
+        }
+        bench::require(false, "the crafted cabinet is refused");
+    });
+    bench::print({"Refuse a cabinet of 65,535 streams over one chain", refusal, "a bound of one second", 1000, 1});
 }

@@ -2,6 +2,7 @@
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
+#include "support/crafted_cabinet.h"
 #include "support/damage.h"
 #include "support/faults.h"
 #include "support/processes.h"
@@ -9,7 +10,6 @@
 #include "support/testing.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QtEndian>
 
@@ -20,6 +20,7 @@ namespace {
 
 using Contents = std::map<QString, QByteArray>;
 using support::errorNumberOf;
+using support::storedBlocks;
 
 QByteArray noise(int size, int differentBytes) {
     std::minstd_rand random(size);
@@ -189,40 +190,6 @@ TEST_P(DamagedCabinets, AreRefusedOrGiveEveryMemberItsOwnBytes) {
     });
 }
 
-/// A cabinet without a seal, of one-byte blocks that are stored: `streams` streams of `blocks` blocks each, each one's
-/// first block `apart` blocks after that of the one before. A member "N<number>" fills each stream, or only the first.
-QByteArray storedBlocks(int streams, int blocks, int apart, bool memberEach) {
-    constexpr int headerSize = 36;
-    constexpr int streamHeadSize = 8;
-    constexpr int blockSize = 9;
-    std::string entries;
-    for (int stream = 0; stream < (memberEach ? streams : 1); ++stream) {
-        std::string entry(16, '\0');
-        qToLittleEndian(quint32(blocks), entry.data());
-        qToLittleEndian(quint16(stream), entry.data() + 8);
-        entries += entry + 'N' + std::to_string(stream) + '\0';
-    }
-    const qint64 dataStart = headerSize + qint64(streams) * streamHeadSize + std::ssize(entries);
-    const qint64 blockCount = qint64(streams - 1) * apart + blocks;
-    std::string bytes = "MSCF" + std::string(headerSize - 4, '\0');
-    const auto put = [&](qsizetype at, auto value) { qToLittleEndian(value, bytes.data() + at); };
-    put(8, quint32(dataStart + blockCount * blockSize));
-    put(16, quint32(headerSize + streams * streamHeadSize));
-    put(24, quint16(0x0103));
-    put(26, quint16(streams));
-    put(28, quint16(memberEach ? streams : 1));
-    for (int stream = 0; stream < streams; ++stream) {
-        bytes += std::string(streamHeadSize, '\0');
-        put(bytes.size() - streamHeadSize, quint32(dataStart + qint64(stream) * apart * blockSize));
-        put(bytes.size() - streamHeadSize + 4, quint16(blocks));
-    }
-    bytes += entries;
-    for (qint64 block = 0; block < blockCount; ++block) {
-        bytes += std::string("\0\0\0\0\1\0\1\0x", blockSize);
-    }
-    return QByteArray::fromStdString(bytes);
-}
-
 TEST_F(Cabinets, ADirectoryIsCheckedInTimeThatGrowsWithTheCabinet) {
     folder.write("A.CAB", storedBlocks(1, 5, 0, false));
     EXPECT_THAT(unpackCabinet(cabinet, out), testing::ElementsAre("N0"));
@@ -233,14 +200,11 @@ TEST_F(Cabinets, ADirectoryIsCheckedInTimeThatGrowsWithTheCabinet) {
 
     // Streams that share or overlap blocks are refused before any block is walked twice. Walked once for each of
     // them, one chain of blocks under 65,535 streams would take hours, in 1.1 MB. Nor may many members lie in many
-    // streams, which the library would take seconds to match.
+    // streams, which the library would take seconds to match. How long the refusal takes is in the archive benchmark.
     for (const QByteArray& bytes : {storedBlocks(2, 5, 0, false), storedBlocks(2, 5, 3, false),
                                     storedBlocks(65'535, 65'535, 0, false), storedBlocks(65'535, 1, 1, true)}) {
         folder.write("A.CAB", bytes);
-        QElapsedTimer timer;
-        timer.start();
-        EXPECT_EQ(errorNumberOf([&] { unpackCabinet(cabinet, out); }), platform::DamagedCabinet);
-        EXPECT_LT(timer.elapsed(), 1000) << bytes.size() << " bytes";
+        EXPECT_EQ(errorNumberOf([&] { unpackCabinet(cabinet, out); }), platform::DamagedCabinet) << bytes.size();
     }
 }
 
