@@ -10,6 +10,7 @@
 #include "maint/store/store_image.h"
 #include "maint/store/store_reindex.h"
 #include "maint/upgrade/store_upgrade.h"
+#include "platform/files/cabinet.h"
 #include "platform/files/disk.h"
 #include "platform/files/memory_file.h"
 #include "platform/files/path.h"
@@ -46,8 +47,17 @@ QStringList wholeArchive(TinyRoot& root) {
     for (const QString& name : whole.isEmpty() ? QStringList() : files::listFiles(whole)) {
         // The log says when it was made, a second volume stands beside the first as it is made, and the mark of the
         // copy that is set aside meanwhile is no part of the archive.
-        if (!name.endsWith(".log") && !name.endsWith("_1.CAB") && name != library::SafetyCopy::markName) {
+        if (name.endsWith(".log") || name.endsWith("_1.CAB") || name == library::SafetyCopy::markName) {
+            continue;
+        }
+        if (!name.endsWith(".CAB")) {
             shown << name + ' ' + files::readAll(files::join(whole, name)).toHex();
+            continue;
+        }
+        // What a cabinet holds, not its bytes, which carry the times of the files as each run copied them.
+        const support::TempFolder unpacked;
+        for (const QString& member : files::unpackCabinet(files::join(whole, name), unpacked.path())) {
+            shown << name + ' ' + member + ' ' + unpacked.read(member).toHex();
         }
     }
     return shown;
