@@ -214,6 +214,9 @@ struct PowerCutRecorder::Model {
     [[nodiscard]] int nodeOf(const QString& path) const;
     [[nodiscard]] int nodeOf(int descriptor) const;
     [[nodiscard]] QString relative(const QString& path) const { return path.mid(root.size() + 1); }
+    /// Records a file or folder that comes to stand at `path`, a name of `folder`, holding `bytes`.
+    void recordNew(int folder, const QString& name, const QString& path, bool isFolder, QByteArray bytes,
+                   const QString& text);
     void record(Event event) {
         replay(live, event);
         events.push_back(std::move(event));
@@ -249,6 +252,22 @@ QByteArray contentOf(const QString& path) {
 }
 
 } // namespace
+
+void PowerCutRecorder::Model::recordNew(int folder, const QString& name, const QString& path, bool isFolder,
+                                        QByteArray bytes, const QString& text) {
+    const int node = static_cast<int>(live.size());
+    record({.kind = Event::Link,
+            .node = node,
+            .creates = true,
+            .isFolder = isFolder,
+            .bytes = std::move(bytes),
+            .folder = folder,
+            .name = name,
+            .text = text});
+    if (const auto id = idOf(path); id && !isFolder) {
+        nodesOfFiles[*id] = node;
+    }
+}
 
 void PowerCutRecorder::Model::snapshot(int folder, const QString& path) {
     for (const QString& name : entriesOf(path)) {
@@ -574,17 +593,8 @@ void created(const QString& path) {
                 return; // It was there already.
             }
         }
-        const int node = static_cast<int>(model.live.size());
-        model.record({.kind = Event::Link,
-                      .node = node,
-                      .creates = true,
-                      .isFolder = isFolder,
-                      .folder = folder,
-                      .name = name,
-                      .text = (isFolder ? "make folder " : "create ") + model.relative(path)});
-        if (!isFolder) {
-            model.nodesOfFiles[*id] = node;
-        }
+        model.recordNew(folder, name, path, isFolder, {},
+                        (isFolder ? "make folder " : "create ") + model.relative(path));
     });
 }
 
@@ -597,19 +607,9 @@ void renamed(const QString& from, const QString& to) {
             // Brought in from outside: what it holds is taken as it is now.
             if (toFolder >= 0) {
                 const auto status = statusOf(to, Links::Keep);
-                const int brought = static_cast<int>(model.live.size());
                 const bool isFolder = status && S_ISDIR(status->st_mode);
-                model.record({.kind = Event::Link,
-                              .node = brought,
-                              .creates = true,
-                              .isFolder = isFolder,
-                              .bytes = isFolder ? QByteArray() : contentOf(to),
-                              .folder = toFolder,
-                              .name = toName,
-                              .text = "move in " + model.relative(to)});
-                if (const auto id = idOf(to)) {
-                    model.nodesOfFiles[*id] = brought;
-                }
+                model.recordNew(toFolder, toName, to, isFolder, isFolder ? QByteArray() : contentOf(to),
+                                "move in " + model.relative(to));
             }
             return;
         }
