@@ -133,10 +133,10 @@ void loadSettings(const host::Globals& globals, host::Settings& settings) {
 }
 
 void saveVersion(const host::Globals& globals, host::Settings& settings) {
-    // From the file, so that the values which the text file overrides stay as they are stored.
-    host::Settings stored{files::loadVariables(globals.cSouMem)};
-    stored.set("i_verze", sestavy::storeVersion);
-    files::saveVariables(globals.cSouMem, stored.values);
+    // From the file, so that the values which the text file overrides stay as they are stored, and under its lock, so
+    // that what another station saves meanwhile stays too.
+    files::changeVariables(globals.cSouMem,
+                           [](files::Variables& stored) { stored["I_VERZE"] = sestavy::storeVersion; });
     settings.set("i_verze", sestavy::storeVersion);
 }
 

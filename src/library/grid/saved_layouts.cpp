@@ -1,6 +1,11 @@
 #include "library/grid/saved_layouts.h"
 
+#include "platform/base/error.h"
 #include "platform/text/strings.h"
+
+#include <algorithm>
+#include <chrono>
+#include <span>
 
 namespace library {
 
@@ -8,12 +13,17 @@ namespace {
 constexpr int userWidth = 15;
 constexpr int gridWidth = 150;
 constexpr auto headerTag = "UZIVNAZ_S";
+constexpr std::chrono::seconds saveWait{5};
 } // namespace
 
 SavedLayouts::SavedLayouts(const host::Context& context, const QString& GridName)
     : globals_(context.globals), user_(text::padRight(globals_.cName.toUpper(), userWidth)),
       grid_(text::padRight(GridName, gridWidth)), session_(context.sessionSettings),
-      rows_(session_.open(globals_.inData("SAVEGRID"))) {}
+      rows_(session_.open(globals_.inData("SAVEGRID"))) {
+    // The same user may close the same grid at several stations at once. A save takes milliseconds, so the next one
+    // waits for it rather than failing.
+    session_.settings.lockRetry = std::max(session_.settings.lockRetry, std::chrono::milliseconds(saveWait));
+}
 
 std::vector<table::RowId> SavedLayouts::columnRows() {
     auto rows = rows_.rowsWithKey("UZIVNAZPOR", user_ + grid_);
@@ -25,6 +35,9 @@ std::vector<table::RowId> SavedLayouts::columnRows() {
 }
 
 std::optional<SavedLayout> SavedLayouts::load(const QString& recordSource) {
+    // Between two saves, or the header of one could come with the columns of the next.
+    table::Cursor* const read[]{&rows_};
+    const table::Lock together = session_.readTogether(read);
     if (!rows_.seekIn(headerTag, user_ + grid_ + recordSource, table::Match::Exact)) {
         return std::nullopt;
     }
@@ -38,10 +51,33 @@ std::optional<SavedLayout> SavedLayouts::load(const QString& recordSource) {
     return layout;
 }
 
+table::Lock SavedLayouts::lockLayout() {
+    // The header row stands for the whole layout. Without one, two first saves would each append a header and
+    // columns of their own, so the table is locked until this one is there.
+    if (rows_.seekIn(headerTag, user_ + grid_)) {
+        table::Lock header = rows_.lockRow();
+        if (!header) {
+            throw platform::Error(platform::RowInUse, rows_.alias());
+        }
+        if (!rows_.isDeleted()) {
+            return header;
+        }
+    }
+    table::Lock all = rows_.lockTable();
+    if (!all) {
+        throw platform::Error(platform::CannotWrite, rows_.alias());
+    }
+    return all;
+}
+
 void SavedLayouts::save(const SavedLayout& layout) {
+    // All rows of the layout change in one commit, and what is overwritten is read under the lock, so that another
+    // station's save of the same layout comes wholly before this one or wholly after.
+    const table::Lock held = lockLayout();
     table::Transaction transaction(session_);
+    const std::vector<table::RowId> headers = rows_.rowsWithKey(headerTag, user_ + grid_);
     const std::vector<table::RowId> oldRows = columnRows();
-    rows_.seekIn(headerTag, user_ + grid_);
+    rows_.goTo(headers.empty() ? 0 : headers.front());
     write(false, {{"TRIDENI", layout.sortTag},
                   {"PRGVER", globals_.cPrgVer},
                   {"COMPILE", globals_.dCompile},
@@ -57,6 +93,11 @@ void SavedLayouts::save(const SavedLayout& layout) {
                      {"CAPTION", column.caption},
                      {"READONLY", column.readOnly},
                      {"COLUMNNAME", column.name}});
+    }
+    // Saves that once ran side by side may have left a second header, which only this one's would be read with.
+    for (const table::RowId header : std::span(headers).subspan(std::min<std::size_t>(1, headers.size()))) {
+        rows_.goTo(header);
+        rows_.remove();
     }
     for (; oldRow != oldRows.end(); ++oldRow) {
         rows_.goTo(*oldRow);

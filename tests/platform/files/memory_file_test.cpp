@@ -1,7 +1,15 @@
 #include "platform/files/memory_file.h"
 #include "support/damage.h"
+#include "support/faults.h"
+#include "support/processes.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <thread>
+#include <unistd.h>
 
 namespace files {
 namespace {
@@ -49,6 +57,52 @@ TEST(MemoryFile, DamageGivesItsNumberOrUsableValues) {
         });
         EXPECT_TRUE(error == platform::DamagedMemoryFile || (error == 0 && damaged.size() == whole.size())) << error;
     });
+}
+
+TEST(MemoryFile, AFailedChangeLeavesTheOldFileAndFreesTheFileForTheNext) {
+    support::atEveryFault([](support::Fault& fault) {
+        const support::TempFolder folder;
+        const QString path = folder.path("A.MEM");
+        saveVariables(path, {{"I_OLD", 1}});
+        const auto error = fault.during([&] { changeVariables(path, [](Variables& stored) { stored["I_NEW"] = 2; }); });
+        const Variables old{{"I_OLD", 1}};
+        const Variables changed{{"I_OLD", 1}, {"I_NEW", 2}};
+        // A process that dies after the rename leaves the new file, which is whole too.
+        const Variables found = loadVariables(path);
+        EXPECT_TRUE(found == (error ? old : changed) || (fault.cutOff() && found == changed));
+
+        QElapsedTimer took;
+        took.start();
+        changeVariables(path, [](Variables& stored) { stored["I_NEXT"] = 3; });
+        EXPECT_LT(took.elapsed(), 1000);
+        EXPECT_EQ(loadVariables(path, {"I_NEXT"}), (Variables{{"I_NEXT", 3}}));
+    });
+}
+
+TEST(MemoryFile, ASaveWaitsForAnotherStationsChangeAndNotForOneThatDied) {
+    const support::TempFolder folder;
+    const QString path = folder.path("A.MEM");
+    saveVariables(path, {{"I_OLD", 1}});
+    support::ChildProcess station([&] {
+        changeVariables(path, [&](Variables& stored) {
+            stored["I_DEAD"] = true;
+            folder.write("HOLDING", "");
+            pause();
+        });
+        return 0;
+    });
+    ASSERT_TRUE(support::waitUntil([&] { return QFileInfo::exists(folder.path("HOLDING")); }));
+    std::thread killer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        station.kill();
+    });
+    QElapsedTimer took;
+    took.start();
+    saveVariables(path, {{"I_OLD", 1}, {"I_NEW", 2}});
+    const qint64 waited = took.elapsed();
+    killer.join();
+    EXPECT_GE(waited, 250);
+    EXPECT_EQ(loadVariables(path), (Variables{{"I_OLD", 1}, {"I_NEW", 2}}));
 }
 
 } // namespace
