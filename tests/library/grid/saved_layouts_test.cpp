@@ -126,4 +126,33 @@ TEST_F(SharedSaves, EachStationsLastSaveStaysAndEveryLayoutIsOneSaveWhole) {
     EXPECT_EQ(roundOf(library::SavedLayouts(context, gridName).load("HARDWARE")), rounds - 1);
 }
 
+TEST_F(SharedSaves, ASaveMendsALayoutThatSavesSideBySideLeftWithTwoHeaders) {
+    library::SavedLayouts(context, gridName).save(layoutOf(1, 0));
+    {
+        // What two first saves that ran at once used to leave: a second header, with columns of its own after it.
+        table::DataSession session;
+        table::Cursor& rows = session.open(context.globals.inData("SAVEGRID"));
+        const QString user = QString("NOVAK").leftJustified(15);
+        const QString grid = QString(gridName).leftJustified(150);
+        rows.append(
+            {{"UZIV", user}, {"NAZEV", grid}, {"SLOUPEC", false}, {"TRIDENI", "S2R0"}, {"GRDSOURCE", "HARDWARE"}});
+        for (const library::GridColumn& column : layoutOf(2, 0).columns) {
+            rows.append({{"UZIV", user},
+                         {"NAZEV", grid},
+                         {"SLOUPEC", true},
+                         {"SOURCE", column.source},
+                         {"CAPTION", column.caption},
+                         {"WIDTH", column.width},
+                         {"PORADI", 9}});
+        }
+    }
+    ASSERT_EQ(roundOf(library::SavedLayouts(context, gridName).load("HARDWARE")), -1);
+
+    library::SavedLayouts(context, gridName).save(layoutOf(3, 1));
+    EXPECT_EQ(roundOf(library::SavedLayouts(context, gridName).load("HARDWARE")), 1);
+    table::DataSession session;
+    table::Cursor& rows = session.open(context.globals.inData("SAVEGRID"));
+    EXPECT_EQ(rows.count(), 1 + 5);
+}
+
 } // namespace
