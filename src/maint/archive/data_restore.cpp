@@ -1,6 +1,7 @@
 #include "maint/archive/data_restore.h"
 
 #include "host/file_groups.h"
+#include "host/settings_files.h"
 #include "library/application/recovery.h"
 #include "maint/archive/qpack.h"
 #include "maint/store/store_archive.h"
@@ -185,7 +186,8 @@ private:
             for (const auto& [name, value] : files::loadVariables(file, {"I_UCTOEXPORT"})) {
                 settings[name] = value;
             }
-            files::saveVariables(globals_.cSouMem, settings, "I_");
+            // Into what the file holds now, so that what other stations have saved since this one started stays.
+            host::saveSettings(globals_, host::Settings{settings}, {"I_UCTOEXPORT"});
         }
     }
 
