@@ -21,7 +21,7 @@ void saveVariables(const QString& path, const Variables& variables, const QStrin
 /// Reads a memory-variable file that several stations write, lets `change` change its variables and replaces the
 /// file with those whose names begin with `prefix`, all under one lock, so that no other station's change comes in
 /// between to be undone. Waits for the lock for a few seconds at most, and then throws `AccessDenied`; throws as
-/// `loadVariables` does.
+/// `loadVariables` does. `change` must not save the file itself: it would wait for its own lock.
 void changeVariables(const QString& path, const std::function<void(Variables&)>& change, const QString& prefix = {});
 
 /// The variables of the file, or only those of `names`. Throws `DamagedMemoryFile`.
