@@ -12,6 +12,7 @@
 #include "support/testing.h"
 
 #include <QDoubleSpinBox>
+#include <QFontDatabase>
 #include <QPrinter>
 
 namespace ui {
@@ -148,6 +149,18 @@ TEST_F(ReportWindows, TheDesignerTakesALengthWithEitherSeparatorAndKeepsOneThatI
     EXPECT_NEAR(moved.hpos, 25.5 * unitsPerMillimetre, 1);
     EXPECT_NEAR(moved.width, 30.5 * unitsPerMillimetre, 1);
     EXPECT_EQ(moved.height, price.height);
+}
+
+TEST_F(ReportWindows, TheDesignerListsEachFamilyOnceWithoutItsFoundries) {
+    ASSERT_TRUE(QFontDatabase::families().contains("Nimbus Sans [URW ]")) << "the test's fonts are missing";
+    user.when("Designer", [&](Form& designer) {
+        const QStringList faces = support::textsOf(control<QComboBox>(designer, "Písmo"));
+        EXPECT_EQ(faces.count("Nimbus Sans"), 1);
+        EXPECT_EQ(faces.filter("[").size(), 0) << faces.filter("[").join(", ").toStdString();
+        EXPECT_EQ(QSet(faces.begin(), faces.end()).size(), faces.size());
+        click(designer, "Zpět");
+    });
+    EXPECT_FALSE(design());
 }
 
 TEST_F(ReportWindows, TheDesignerSaysWhyItsLayoutHasNoPreview) {

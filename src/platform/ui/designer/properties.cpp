@@ -79,7 +79,14 @@ void Properties::buildText() {
 
 void Properties::buildFont() {
     face_ = add<QComboBox>(1, 0, "Pí\\<smo");
-    face_->addItems(QStringList{"Arial", "Courier New", "Times New Roman"} + QFontDatabase::families());
+    // Each family once: the desktop lists a family once for each foundry that has some of its faces.
+    QStringList families{"Arial", "Courier New", "Times New Roman"};
+    for (const QString& listed : QFontDatabase::families()) {
+        if (const QString family = Font::familyOf(listed); !families.contains(family)) {
+            families << family;
+        }
+    }
+    face_->addItems(families);
     size_ = add<QSpinBox>(1, 2, "V\\<elikost");
     size_->setRange(4, 72);
     bind(face_, &QComboBox::currentIndexChanged, [this] { editor_.selected().font.face = face_->currentText(); });
