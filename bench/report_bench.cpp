@@ -18,6 +18,7 @@
 
 #include <malloc.h>
 
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -150,7 +151,8 @@ int measureWideExport(const QStringList& arguments) {
     table::Cursor& rows = makeWideRows(session, arguments[1].toInt(), arguments[2].toInt());
     const auto layout = report::quickReport(report::quickColumns(rows.schema()), report::QuickKind::Columns);
     const double added = peakGrowthOf([&] { exportAs(type, layout, rows, arguments[3]); });
-    std::printf("%f\n", added);
+    // With the point: printf would follow the locale that Qt set, and the parent reads the C form.
+    std::puts(QByteArray::number(added, 'f', 6).constData());
     return 0;
 }
 

@@ -20,6 +20,20 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# Generates the locale, such as cs_CZ.UTF-8, when the system lacks it: the tests run where the users are.
+generate_locale() {
+    local name=$1 as_root=()
+    locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -qxF "$(tr '[:upper:]' '[:lower:]' <<<"${name/UTF-8/utf8}")" && return
+    echo "Generating the locale $name" >&2
+    ((EUID == 0)) || as_root=(sudo)
+    if grep -q "^# *$name UTF-8" /etc/locale.gen; then
+        "${as_root[@]}" sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+    elif ! grep -q "^$name UTF-8" /etc/locale.gen; then
+        echo "$name UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+    "${as_root[@]}" locale-gen >&2
+}
+
 # build <preset> <with tests: ON or OFF> [target...]
 build() {
     local preset=$1 tests=$2

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,12 @@ namespace support {
 
 QByteArray outputOf(const QString& program, const QStringList& arguments, const QByteArray& input) {
     QProcess process;
+    // The tests read what the other program prints as it prints it in C.UTF-8: in no locale some print "?" for
+    // each letter beyond ASCII, and in others they may translate their words or write a decimal comma.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    environment.remove("LANGUAGE");
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();

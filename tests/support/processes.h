@@ -8,7 +8,7 @@
 
 namespace support {
 
-/// Runs another program and returns its standard output. The test fails unless it exits with 0.
+/// Runs another program in the C.UTF-8 locale and returns its standard output. The test fails unless it exits with 0.
 QByteArray outputOf(const QString& program, const QStringList& arguments, const QByteArray& input = {});
 
 /// Runs a script in Debian's own Python, which has the table and worksheet readers, and returns what it prints.

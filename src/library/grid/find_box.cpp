@@ -17,10 +17,8 @@ std::vector<text::Value> keysOf(const table::Cursor& records, const QString& ord
     if (type == text::Type::Text) {
         return {typed, typed.toUpper()};
     }
-    bool isNumber = false;
-    const double number = QString(typed).replace(',', '.').toDouble(&isNumber);
-    if (type == text::Type::Number && isNumber) {
-        return {number};
+    if (const auto number = text::readTypedNumber(typed); type == text::Type::Number && number) {
+        return {number->number};
     }
     if (const auto date = text::parseDate(typed); type == text::Type::Date && date && date->isValid()) {
         return {*date};

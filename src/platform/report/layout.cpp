@@ -23,6 +23,12 @@ void numberGroups(std::vector<Band>& bands) {
 
 } // namespace
 
+QString Font::familyOf(const QString& face) {
+    const QString trimmed = face.trimmed();
+    const qsizetype foundry = trimmed.lastIndexOf(" [");
+    return foundry > 0 && trimmed.endsWith(']') ? trimmed.left(foundry).trimmed() : trimmed;
+}
+
 QSizeF paperSize(Orientation orientation) {
     const QSizeF portrait = QSizeF(210, 297) / 25.4 * unitsPerInch;
     return orientation == Orientation::Portrait ? portrait : portrait.transposed();

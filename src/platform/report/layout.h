@@ -55,6 +55,10 @@ enum class Orientation { Portrait = 0, Landscape = 1 };
 struct Font {
     enum Style { Plain = 0, Bold = 1, Italic = 2, Underlined = 4 };
 
+    /// The family without the foundry that a desktop's list of faces may give with it: "Nimbus Sans [URW ]" is
+    /// "Nimbus Sans". The style comes from `style`, and one foundry may hold only some styles of its family.
+    [[nodiscard]] static QString familyOf(const QString& face);
+
     QString face = "Arial";
     double size = 8; ///< Points.
     int style = Plain;

@@ -74,6 +74,8 @@ Object readObject(const table::Cursor& records) {
             member = static_cast<Member>(value.integer());
         }
     });
+    // Older layouts may hold a face as the designer listed it then, with its foundry.
+    object.font.face = Font::familyOf(object.font.face);
     return object;
 }
 

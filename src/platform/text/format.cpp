@@ -79,6 +79,51 @@ double leadingNumber(std::string_view text) {
     return std::isfinite(number) ? number : 0;
 }
 
+std::optional<TypedNumber> readTypedNumber(QStringView typed) {
+    typed = typed.trimmed();
+    TypedNumber read;
+    std::string plain; // What from_chars reads: the digits, and the point.
+    if (typed.startsWith(u'-') || typed.startsWith(u'+')) {
+        plain += typed.startsWith(u'-') ? "-" : "";
+        typed = typed.mid(1);
+    }
+    constexpr int groupSize = 3;
+    int group = -1; // The digits since the last blank; -1 before the first.
+    bool hasPoint = false;
+    for (const QChar c : typed) {
+        if (c >= u'0' && c <= u'9') {
+            ++(hasPoint ? read.decimals : read.wholeDigits);
+            group += group >= 0 && !hasPoint ? 1 : 0;
+            plain += static_cast<char>(c.unicode());
+        } else if (c == u'.' || c == u',') {
+            if (hasPoint || (group >= 0 && group != groupSize)) {
+                return std::nullopt;
+            }
+            hasPoint = true;
+            plain += '.';
+        } else if (c == u' ' || c == QChar::Nbsp || c == u'\u202f') {
+            // A blank only between groups: "12 345", never "1234 567" nor "12 34".
+            const bool fitsGroup =
+                group < 0 ? read.wholeDigits >= 1 && read.wholeDigits <= groupSize : group == groupSize;
+            if (hasPoint || !fitsGroup) {
+                return std::nullopt;
+            }
+            group = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (read.wholeDigits + read.decimals == 0 || (group >= 0 && !hasPoint && group != groupSize)) {
+        return std::nullopt;
+    }
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), read.number);
+    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(read.number)) {
+        return std::nullopt;
+    }
+    read.number = read.number == 0 ? 0 : read.number; // No "-0".
+    return read;
+}
+
 QString formatDate(QDate date) {
     return QString::fromLatin1(writeMoment(momentOf(date, QTime(0, 0))).data(), dateWidth);
 }

@@ -28,6 +28,16 @@ void appendNumber(std::string& text, double number, int decimals);
 /// The number at the start of a text, written with a point; 0 when there is none.
 [[nodiscard]] double leadingNumber(std::string_view text);
 
+/// A number as a user types it, read alike in every locale.
+struct TypedNumber {
+    double number = 0;
+    int wholeDigits = 0;
+    int decimals = 0;
+};
+/// The point or the comma stands before the decimals, and blanks may set apart groups of three digits ("12 345,67").
+/// Nothing when the text is not one number whole: "1.234,5" has two separators, and no part of it is taken.
+[[nodiscard]] std::optional<TypedNumber> readTypedNumber(QStringView typed);
+
 /// "31.12.2026", or "  .  .    " for the empty date.
 [[nodiscard]] QString formatDate(QDate date);
 /// "31.12.2026 23:59:00", or "  .  .       :  :  " for the empty one.

@@ -7,6 +7,7 @@
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
+#include <functional>
 
 namespace ui {
 
@@ -27,6 +28,25 @@ public:
         std::ranges::transform(text, text.begin(), [](QChar c) { return c.toUpper(); });
         return Acceptable;
     }
+};
+
+/// Takes every key that can be part of a number, so that a number that cannot be read whole stays in the box, to be
+/// refused with a word, instead of losing the keys that do not fit.
+class NumberValidator : public QValidator {
+public:
+    NumberValidator(std::function<bool(const QString&)> readsWhole, QObject* parent)
+        : QValidator(parent), readsWhole_(std::move(readsWhole)) {}
+
+    State validate(QString& text, int& /*position*/) const override {
+        static const QString typable = QStringLiteral("0123456789+-., ") + QChar::Nbsp + QChar(0x202f);
+        if (!std::ranges::all_of(text, [](QChar c) { return typable.contains(c); })) {
+            return Invalid;
+        }
+        return readsWhole_(text) ? Acceptable : Intermediate;
+    }
+
+private:
+    std::function<bool(const QString&)> readsWhole_;
 };
 
 /// "@! 999" is the functions "@!" and the mask "999".
@@ -114,13 +134,20 @@ void ValueEdit::formatNumber(const QString& picture) {
         shape_.width = static_cast<int>(mask.size());
         shape_.decimals = static_cast<int>(mask.section('.', 1).size());
     }
+    setValidator(new NumberValidator([this](const QString& typed) { return numberOf(typed).has_value(); }, this));
+}
+
+std::optional<double> ValueEdit::numberOf(const QString& typed) const {
+    if (typed.trimmed().isEmpty()) {
+        return 0;
+    }
+    const auto read = text::readTypedNumber(typed);
     const int fraction = shape_.decimals > 0 ? shape_.decimals + 1 : 0;
     const int whole = std::max(1, shape_.width > 0 ? shape_.width - fraction : widestNumber);
-    QString pattern = QString("(-\\d{0,%1}|\\d{0,%2})").arg(whole - 1).arg(whole);
-    if (fraction > 0) {
-        pattern += QString("([.,]\\d{0,%1})?").arg(shape_.decimals);
+    if (!read || read->decimals > shape_.decimals || read->wholeDigits + (read->number < 0 ? 1 : 0) > whole) {
+        return std::nullopt;
     }
-    setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    return read->number;
 }
 
 void ValueEdit::setValue(const text::Value& value) {
@@ -134,7 +161,10 @@ void ValueEdit::setValue(const text::Value& value) {
 
 std::optional<text::Value> ValueEdit::value() const {
     switch (shape_.type) {
-    case Type::Number: return text::Value(text().replace(',', '.').toDouble(), shape_.decimals);
+    case Type::Number: {
+        const auto number = numberOf(text());
+        return number ? std::optional<text::Value>(text::Value(*number, shape_.decimals)) : std::nullopt;
+    }
     case Type::Logical: return text::Value(text() == yes);
     case Type::Date: return asValue(text::parseDate(text()));
     case Type::DateTime: return asValue(dateTimeOf(displayText()));

@@ -9,7 +9,8 @@
 namespace ui {
 
 /// A box for one value of a known type. It refuses the keys that cannot be part of such a value, and selects its whole
-/// content when it gets the focus. A number takes the point or the comma; a logical value is "Ano" or "Ne".
+/// content when it gets the focus. A number is read as `text::readTypedNumber` reads it, in every locale alike, and a
+/// number that cannot be read whole, or has more digits than the format, is no value; a logical value is "Ano" or "Ne".
 class ValueEdit : public QLineEdit {
 public:
     explicit ValueEdit(const text::Shape& shape = {}, const QString& picture = {}, QWidget* parent = nullptr);
@@ -22,8 +23,8 @@ public:
     void setPoint(QChar point) { point_ = point; }
 
     void setValue(const text::Value& value);
-    /// Nothing while the box holds an impossible date or time. An empty box gives the type's empty value, and a text
-    /// comes without trailing blanks.
+    /// Nothing while the box holds an impossible date or time, or a number that it cannot read whole. An empty box
+    /// gives the type's empty value, and a text comes without trailing blanks.
     [[nodiscard]] std::optional<text::Value> value() const;
 
     /// As wide as its value needs.
@@ -36,6 +37,8 @@ protected:
 private:
     void formatText(const QString& picture);
     void formatNumber(const QString& picture);
+    /// Nothing for what cannot be read whole or does not fit the format.
+    [[nodiscard]] std::optional<double> numberOf(const QString& typed) const;
 
     text::Shape shape_;
     QChar point_ = u',';

@@ -63,10 +63,14 @@ TEST_F(Register, ANewComputerGetsTheNextFreeNumberAndWhatWasTyped) {
     fill(form, "ORG_CS", theirs("CIS_ORGA").text("CISLO"));
     form.Pgf->setCurrentIndex(2);
     fill(form, "DATUM", "31022026");
+    fill(form, "CENA", "1.234,5");
     form.Pgf->setCurrentIndex(1);
     click(form, "CmdSave");
-    EXPECT_THAT(app.messenger.texts(), ElementsAre("Zadaná hodnota není platná ..."));
     fill(form, "DATUM", "28022026");
+    click(form, "CmdSave");
+    EXPECT_THAT(app.messenger.texts(), ElementsAre("Zadaná hodnota není platná ...", "Zadaná hodnota není platná ..."));
+    EXPECT_EQ(QApplication::focusWidget(), &support::control<QLineEdit>(form, "CENA")) << "no part of it is kept";
+    fill(form, "CENA", "12 345,67");
 
     // Someone else saves a computer first.
     ASSERT_TRUE(theirs("SETUP").seekIn("SOUBOR", "HARDWARE"));
@@ -77,6 +81,7 @@ TEST_F(Register, ANewComputerGetsTheNextFreeNumberAndWhatWasTyped) {
     ASSERT_TRUE(saved.seekIn("CISLO", "HW000027"));
     EXPECT_EQ(saved.text("NAZEVPC"), "NOVÝ-1");
     EXPECT_EQ(saved.date("DATUM"), QDate(2026, 2, 28));
+    EXPECT_EQ(saved.number("CENA"), 12345.67);
     EXPECT_EQ(saved.text("ORG_NAZEV"), theirs("CIS_ORGA").text("NAZEV"));
     EXPECT_EQ(form.windowTitle(), "Hardware / počet : 24");
     EXPECT_EQ(form.Grd1->currentIndex().row(), 23);

@@ -75,6 +75,8 @@ TEST_F(WizardWindow, PicksStoredValuesWholeIntoAListAndShowsThemAgain) {
 TEST_F(WizardWindow, PicksValuesOfEveryType) {
     begin("CENA", "Mezi dvěmi čísly");
     pickStored("Na1", {"20.60", "100.40", "300.00"}, "20.60");
+    user.when("VX_EDIT", [](ui::Form& wizard) { fill(wizard, "text2", "1.234,5"); });
+    confirm("range");
     user.when("VX_EDIT", [](ui::Form& wizard) { fill(wizard, "text2", "99,5"); });
     confirm("range");
     EXPECT_EQ(runWizard(), "( CENA >= 20.60 .AND. CENA <= 99.50 )");
@@ -85,7 +87,7 @@ TEST_F(WizardWindow, PicksValuesOfEveryType) {
     pickStored("Na1", {"01.02.2020", "15.06.2021", "31.12.2022"}, "15.06.2021");
     confirm("date");
     EXPECT_EQ(runWizard(), R"(DATUM > CTOD("15.06.2021"))");
-    EXPECT_THAT(messenger.texts(), ElementsAre("Neplatné datum."));
+    EXPECT_THAT(messenger.texts(), ElementsAre("Neplatné číslo.", "Neplatné datum."));
 
     begin("KOD", "Začína");
     pickStored("Na1", {"ab", "AB", "abc"}, "AB");

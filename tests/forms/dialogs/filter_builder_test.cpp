@@ -26,6 +26,8 @@ TEST(FilterTerms, AValueEntersAsExactlyOneLiteralOrNotAtAll) {
     const Case cases[] = {
         {Type::Logical, " T ", "F=.T."},
         {Type::Number, "-1,5", "F=-1.5"},
+        {Type::Number, "12 345,67", "F=12345.67"},
+        {Type::Number, "1.234,5", ""},
         {Type::Date, "5.3.2004", "F={5.3.2004}"},
         {Type::Text, " ab  ", "F=\" ab\""},
         {Type::Text, "\"ab\"", "F=\"ab\""},

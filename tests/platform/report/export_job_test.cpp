@@ -2,6 +2,8 @@
 #include "platform/files/faults.h"
 #include "platform/report/export/document_writer.h"
 #include "platform/report/export_job.h"
+#include "platform/report/layout_file.h"
+#include "platform/report/page_painter.h"
 #include "platform/report/paginator.h"
 #include "platform/report/quick_report.h"
 #include "support/power_cut.h"
@@ -9,6 +11,8 @@
 #include "support/report_rows.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
+
+#include <QFontInfo>
 
 namespace report {
 namespace {
@@ -55,6 +59,24 @@ TEST_F(Export, OtherProgramsGetEveryRowBack) {
             ASSERT_GE(at, 0) << row.toStdString() << " in " << text.left(300).toStdString();
         }
     }
+}
+
+/// A desktop lists "Nimbus Sans" once for each foundry, and the foundry "URW " holds only its italic faces.
+TEST_F(Export, AStoredFaceWithAFoundryIsReadAsItsFamily) {
+    for (Object& object : layout.objects) {
+        object.font.face = "Nimbus Sans [URW ]";
+    }
+    saveLayout(layout, folder.path("OLD"));
+    layout = loadLayout(folder.path("OLD"));
+    const Font plain = std::ranges::find(layout.objects, ObjectType::Field, &Object::type)->font;
+    EXPECT_EQ(plain.face, "Nimbus Sans");
+    const QFontInfo printed(nominalFont(plain));
+    EXPECT_EQ(Font::familyOf(printed.family()), "Nimbus Sans");
+    EXPECT_FALSE(printed.styleName().contains("Italic")) << printed.styleName().toStdString();
+    exportAs("RTF");
+    EXPECT_TRUE(folder.read("OUT.RTF").contains("Nimbus Sans;}"));
+    exportAs("HTML");
+    EXPECT_TRUE(folder.read("OUT.HTML").contains("'Nimbus Sans'"));
 }
 
 TEST_F(Export, ReportsEachPageAndSplitsOnlyADoc) {

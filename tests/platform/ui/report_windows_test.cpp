@@ -11,6 +11,8 @@
 #include "support/temp_folder.h"
 #include "support/testing.h"
 
+#include <QDoubleSpinBox>
+#include <QFontDatabase>
 #include <QPrinter>
 
 namespace ui {
@@ -127,6 +129,38 @@ TEST_F(ReportWindows, TheDesignerSavesWhatTheUserChanged) {
     EXPECT_EQ(stored("pozn").type, Object{}.type);
     EXPECT_GT(stored("\"Můj \"text\"\"").width, 0);
     EXPECT_EQ(stored("cena * 2").type, report::ObjectType::Field);
+}
+
+TEST_F(ReportWindows, TheDesignerTakesALengthWithEitherSeparatorAndKeepsOneThatItCannotRead) {
+    constexpr double unitsPerMillimetre = report::unitsPerInch / 25.4;
+    const Object price = stored("cena");
+    user.when("Designer", [&](Form& designer) {
+        drag(control<Sheet>(designer), {price.hpos + 500, price.vpos + 500}, {});
+        for (const auto& [box, typed] : {std::pair{"Zleva", "25,5"}, {"Šířka", "30.5"}, {"Výška", "1.234,5"}}) {
+            support::fill(designer, box, typed);
+            press(designer, Qt::Key_Enter);
+        }
+        EXPECT_EQ(control<QDoubleSpinBox>(designer, "Šířka").text(), "30,5 mm");
+        click(designer, "Uložit");
+    });
+    EXPECT_TRUE(design());
+    EXPECT_THAT(messenger.texts(), testing::ElementsAre("Zadaná hodnota není platná ..."));
+    const Object moved = stored("cena");
+    EXPECT_NEAR(moved.hpos, 25.5 * unitsPerMillimetre, 1);
+    EXPECT_NEAR(moved.width, 30.5 * unitsPerMillimetre, 1);
+    EXPECT_EQ(moved.height, price.height);
+}
+
+TEST_F(ReportWindows, TheDesignerListsEachFamilyOnceWithoutItsFoundries) {
+    ASSERT_TRUE(QFontDatabase::families().contains("Nimbus Sans [URW ]")) << "the test's fonts are missing";
+    user.when("Designer", [&](Form& designer) {
+        const QStringList faces = support::textsOf(control<QComboBox>(designer, "Písmo"));
+        EXPECT_EQ(faces.count("Nimbus Sans"), 1);
+        EXPECT_EQ(faces.filter("[").size(), 0) << faces.filter("[").join(", ").toStdString();
+        EXPECT_EQ(QSet(faces.begin(), faces.end()).size(), faces.size());
+        click(designer, "Zpět");
+    });
+    EXPECT_FALSE(design());
 }
 
 TEST_F(ReportWindows, TheDesignerSaysWhyItsLayoutHasNoPreview) {

@@ -110,7 +110,8 @@ void WizardWindow::goTo(Step step) {
 
 void WizardWindow::finish() {
     if (wizard_.step() == Step::Value && !valuePage_->commit()) {
-        wizard_.conditions().generator.warn("Neplatné datum.");
+        const bool isNumber = wizard_.draft().field.type == sestavy::FieldKind::Number;
+        wizard_.conditions().generator.warn(isNumber ? "Neplatné číslo." : "Neplatné datum.");
         return;
     }
     wizard_.finish();

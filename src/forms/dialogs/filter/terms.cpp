@@ -4,6 +4,7 @@
 #include "platform/expr/tokens.h"
 #include "platform/sql/select.h"
 #include "platform/table/data_session.h"
+#include "platform/text/format.h"
 #include "platform/text/strings.h"
 
 #include <QScopeGuard>
@@ -74,8 +75,13 @@ QString pickedLiteral(Type type, const QString& picked) {
 
 QString typedLiteral(Type type, const QString& typed) {
     QString literal = trimmedFor(type, typed);
-    if (literal.isEmpty() || type == Type::Number) {
-        return literal.replace(',', '.');
+    if (type == Type::Number) {
+        // What is no number stays as typed, and the condition that it would make is refused.
+        const auto number = text::readTypedNumber(literal);
+        return number ? text::plainNumber(number->number, number->decimals) : literal;
+    }
+    if (literal.isEmpty()) {
+        return literal;
     }
     const Marks marks = marksOf(type);
     return (literal.startsWith(marks.opening) ? QString() : marks.opening) + literal +

@@ -33,6 +33,10 @@ public:
         column->addWidget(properties_);
         on(sheet_, &Sheet::edited, [this] { refresh(); });
         on(properties_, &Properties::edited, [this] { sheet_->refresh(); });
+        on(properties_, &Properties::lengthRefused, [this] {
+            lengthRefused_ = true;
+            messenger_.warn("Zadaná hodnota není platná ...", windowTitle());
+        });
         setSizeButtons(true);
         resize(largeFormSize(window).boundedTo({1200, 600}));
         refresh();
@@ -123,8 +127,10 @@ private:
     }
 
     void saveAndClose() {
-        sheet_->setFocus(); // A length that is still being typed counts when its box is left.
-        if (save()) {
+        // A length that is still being typed counts when its box is left, and one that is refused keeps the form open.
+        lengthRefused_ = false;
+        sheet_->setFocus();
+        if (!lengthRefused_ && save()) {
             release();
         }
     }
@@ -135,6 +141,7 @@ private:
     report::Layout stored_;
     report::LayoutEditor editor_;
     bool saved_ = false;
+    bool lengthRefused_ = false;
 
     QScrollArea* scroller_;
     Sheet* sheet_;

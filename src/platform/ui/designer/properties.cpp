@@ -2,11 +2,11 @@
 
 #include "platform/report/paginator.h"
 #include "platform/table/cursor.h"
+#include "platform/ui/designer/length_box.h"
 #include "platform/ui/designer/sheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
@@ -79,7 +79,14 @@ void Properties::buildText() {
 
 void Properties::buildFont() {
     face_ = add<QComboBox>(1, 0, "Pí\\<smo");
-    face_->addItems(QStringList{"Arial", "Courier New", "Times New Roman"} + QFontDatabase::families());
+    // Each family once: the desktop lists a family once for each foundry that has some of its faces.
+    QStringList families{"Arial", "Courier New", "Times New Roman"};
+    for (const QString& listed : QFontDatabase::families()) {
+        if (const QString family = Font::familyOf(listed); !families.contains(family)) {
+            families << family;
+        }
+    }
+    face_->addItems(families);
     size_ = add<QSpinBox>(1, 2, "V\\<elikost");
     size_->setRange(4, 72);
     bind(face_, &QComboBox::currentIndexChanged, [this] { editor_.selected().font.face = face_->currentText(); });
@@ -98,16 +105,13 @@ void Properties::buildPlace() {
     }
     bind(band_, &QComboBox::currentIndexChanged,
          [this] { editor_.place(static_cast<std::size_t>(band_->currentIndex()), editor_.frameInBand()); });
-    left_ = add<QDoubleSpinBox>(2, 2, "Z\\<leva");
-    top_ = add<QDoubleSpinBox>(2, 4, "S\\<hora");
-    width_ = add<QDoubleSpinBox>(2, 6, "Šířk\\<a");
-    height_ = add<QDoubleSpinBox>(2, 8, "\\<Výška");
-    for (QDoubleSpinBox* length : {left_, top_, width_, height_}) {
-        length->setRange(0, 2000);
-        length->setDecimals(1);
-        length->setSuffix(" mm");
-        length->setKeyboardTracking(false);
+    left_ = add<LengthBox>(2, 2, "Z\\<leva");
+    top_ = add<LengthBox>(2, 4, "S\\<hora");
+    width_ = add<LengthBox>(2, 6, "Šířk\\<a");
+    height_ = add<LengthBox>(2, 8, "\\<Výška");
+    for (LengthBox* length : {left_, top_, width_, height_}) {
         bind(length, &QDoubleSpinBox::valueChanged, [this, length] { applyLength(length); });
+        connect(length, &LengthBox::refused, this, &Properties::lengthRefused);
     }
 }
 
@@ -199,7 +203,7 @@ void Properties::applyStyle() {
 }
 
 /// Only the length that was changed is taken, as the boxes show the others rounded.
-void Properties::applyLength(const QDoubleSpinBox* changed) {
+void Properties::applyLength(const LengthBox* changed) {
     const double length = changed->value() * unitsPerMillimetre;
     const report::Object& object = editor_.selected();
     if (changed == width_ || changed == height_) {

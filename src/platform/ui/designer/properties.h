@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -18,6 +17,8 @@ class Cursor;
 }
 
 namespace ui {
+
+class LengthBox;
 
 /// The designer's panel for what is selected. Every change goes into the layout as it is typed.
 class Properties : public QGroupBox {
@@ -35,6 +36,8 @@ public:
 
 signals:
     void edited();
+    /// A length box was left holding what it cannot read, and kept its length.
+    void lengthRefused();
 
 private:
     template <typename Control>
@@ -49,7 +52,7 @@ private:
     void applyText();
     void applySize();
     void applyStyle();
-    void applyLength(const QDoubleSpinBox* changed);
+    void applyLength(const LengthBox* changed);
 
     Form& form_;
     report::LayoutEditor& editor_;
@@ -64,10 +67,10 @@ private:
     QSpinBox* size_ = nullptr;
     std::array<QCheckBox*, 3> styles_{};
     QComboBox* band_ = nullptr;
-    QDoubleSpinBox* left_ = nullptr;
-    QDoubleSpinBox* top_ = nullptr;
-    QDoubleSpinBox* width_ = nullptr;
-    QDoubleSpinBox* height_ = nullptr;
+    LengthBox* left_ = nullptr;
+    LengthBox* top_ = nullptr;
+    LengthBox* width_ = nullptr;
+    LengthBox* height_ = nullptr;
 };
 
 } // namespace ui
