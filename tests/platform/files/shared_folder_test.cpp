@@ -108,7 +108,7 @@ QStringList workOfStation(const QString& folder, int station, int rounds, const 
 // file, or rename a stranger's bytes into the file that it was writing.
 TEST(SharedFolder, StationsWorkingOnTheirOwnFilesNeverTakeEachOthersOrFail) {
     constexpr int stations = 6;
-    constexpr int rounds = 60; // Of 9 operations each.
+    constexpr int rounds = 100; // Of 9 operations each.
     const support::TempFolder folder;
     const support::TempFolder results;
     const QDeadlineTimer deadline(20'000);
