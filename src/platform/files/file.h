@@ -7,7 +7,6 @@
 
 #include <compare>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -104,12 +103,7 @@ public:
     [[nodiscard]] File commitClaimed();
 
 private:
-    friend class FolderClaim;
-
     [[nodiscard]] File createTemporary(const QString& target);
-    /// `commitClaimed` where no file stands at the path; nothing where one does, which stays as it is. So the new file
-    /// is claimed from the moment that its name appears, and nobody can take it for one that was left unclaimed.
-    [[nodiscard]] std::optional<File> commitIfAbsent();
     void flush();
     /// `old` holds the file that the new one replaces, if there is one.
     void moveIntoPlace(const File* old);

@@ -73,19 +73,6 @@ std::optional<int> newestSlot(const File& file) {
 
 } // namespace
 
-std::optional<File> FolderClaim::madeClaimed(const QString& path) {
-    Replacement made(path);
-    try {
-        return made.commitIfAbsent();
-    } catch (const platform::Error& error) {
-        if (error.number() != platform::AccessDenied) {
-            throw;
-        }
-        // A file system without second names: the claim is made as any file, and unclaimed for a moment.
-        return File(path, Access::Create, Claim::Exclusive);
-    }
-}
-
 std::optional<FolderClaim> FolderClaim::take(const QString& folder) {
     makeFolder(folder);
     const QString path = claimIn(folder);
@@ -95,21 +82,17 @@ std::optional<FolderClaim> FolderClaim::take(const QString& folder) {
     constexpr int attempts = 100;
     for (int attempt = 1;; ++attempt) {
         try {
-            if (!isFile(path)) {
-                if (std::optional<File> made = madeClaimed(path)) {
-                    return FolderClaim(std::move(*made));
-                }
-            }
-            return FolderClaim(File(path, Access::Write, Claim::Exclusive));
+            // A claim that was just made stands unclaimed for a moment. Whoever takes it for one that work which died
+            // left then holds it, with nothing noted, and its maker is refused as by any holder: nobody else's files
+            // are at stake, since the maker keeps none there before it holds the claim.
+            return FolderClaim(File(path, Access::Create, Claim::Exclusive));
         } catch (const platform::Error& error) {
             bool held = false;
             platform::tidyUp([&] { held = error.number() == platform::AccessDenied && isInUse(path); });
             if (held) {
                 return std::nullopt;
             }
-            // One that its holder removed as it let go is made anew.
-            const bool retried = error.number() == platform::AccessDenied || error.number() == platform::FileNotFound;
-            if (!retried || attempt == attempts) {
+            if (error.number() != platform::AccessDenied || attempt == attempts) {
                 throw;
             }
         }

@@ -35,9 +35,6 @@ public:
 
 private:
     explicit FolderClaim(File file) : file_(std::move(file)) {}
-    /// A new claim, claimed from the moment that it appears, so that nobody takes it for one that work which died
-    /// left. Nothing when one stands already.
-    [[nodiscard]] static std::optional<File> madeClaimed(const QString& path);
     /// Removes the claim, unless somebody has taken it over meanwhile or a note failed.
     void giveUp() noexcept;
 

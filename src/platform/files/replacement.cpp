@@ -160,30 +160,6 @@ File Replacement::commitClaimed() {
     return std::move(file_);
 }
 
-std::optional<File> Replacement::commitIfAbsent() {
-    Q_ASSERT(!committed_);
-    prepare();
-    const QString temporary = temporaryPath(path_, number_);
-    FaultInjection::beforeChange(path_);
-    if (::link(native(temporary).constData(), native(path_).constData()) != 0) {
-        if (errno == EEXIST) {
-            return std::nullopt;
-        }
-        throwSystemError(path_, platform::CannotWrite);
-    }
-    recorded::linked(temporary, path_);
-    committed_ = true;
-    // Its name is on the disk for certain only once the folder has been synced too.
-    file_.created_ = true;
-    platform::tidyUp([&] {
-        FaultInjection::beforeTidyUp(temporary);
-        file_.lock(gateByte, 1, LockKind::Exclusive);
-        removeHeldName(temporary, file_);
-    });
-    file_.unlock(gateByte, 1);
-    return std::move(file_);
-}
-
 void Replacement::commitOver(File& open) {
     prepare();
     // Behind both gates, as a commit: the old file is kept aside meanwhile.
