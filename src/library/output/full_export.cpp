@@ -51,29 +51,6 @@ void removeParts(std::optional<files::FolderClaim>& claim, const QString& parts)
     platform::tidyUp([&] { files::removeFolder(parts); });
 }
 
-/// Clears what exports that died left in the folder: their temporaries, and the folders of their parts, which nobody
-/// claims any more. The folder of an export that is still at work stays.
-void clearAbandonedExports(const QString& folder) {
-    files::clearAbandonedReplacements(folder);
-    for (const QString& name : files::listFolders(folder)) {
-        if (!holdsParts(name)) {
-            continue;
-        }
-        const QString parts = files::join(folder, name);
-        platform::tidyUp([&] {
-            std::optional<files::FolderClaim> claim = files::FolderClaim::take(parts);
-            if (!claim) {
-                return;
-            }
-            files::clearAbandonedReplacements(parts);
-            for (const QString& part : files::listFiles(parts)) {
-                files::removeFile(files::join(parts, part), files::Durability::MayBeUndone);
-            }
-            removeParts(claim, parts);
-        });
-    }
-}
-
 /// Returns the number of files written. The parts are made in a folder of their own, so that no other file whose name
 /// looks like a part's is counted, moved or deleted. A single part takes the name that was asked for. The folder is
 /// claimed while the parts are made in it, so that the next export can tell it from one that an export left that died.
@@ -98,6 +75,30 @@ qsizetype renderParts(host::Context& context, const Printout& printout, const QS
 }
 
 } // namespace
+
+void clearAbandonedExports(const QString& folder) noexcept {
+    platform::tidyUp([&] {
+        files::clearAbandonedReplacements(folder);
+        for (const QString& name : files::listFolders(folder)) {
+            if (!holdsParts(name)) {
+                continue;
+            }
+            // Each is cleared or left on its own: one that another station claims is its export's, at work.
+            const QString parts = files::join(folder, name);
+            platform::tidyUp([&] {
+                std::optional<files::FolderClaim> claim = files::FolderClaim::take(parts);
+                if (!claim) {
+                    return;
+                }
+                files::clearAbandonedReplacements(parts);
+                for (const QString& part : files::listFiles(parts)) {
+                    files::removeFile(files::join(parts, part), files::Durability::MayBeUndone);
+                }
+                removeParts(claim, parts);
+            });
+        }
+    });
+}
 
 bool openInDesktop(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(files::resolve(path)));
