@@ -67,12 +67,14 @@ QStringList workOfStation(const QString& folder, int station, int rounds, const 
         });
         expect("replace", path("R"), replaced);
 
+        // Every other round onto the file of the round before.
         step("rename", [&] { files::rename(path("C"), path("M")); });
         expect("rename", path("M"), whole);
         expectGone("rename", path("C"));
-
-        step("remove", [&] { removeFile(path("M")); });
-        expectGone("remove", path("M"));
+        if (round % 2 == 1) {
+            step("remove", [&] { removeFile(path("M")); });
+            expectGone("remove", path("M"));
+        }
 
         const QByteArray inFolder = contentOf(station, ++number);
         step("make a folder", [&] {
@@ -108,7 +110,7 @@ QStringList workOfStation(const QString& folder, int station, int rounds, const 
 // file, or rename a stranger's bytes into the file that it was writing.
 TEST(SharedFolder, StationsWorkingOnTheirOwnFilesNeverTakeEachOthersOrFail) {
     constexpr int stations = 6;
-    constexpr int rounds = 100; // Of 9 operations each.
+    constexpr int rounds = 100; // Of 8 or 9 operations each. The last one removes what it renamed.
     const support::TempFolder folder;
     const support::TempFolder results;
     const QDeadlineTimer deadline(20'000);
