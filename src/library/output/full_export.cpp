@@ -3,9 +3,12 @@
 #include "library/output/tiskex_progress.h"
 #include "platform/base/tidy_up.h"
 #include "platform/files/disk.h"
+#include "platform/files/file.h"
+#include "platform/files/folder_claim.h"
 #include "platform/files/path.h"
 
 #include <QDesktopServices>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUuid>
 
@@ -36,13 +39,31 @@ bool render(host::Context& context, const Printout& printout, const QString& pat
     return true;
 }
 
+/// Whether a folder is one in which an export makes the parts of a document.
+bool holdsParts(const QString& name) {
+    static const QRegularExpression pattern("^~[0-9a-f]{32}$");
+    return pattern.match(name).hasMatch();
+}
+
+/// Removes a folder of parts once its claim has been given up. One that somebody else claims meanwhile is theirs.
+void removeParts(std::optional<files::FolderClaim>& claim, const QString& parts) {
+    claim.reset();
+    platform::tidyUp([&] { files::removeFolder(parts); });
+}
+
 /// Returns the number of files written. The parts are made in a folder of their own, so that no other file whose name
-/// looks like a part's is counted, moved or deleted. A single part takes the name that was asked for.
+/// looks like a part's is counted, moved or deleted. A single part takes the name that was asked for. The folder is
+/// claimed while the parts are made in it, so that the next export can tell it from one that an export left that died.
 qsizetype renderParts(host::Context& context, const Printout& printout, const QString& path) {
     const QString folder = files::folderOf(path);
-    const QString aside = files::join(folder, '~' + QUuid::createUuid().toString(QUuid::Id128));
-    files::makeFolder(aside);
-    const auto tidy = qScopeGuard([&] { platform::tidyUp([&] { files::removeFolder(aside); }); });
+    QString aside;
+    std::optional<files::FolderClaim> claim;
+    // Another station that clears the folder may claim a new one first, before it is known to be this export's.
+    while (!claim) {
+        aside = files::join(folder, '~' + QUuid::createUuid().toString(QUuid::Id128));
+        claim = files::FolderClaim::take(aside);
+    }
+    const auto tidy = qScopeGuard([&] { removeParts(claim, aside); });
     if (!render(context, printout, files::join(aside, files::nameOf(path)), "DOC")) {
         return 0;
     }
@@ -55,6 +76,30 @@ qsizetype renderParts(host::Context& context, const Printout& printout, const QS
 
 } // namespace
 
+void clearAbandonedExports(const QString& folder) noexcept {
+    platform::tidyUp([&] {
+        files::clearAbandonedReplacements(folder);
+        for (const QString& name : files::listFolders(folder)) {
+            if (!holdsParts(name)) {
+                continue;
+            }
+            // Each is cleared or left on its own: one that another station claims is its export's, at work.
+            const QString parts = files::join(folder, name);
+            platform::tidyUp([&] {
+                std::optional<files::FolderClaim> claim = files::FolderClaim::take(parts);
+                if (!claim) {
+                    return;
+                }
+                files::clearAbandonedReplacements(parts);
+                for (const QString& part : files::listFiles(parts)) {
+                    files::removeFile(files::join(parts, part), files::Durability::MayBeUndone);
+                }
+                removeParts(claim, parts);
+            });
+        }
+    });
+}
+
 bool openInDesktop(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(files::resolve(path)));
 }
@@ -65,6 +110,7 @@ QString outputPath(const host::Globals& globals, const QString& name) {
 
 void exportAndOpen(host::Context& context, const Printout& printout, const QString& path, const QString& type,
                    const FileOpener& open) {
+    clearAbandonedExports(files::folderOf(path));
     const qsizetype written =
         type == "DOC" ? renderParts(context, printout, path) : (render(context, printout, path, type) ? 1 : 0);
     if (written == 0) {

@@ -19,6 +19,10 @@ bool openInDesktop(const QString& path);
 void exportAndOpen(host::Context& context, const Printout& printout, const QString& path, const QString& type,
                    const FileOpener& open = openInDesktop);
 
+/// Clears what exports into the folder left when they died: their temporaries, and the folders in which they made a
+/// document's parts, unless the export that claims one is still at work. Every export does this first.
+void clearAbandonedExports(const QString& folder) noexcept;
+
 /// What the user is told when an export job does not take its parameters.
 inline constexpr auto exportRefused = "Výstupní soubor se nepodařilo vytvořit ...";
 

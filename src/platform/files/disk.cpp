@@ -42,9 +42,14 @@ QStringList listKind(const QString& folder, mode_t kind, const QString& mask) {
 
 /// Removes one name that is no folder.
 void removeEntry(const QString& path) {
-    std::optional<Takeover> takeover;
-    if (hasKind(path, S_IFREG, Links::Keep) && !takeover.emplace(path).holdsFile()) {
-        return; // Removed meanwhile. A file that has its name now is somebody else's.
+    if (hasKind(path, S_IFREG, Links::Keep)) {
+        // A file that has its name after it was removed meanwhile is somebody else's.
+        const Takeover takeover(path);
+        if (takeover.holdsFile()) {
+            FaultInjection::beforeChange(path);
+            removeHeldName(path, takeover.file());
+        }
+        return;
     }
     FaultInjection::beforeChange(path);
     if (::unlink(native(path).constData()) != 0) {
@@ -143,13 +148,13 @@ void rename(const QString& from, const QString& to) {
         if (!respelling && statusOf(target, Links::Keep)) {
             throw platform::Error(platform::FolderExists, target);
         }
-        moveDurably(source, target);
+        moveDurably(source, target, nullptr, Moved::Back);
         return;
     }
     File moved(source, Access::Write, Claim::Exclusive);
     const Takeover old(respelling ? QString() : target);
     moved.lock(gateByte, 1, LockKind::Exclusive);
-    moveDurably(source, target);
+    moveDurably(source, target, old.holdsFile() ? &old.file() : nullptr, Moved::Back);
 }
 
 void removeFile(const QString& path, Durability durability) {
@@ -161,24 +166,28 @@ void removeFile(const QString& path, Durability durability) {
         removeEntry(resolved);
         return;
     }
-    // Should the sync fail, the file comes back under its name: the removal is not known to be durable.
-    const QString aside = keepAside(resolved);
-    try {
+    if (!hasKind(resolved, S_IFREG, Links::Keep)) {
         removeEntry(resolved);
         syncFolder(folderOf(resolved));
+        return;
+    }
+    // Should the sync fail, the file comes back under its name: the removal is not known to be durable. It is held from
+    // before its second name is made until that is removed again, so that nobody else can take that name for one left
+    // behind, nor make it anew before it is removed.
+    const Takeover held(resolved);
+    if (!held.holdsFile()) {
+        return; // Removed meanwhile. A file that has its name now is somebody else's.
+    }
+    const Aside aside(held.file(), resolved);
+    FaultInjection::beforeChange(resolved);
+    removeHeldName(resolved, held.file());
+    try {
+        syncFolder(folderOf(resolved));
     } catch (const platform::Error&) {
-        if (!aside.isEmpty()) {
-            platform::tidyUp([&] {
-                if (!statusOf(resolved, Links::Keep)) {
-                    renameEntry(aside, resolved);
-                }
-                removeName(aside);
-            });
+        if (aside.exists()) {
+            platform::tidyUp([&] { aside.linkAt(resolved); });
         }
         throw;
-    }
-    if (!aside.isEmpty()) {
-        platform::tidyUp([&] { removeName(aside); });
     }
 }
 

@@ -105,7 +105,8 @@ public:
 private:
     [[nodiscard]] File createTemporary(const QString& target);
     void flush();
-    void moveIntoPlace();
+    /// `old` holds the file that the new one replaces, if there is one.
+    void moveIntoPlace(const File* old);
     /// Leaves the new file at its path with the gate still shut.
     void replaceUnderGate();
 

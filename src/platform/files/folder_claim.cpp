@@ -2,6 +2,7 @@
 
 #include "platform/base/tidy_up.h"
 #include "platform/files/disk.h"
+#include "platform/files/faults.h"
 #include "platform/files/path.h"
 #include "platform/files/system.h"
 
@@ -75,9 +76,15 @@ std::optional<int> newestSlot(const File& file) {
 std::optional<FolderClaim> FolderClaim::take(const QString& folder) {
     makeFolder(folder);
     const QString path = claimIn(folder);
-    // A refusal from a holder that has let go by the time that it is looked at is worth a second try.
+    // A refusal from a holder that has let go by the time that it is looked at is worth another try. Others who take
+    // the folder in turn may let go again and again, so only a refusal that keeps coming with nobody holding it is one
+    // of rights.
+    constexpr int attempts = 100;
     for (int attempt = 1;; ++attempt) {
         try {
+            // A claim that was just made stands unclaimed for a moment. Whoever takes it for one that work which died
+            // left then holds it, with nothing noted, and its maker is refused as by any holder: nobody else's files
+            // are at stake, since the maker keeps none there before it holds the claim.
             return FolderClaim(File(path, Access::Create, Claim::Exclusive));
         } catch (const platform::Error& error) {
             bool held = false;
@@ -85,7 +92,7 @@ std::optional<FolderClaim> FolderClaim::take(const QString& folder) {
             if (held) {
                 return std::nullopt;
             }
-            if (error.number() != platform::AccessDenied || attempt == 2) {
+            if (error.number() != platform::AccessDenied || attempt == attempts) {
                 throw;
             }
         }
@@ -114,10 +121,15 @@ void FolderClaim::giveUp() noexcept {
         file_.close();
         return;
     }
-    const QString path = file_.path();
+    // Removed while it is still held: given up first, it could be taken by the next holder, who would find this note as
+    // one that work which died left, or it could be made anew by that one and then be removed. One that a crash brings
+    // back stands unheld, and its next holder clears what it noted, which nobody writes then.
+    platform::tidyUp([&] {
+        file_.lock(gateByte, 1, LockKind::Exclusive);
+        FaultInjection::beforeChange(file_.path());
+        removeHeldName(file_.path(), file_);
+    });
     file_.close();
-    // One that a crash brings back stands unheld, and its next holder clears what it noted, which nobody writes then.
-    platform::tidyUp([&] { removeFile(path, Durability::MayBeUndone); });
 }
 
 QString FolderClaim::noted() const {

@@ -57,12 +57,17 @@ QString resolve(const QString& path, const QString& base) {
 QString canonical(const QString& path) {
     QString existing = resolve(path);
     QStringList missing;
-    while (existing.size() > 1 && !statusOf(existing)) {
-        missing.prepend(nameOf(existing));
-        existing = folderOf(existing);
+    for (int attempt = 1;; ++attempt) {
+        while (existing.size() > 1 && !statusOf(existing)) {
+            missing.prepend(nameOf(existing));
+            existing = folderOf(existing);
+        }
+        // Empty when another process removed the file since it was looked at: then it is missing like the rest.
+        const QString real = QFileInfo(existing).canonicalFilePath();
+        if (!real.isEmpty() || existing.size() <= 1 || attempt == 100) {
+            return missing.isEmpty() ? real : join(real, missing.join('/'));
+        }
     }
-    const QString real = QFileInfo(existing).canonicalFilePath();
-    return missing.isEmpty() ? real : join(real, missing.join('/'));
 }
 
 QString join(const QString& folder, const QString& name) {

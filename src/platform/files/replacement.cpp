@@ -23,23 +23,6 @@ QString temporaryPath(const QString& target, int number) {
     return join(folderOf(target), temporaryPrefix + QString::number(number));
 }
 
-/// False when there is no such file.
-bool clearIfAbandoned(const QString& path) {
-    if (!statusOf(path, Links::Keep)) {
-        return false;
-    }
-    // The claim is refused while the file is still being written, or when it is another user's. Behind the gate the
-    // name stays with the file that was claimed. With the claim alone, another clearer could remove that file and a
-    // writer take the number anew in the meantime, and the unlink would take its live temporary away.
-    platform::tidyUp([&] {
-        const Takeover abandoned(path);
-        if (abandoned.holdsFile() && ::unlink(native(path).constData()) == 0) {
-            recorded::removed(path);
-        }
-    });
-    return true;
-}
-
 } // namespace
 
 bool clearAbandonedReplacements(const QString& folder) {
@@ -52,7 +35,7 @@ bool clearAbandonedReplacements(const QString& folder) {
             continue;
         }
         const QString path = join(resolved, name);
-        clearIfAbandoned(path);
+        Takeover::clearAbandoned(path);
         // One that is gone meanwhile throws here, and counts as removed.
         platform::tidyUp([&] { cleared = cleared && (!statusOf(path, Links::Keep) || isInUse(path)); });
     }
@@ -72,13 +55,12 @@ Replacement::~Replacement() {
     if (committed_) {
         return;
     }
-    // Should this fail, the next replacement clears it.
+    // Should this fail, the next replacement clears it. After a move that was taken back, the number may be
+    // somebody else's.
     platform::tidyUp([&] {
         FaultInjection::beforeChange(path_);
-        const QString temporary = temporaryPath(path_, number_);
-        if (::unlink(native(temporary).constData()) == 0) {
-            recorded::removed(temporary);
-        }
+        file_.lock(gateByte, 1, LockKind::Exclusive);
+        removeHeldName(temporaryPath(path_, number_), file_);
     });
 }
 
@@ -90,7 +72,7 @@ File Replacement::createTemporary(const QString& target) {
     for (number_ = 0;; ++number_) {
         File file;
         file.path_ = temporaryPath(target, number_);
-        clearIfAbandoned(file.path_);
+        Takeover::clearAbandoned(file.path_);
         file.descriptor_ = ::open(native(file.path_).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file.descriptor_ < 0 && errno != EEXIST) {
             throwSystemError(target, platform::CannotWrite);
@@ -100,7 +82,7 @@ File Replacement::createTemporary(const QString& target) {
         }
         // Until it is claimed, somebody else may take it for abandoned.
         if (file.descriptor_ >= 0 && file.tryLock(claimByte, 1, LockKind::Exclusive) && file.isAtItsPath()) {
-            for (int later = number_ + 1; clearIfAbandoned(temporaryPath(target, later)); ++later) {
+            for (int later = number_ + 1; Takeover::clearAbandoned(temporaryPath(target, later)); ++later) {
             }
             file.path_ = target; // Errors name the file that the user knows.
             return file;
@@ -148,9 +130,9 @@ void Replacement::prepare() {
     }
 }
 
-void Replacement::moveIntoPlace() {
+void Replacement::moveIntoPlace(const File* old) {
     Q_ASSERT(!committed_);
-    moveDurably(temporaryPath(path_, number_), path_);
+    moveDurably(temporaryPath(path_, number_), path_, old, Moved::Away);
     committed_ = true;
 }
 
@@ -159,7 +141,7 @@ void Replacement::replaceUnderGate() {
     const Takeover old(path_);
     file_.lock(gateByte, 1, LockKind::Exclusive);
     try {
-        moveIntoPlace();
+        moveIntoPlace(old.holdsFile() ? &old.file() : nullptr);
     } catch (const platform::Error&) {
         file_.unlock(gateByte, 1);
         throw;
@@ -180,8 +162,18 @@ File Replacement::commitClaimed() {
 
 void Replacement::commitOver(File& open) {
     prepare();
-    moveIntoPlace();
-    file_.path_ = open.path_;
+    // Behind both gates, as a commit: the old file is kept aside meanwhile.
+    open.lock(gateByte, 1, LockKind::Exclusive);
+    file_.lock(gateByte, 1, LockKind::Exclusive);
+    try {
+        moveIntoPlace(&open);
+    } catch (const platform::Error&) {
+        file_.unlock(gateByte, 1);
+        open.unlock(gateByte, 1);
+        throw;
+    }
+    file_.unlock(gateByte, 1);
+    file_.path_ = open.path_; // The old file closes, and its gate with it.
     open = std::move(file_);
 }
 

@@ -20,8 +20,8 @@ constexpr qint64 claimByte = File::lockLimit;
 /// Held while a file is being removed or replaced. Whoever wants to claim the file waits here instead of being refused.
 constexpr qint64 gateByte = File::lockLimit + 2;
 
-/// Listings leave out the names that begin with this: those of unfinished replacements, which go on with a number, and
-/// that of a folder's claim.
+/// Listings leave out the names that begin with this: those of unfinished replacements and of files kept aside, which
+/// go on with a number, and that of a folder's claim.
 constexpr QLatin1String temporaryPrefix(".~delmaro-");
 
 /// A resolved path as the system takes it.
@@ -39,17 +39,50 @@ enum class Links { Follow, Keep };
 /// failure throws `CannotWrite`, since the change may then be lost and must not be reported as done.
 void syncFolder(const QString& folder);
 
-/// A second name for the file that `path` names, under a temporary name that the next clearing of the folder removes
-/// should this process die. Empty where the file system has no such names, or there is no such file.
-[[nodiscard]] QString keepAside(const QString& path);
 void renameEntry(const QString& from, const QString& to);
-/// Removes a name that has served its turn, such as one kept aside. Does nothing when it is missing.
-void removeName(const QString& path);
+
+/// Whether `path` itself, not a link on the way, names the file that `file` has open.
+[[nodiscard]] bool names(const QString& path, const File& file);
+/// Removes `path` where it still names the file that `held` has open; false where it does not. The caller holds that
+/// file's claim and gate, so that nobody else can remove or replace the name in between, nor make it anew: a name is
+/// never removed by one who no longer holds it, since that could be somebody else's by then.
+bool removeHeldName(const QString& path, const File& held);
+
+/// A second name for a file that this process holds, under a temporary name that is its own: it is made only where no
+/// name stands (a link fails on one that does), it is claimed from the moment that it appears, since its file is, and
+/// it goes with this object, while the file is still held. Should the process die first, the next clearing of the
+/// folder removes it.
+class Aside {
+public:
+    /// `held` has the file at `path` open, claimed, and behind its gate, for as long as this lives: whoever clears a
+    /// folder takes a second name whose gate is free for one that a process left when it died. Nothing is made where
+    /// `path` names another file, or where the file system has no such names.
+    Aside(const File& held, const QString& path);
+    ~Aside();
+    Aside(const Aside&) = delete;
+    Aside& operator=(const Aside&) = delete;
+
+    [[nodiscard]] bool exists() const { return !path_.isEmpty(); }
+    /// Puts the file back in one step over `to`, which the caller holds too. It has no second name then.
+    void moveOver(const QString& to);
+    /// Gives the file the name `to` again, unless somebody has made a file there since.
+    void linkAt(const QString& to) const;
+
+private:
+    const File& held_;
+    QString path_;
+};
+
+/// What becomes of a moved file when its move is taken back.
+enum class Moved {
+    Back, ///< It gets its old name again, where nobody has made another file there since.
+    Away, ///< A new version, which nobody else knows of, loses its name.
+};
 
 /// Renames `from` over `to` durably. Should a sync fail, the names are put back as they were before it throws, so that
-/// the failure leaves the old state in sight as any failing step does; the file that `to` named is kept under a
-/// temporary name meanwhile. The caller keeps both files from being claimed or replaced by others.
-void moveDurably(const QString& from, const QString& to);
+/// the failure leaves the old state in sight as any failing step does. `old` holds the file that `to` names, if any,
+/// as `Aside` needs, and that file is kept under a second name meanwhile. The caller holds the moved file likewise.
+void moveDurably(const QString& from, const QString& to, const File* old, Moved whenTakenBack);
 
 /// Tell the power-cut recorder in force, if there is one, of a change that has just been made.
 namespace recorded {
@@ -75,8 +108,20 @@ public:
     /// False when there was no file by the time that it was looked at. Its name may stand for another file then, which
     /// must not be removed in its place.
     [[nodiscard]] bool holdsFile() const { return file_.descriptor_ >= 0; }
+    /// Claimed and behind its gate, when there is one.
+    [[nodiscard]] const File& file() const { return file_; }
+
+    /// Removes a temporary name whose maker is gone: one whose file nobody claims, or which is a second name of a file
+    /// that others use under its first. False when there is no such name.
+    static bool clearAbandoned(const QString& path);
 
 private:
+    enum class Found { Nothing, Held, InUse };
+
+    Takeover() = default;
+    /// Leaves `file_` open behind the gate unless nothing was found.
+    Found seize(const QString& path);
+
     File file_;
 };
 

@@ -1,11 +1,18 @@
 #include "library/output/full_export.h"
 #include "library/output/tiskex_progress.h"
 #include "platform/files/disk.h"
+#include "platform/files/folder_claim.h"
 #include "platform/report/quick_report.h"
 #include "support/app/data_forms.h"
 #include "support/faults.h"
 #include "support/gui/controls.h"
+#include "support/processes.h"
 #include "support/testing.h"
+
+#include <QDir>
+#include <QUuid>
+
+#include <unistd.h>
 
 namespace library {
 namespace {
@@ -124,6 +131,28 @@ TEST_F(FullExport, TellsOfSuccessOnlyWhenTheFileIsWritten) {
     EXPECT_THAT(opened, ElementsAre());
     write("A.PDF", "PDF", false);
     EXPECT_THAT(messenger.texts().back(), Says("nemáte asociován"));
+}
+
+// An export that dies leaves its temporaries and the folder in which it makes a long document's parts. The next export
+// into that folder clears them, though not the folder of another station's export that is still at work.
+TEST_F(FullExport, ClearsWhatAnExportThatDiedLeftInItsFolder) {
+    const QString atWork = "~" + QUuid::createUuid().toString(QUuid::Id128);
+    ChildProcess station([&] {
+        std::optional<files::FolderClaim> working = files::FolderClaim::take(folder.path(atWork));
+        folder.write(atWork + "/PART01.DOC", "");
+        return pause();
+    });
+    ASSERT_TRUE(waitUntil([&] { return files::isFile(folder.path(atWork + "/PART01.DOC")); }));
+    const auto everything = [&] {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    atEveryFault([&](Fault& fault) {
+        folder.write("A.DOC", "older");
+        fault.during([&] { write("A.DOC", "DOC"); });
+        write("B.PDF", "PDF");
+        EXPECT_EQ(everything(), QStringList({"A.DOC", "B.PDF", atWork}));
+        EXPECT_TRUE(files::isFile(folder.path(atWork + "/PART01.DOC")));
+    });
 }
 
 TEST_F(FullExport, ShowsItsProgressInWholeNumbers) {

@@ -1,6 +1,7 @@
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
 #include "platform/files/folder_claim.h"
+#include "support/faults.h"
 #include "support/processes.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
@@ -86,6 +87,30 @@ TEST_F(Files, AKilledProcessLeavesNoLocksAndItsHalfWrittenFilesAreCleared) {
     other.kill();
     writeAll(path, "new");
     EXPECT_EQ(everything(), QStringList({"A", "D"}));
+}
+
+// A process that dies while it keeps a file under a second name leaves that name beside the first, and others may go on
+// using the file under it. The name is still cleared, since nobody can be keeping it any more.
+TEST_F(Files, ASecondNameThatADeadProcessLeftIsClearedWhileOthersUseTheFile) {
+    const std::function<void()> works[] = {
+        [&] { removeFile(path); },
+        [&] { writeAll(path, "new"); },
+        [&] { files::rename(folder.path("B"), path); },
+    };
+    for (const auto& work : works) {
+        support::atEveryFault([&](support::Fault& fault) {
+            folder.write("A", "old");
+            folder.write("B", "other");
+            fault.during(work);
+            std::optional<File> user;
+            if (isFile(path)) {
+                user.emplace(path, Access::Read, Claim::Shared);
+            }
+            EXPECT_TRUE(clearAbandonedReplacements(folder.path()));
+            EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(".~delmaro"),
+                        testing::IsEmpty());
+        });
+    }
 }
 
 TEST_F(Files, ReplacingRefusesNeitherOtherReplacersNorLeavesAClaimOnALostFile) {
