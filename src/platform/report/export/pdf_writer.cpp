@@ -8,7 +8,10 @@
 
 #include <QDateTime>
 #include <QPageSize>
+#include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace report {
@@ -36,6 +39,61 @@ std::string infoText(const QString& text) {
         }
     }
     return hex + '>';
+}
+
+/// The letters that each glyph of `run` stands for. When a text is set in one face, each of its letters has a glyph
+/// of its own, in order. Otherwise each glyph is matched with the letter that the face gives it for.
+QList<QString> lettersOf(const QGlyphRun& run, const QString& text, bool whole) {
+    const QList<uint> letters = text.toUcs4();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const auto letter = [](uint code) { return QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1); };
+    QList<QString> result;
+    if (whole && glyphs.size() == letters.size()) {
+        std::ranges::transform(letters, std::back_inserter(result), letter);
+        return result;
+    }
+    std::map<quint32, QString> byGlyph;
+    for (const uint code : letters) {
+        const QList<quint32> glyph = run.rawFont().glyphIndexesForString(letter(code));
+        if (glyph.size() == 1 && glyph[0] != 0) {
+            byGlyph.try_emplace(glyph[0], letter(code));
+        }
+    }
+    std::ranges::transform(glyphs, std::back_inserter(result), [&](quint32 glyph) { return byGlyph[glyph]; });
+    return result;
+}
+
+/// A line under a text's glyphs of one face, in pixels of the nominal size.
+struct Underline {
+    double left;
+    double right;
+    double position; ///< Of its middle, below the baseline.
+    double thickness;
+};
+
+/// As Qt's painter draws them: under each stretch of glyphs of one face, in its own place and thickness, from whole
+/// pixel to whole pixel, and a little further down than the face says, so that it keeps clear of the letters.
+std::vector<Underline> underlinesOf(const QList<QGlyphRun>& runs) {
+    std::vector<std::tuple<double, double, qsizetype>> glyphs; // Where each begins and ends, and in which run.
+    for (qsizetype at = 0; at < runs.size(); ++at) {
+        const QList<QPointF> positions = runs[at].positions();
+        const QList<QPointF> advances = runs[at].rawFont().advancesForGlyphIndexes(runs[at].glyphIndexes());
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            glyphs.emplace_back(positions[i].x(), positions[i].x() + advances.value(i).x(), at);
+        }
+    }
+    std::ranges::sort(glyphs);
+    std::vector<Underline> lines;
+    for (std::size_t first = 0, end = 0; first < glyphs.size(); first = end) {
+        const qsizetype run = std::get<2>(glyphs[first]);
+        for (end = first + 1; end < glyphs.size() && std::get<2>(glyphs[end]) == run;) {
+            ++end;
+        }
+        const QRawFont face = runs[run].rawFont();
+        lines.push_back({std::floor(std::get<0>(glyphs[first])), std::floor(std::get<1>(glyphs[end - 1])),
+                         std::ceil(face.underlinePosition()) + 0.5, face.lineThickness()});
+    }
+    return lines;
 }
 
 class PdfWriter : public DocumentWriter {
@@ -67,9 +125,9 @@ public:
 
     void close() override {
         std::string fonts;
-        for (const auto& [font, used] : fonts_) {
-            used.font.write(pdf_, used.number);
-            fonts += "/F" + std::to_string(used.number) + ' ' + reference(used.number) + ' ';
+        for (const std::unique_ptr<PdfFace>& face : faces_) {
+            face->write(pdf_);
+            fonts += face->resources();
         }
         pdf_.write(resources_, "<< /ProcSet [/PDF /Text] /Font << " + fonts + ">> >>");
         std::string kids;
@@ -84,11 +142,6 @@ public:
     }
 
 private:
-    struct UsedFont {
-        PdfFont font;
-        int number;
-    };
-
     [[nodiscard]] static double points(double length) { return length / unitsPerPoint; }
     /// From the bottom of the paper, as PDF counts.
     [[nodiscard]] double fromBottom(double top) const { return paper_.height() - points(top); }
@@ -102,24 +155,47 @@ private:
         return box(rule.left, rule.top + rule.ascent, rule.width, ruleThickness);
     }
 
+    const QFont& fontOf(const Font& font) {
+        auto found = fonts_.find({font.face, font.style});
+        if (found == fonts_.end()) {
+            found = fonts_.emplace(std::pair(font.face, font.style), nominalFont(font)).first;
+        }
+        return found->second;
+    }
+
+    PdfFace& faceOf(const QRawFont& raw) {
+        const auto found = std::ranges::find_if(faces_, [&](const auto& face) { return face->face() == raw; });
+        return found != faces_.end() ? **found : *faces_.emplace_back(std::make_unique<PdfFace>(pdf_, raw));
+    }
+
     std::string textOf(const Item& item) {
         if (item.text.isEmpty()) {
             return {};
         }
-        const auto key = std::pair(item.font.face, item.font.style & ~Font::Underlined);
-        auto found = fonts_.find(key);
-        if (found == fonts_.end()) {
-            found = fonts_.emplace(key, UsedFont{PdfFont(item.font), pdf_.reserve()}).first;
-        }
-        PdfFont& font = found->second.font;
+        QTextLayout layout(item.text, fontOf(item.font));
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
         const double baseline = item.top + item.ascent;
-        std::string text = "BT /F" + std::to_string(found->second.number) + ' ' + pdfNumber(item.font.size, 6) +
-                           " Tf " + pdfNumber(points(item.left)) + ' ' + pdfNumber(fromBottom(baseline)) + " Td " +
-                           font.glyphsOf(item.text) + " Tj ET\n";
+        const double perPixel = fontScale(item.font);
+        const QPointF origin(points(item.left), fromBottom(baseline) + points(line.ascent() * perPixel));
+        std::string text;
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        for (const QGlyphRun& run : runs) {
+            text +=
+                faceOf(run.rawFont()).show({run, lettersOf(run, item.text, runs.size() == 1), item.font.size, origin});
+        }
         if ((item.font.style & Font::Underlined) != 0) {
-            const double thickness = font.underlineThickness() * item.font.size;
-            const double middle = baseline + font.underlinePosition() * item.font.size * unitsPerPoint;
-            text += box(item.left, middle - thickness * unitsPerPoint / 2, item.width, thickness);
+            for (const Underline& underline : underlinesOf(runs)) {
+                const double thickness = underline.thickness * perPixel;
+                const double middle = baseline + underline.position * perPixel;
+                text += box(item.left + underline.left * perPixel, middle - thickness / 2,
+                            (underline.right - underline.left) * perPixel, points(thickness));
+            }
         }
         return text;
     }
@@ -133,7 +209,8 @@ private:
     int info_;
     std::vector<int> pages_;
     /// By face and style: the size is set for each text.
-    std::map<std::pair<QString, int>, UsedFont> fonts_;
+    std::map<std::pair<QString, int>, QFont> fonts_;
+    std::vector<std::unique_ptr<PdfFace>> faces_;
 };
 
 } // namespace
