@@ -93,12 +93,13 @@ std::string PdfFace::resources() const {
     return text;
 }
 
-PdfFace::Code PdfFace::codeOf(quint32 glyph, const QString& letters) {
+PdfFace::Code PdfFace::codeOf(quint32 glyph, const GlyphLine& line, qsizetype at) {
     auto found = used_.find(glyph);
     if (found == used_.end()) {
         const QList<QPointF> advance = face_.advancesForGlyphIndexes(QList<quint32>{glyph});
         const double width = advance.isEmpty() ? 0 : advance[0].x() * 1000 / face_.pixelSize();
-        found = used_.emplace(glyph, Glyph{letters, width, file_ == FaceFile::None ? addOutline(glyph) : glyph}).first;
+        const quint32 code = file_ == FaceFile::None ? addOutline(glyph) : glyph;
+        found = used_.emplace(glyph, Glyph{line.lettersOf(at), width, code}).first;
     }
     const quint32 code = found->second.code;
     return file_ == FaceFile::None ? Code{code / 256, code % 256, found->second.width}
@@ -124,11 +125,11 @@ std::string PdfFace::codeText(quint32 code) const {
     return hex(code, file_ == FaceFile::None ? 2 : 4);
 }
 
-std::string PdfFace::show(const GlyphLine& line) {
-    const QList<quint32> glyphs = line.run.glyphIndexes();
-    const QList<QPointF> positions = line.run.positions();
-    const double perPixel = line.size / face_.pixelSize();
-    const double bold = fakesBold_ ? fakeBoldening * line.size : 0;
+std::string PdfFace::show(const GlyphLine& line, double size, QPointF origin) {
+    const QList<quint32>& glyphs = line.glyphs;
+    const QList<QPointF>& positions = line.positions;
+    const double perPixel = size / face_.pixelSize();
+    const double bold = fakesBold_ ? fakeBoldening * size : 0;
     // Stroked as wide as Qt makes the glyphs wider, and moved by half of it, as Qt keeps their left and lower edges.
     std::string text = bold > 0 ? "q 2 Tr " + pdfNumber(bold) + " w BT " : "BT ";
     const std::string slant = fakesItalic_ ? " 0 " + pdfNumber(fakeSlant, 5) + " 1 " : " 0 0 1 ";
@@ -136,22 +137,22 @@ std::string PdfFace::show(const GlyphLine& line) {
     double lastY = 0;
     double expected = 0;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const Code code = codeOf(glyphs[i], i < line.letters.size() ? line.letters[i] : QString());
-        const double x = line.origin.x() + positions[i].x() * perPixel + bold / 2;
-        const double y = line.origin.y() - positions[i].y() * perPixel + bold / 2;
+        const Code code = codeOf(glyphs[i], line, i);
+        const double x = origin.x() + positions[i].x() * perPixel + bold / 2;
+        const double y = origin.y() - positions[i].y() * perPixel + bold / 2;
         if (font != code.font || std::abs(y - lastY) > 0.001) {
             text += font ? "> ] TJ " : "";
             if (font != code.font) {
-                text += "/F" + std::to_string(numbers_[code.font]) + ' ' + pdfNumber(line.size, 6) + " Tf ";
+                text += "/F" + std::to_string(numbers_[code.font]) + ' ' + pdfNumber(size, 6) + " Tf ";
             }
             text += '1' + slant + pdfNumber(x) + ' ' + pdfNumber(y) + " Tm [<";
             font = code.font;
             lastY = y;
         } else if (std::abs(x - expected) > 0.001) {
-            text += "> " + pdfNumber((expected - x) * 1000 / line.size) + " <";
+            text += "> " + pdfNumber((expected - x) * 1000 / size) + " <";
         }
         text += codeText(code.code);
-        expected = x + code.width * line.size / 1000;
+        expected = x + code.width * size / 1000;
     }
     return text + (font ? "> ] TJ ET" : "ET") + (bold > 0 ? " Q\n" : "\n");
 }

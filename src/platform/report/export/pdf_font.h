@@ -7,7 +7,8 @@
 #include "platform/report/export/pdf_file.h"
 #include "platform/report/export/pdf_subset.h"
 
-#include <QGlyphRun>
+#include <QList>
+#include <QRawFont>
 
 #include <map>
 #include <set>
@@ -16,10 +17,14 @@ namespace report {
 
 /// A text's glyphs of one face, as Qt's text layout sets them.
 struct GlyphLine {
-    const QGlyphRun& run;
-    QList<QString> letters; ///< Of each glyph; empty where none is known.
-    double size;            ///< In points.
-    QPointF origin;         ///< In points from the bottom left corner of the paper, that the positions count from.
+    QList<quint32> glyphs;
+    QList<QPointF> positions; ///< In pixels of the face, from the start of the baseline, downwards.
+    QStringView text;         ///< Of a letter for each glyph, or empty when `letters` holds them.
+    QList<QString> letters;   ///< Of each glyph; empty where none is known.
+
+    [[nodiscard]] QString lettersOf(qsizetype glyph) const {
+        return text.isEmpty() ? letters.value(glyph) : QString(text[glyph]);
+    }
 };
 
 class PdfFace {
@@ -28,8 +33,9 @@ public:
     PdfFace(PdfFile& pdf, const QRawFont& face);
 
     [[nodiscard]] const QRawFont& face() const { return face_; }
-    /// The content that draws `line`, and takes note of its glyphs.
-    [[nodiscard]] std::string show(const GlyphLine& line);
+    /// The content that draws `line` at `size` points, from `origin`, in points from the bottom left corner of the
+    /// paper, and takes note of its glyphs.
+    [[nodiscard]] std::string show(const GlyphLine& line, double size, QPointF origin);
     /// The fonts' names and numbers, as the resources of the pages list them.
     [[nodiscard]] std::string resources() const;
 
@@ -49,7 +55,8 @@ private:
         quint32 code; ///< Its own number unless drawn from outlines.
     };
 
-    [[nodiscard]] Code codeOf(quint32 glyph, const QString& letters);
+    /// Of the glyph `at` of `line`.
+    [[nodiscard]] Code codeOf(quint32 glyph, const GlyphLine& line, qsizetype at);
     /// The glyph's code in the fonts of outlines.
     [[nodiscard]] quint32 addOutline(quint32 glyph);
     [[nodiscard]] std::string codeText(quint32 code) const;

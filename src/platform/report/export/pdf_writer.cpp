@@ -3,16 +3,11 @@
 // document is held whole.
 
 #include "platform/report/export/document_writer.h"
-#include "platform/report/export/pdf_font.h"
+#include "platform/report/export/pdf_text.h"
 #include "platform/report/page_painter.h"
 
 #include <QDateTime>
 #include <QPageSize>
-#include <QTextLayout>
-
-#include <algorithm>
-#include <cmath>
-#include <map>
 
 namespace report {
 namespace {
@@ -39,61 +34,6 @@ std::string infoText(const QString& text) {
         }
     }
     return hex + '>';
-}
-
-/// The letters that each glyph of `run` stands for. When a text is set in one face, each of its letters has a glyph
-/// of its own, in order. Otherwise each glyph is matched with the letter that the face gives it for.
-QList<QString> lettersOf(const QGlyphRun& run, const QString& text, bool whole) {
-    const QList<uint> letters = text.toUcs4();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const auto letter = [](uint code) { return QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1); };
-    QList<QString> result;
-    if (whole && glyphs.size() == letters.size()) {
-        std::ranges::transform(letters, std::back_inserter(result), letter);
-        return result;
-    }
-    std::map<quint32, QString> byGlyph;
-    for (const uint code : letters) {
-        const QList<quint32> glyph = run.rawFont().glyphIndexesForString(letter(code));
-        if (glyph.size() == 1 && glyph[0] != 0) {
-            byGlyph.try_emplace(glyph[0], letter(code));
-        }
-    }
-    std::ranges::transform(glyphs, std::back_inserter(result), [&](quint32 glyph) { return byGlyph[glyph]; });
-    return result;
-}
-
-/// A line under a text's glyphs of one face, in pixels of the nominal size.
-struct Underline {
-    double left;
-    double right;
-    double position; ///< Of its middle, below the baseline.
-    double thickness;
-};
-
-/// As Qt's painter draws them: under each stretch of glyphs of one face, in its own place and thickness, from whole
-/// pixel to whole pixel, and a little further down than the face says, so that it keeps clear of the letters.
-std::vector<Underline> underlinesOf(const QList<QGlyphRun>& runs) {
-    std::vector<std::tuple<double, double, qsizetype>> glyphs; // Where each begins and ends, and in which run.
-    for (qsizetype at = 0; at < runs.size(); ++at) {
-        const QList<QPointF> positions = runs[at].positions();
-        const QList<QPointF> advances = runs[at].rawFont().advancesForGlyphIndexes(runs[at].glyphIndexes());
-        for (qsizetype i = 0; i < positions.size(); ++i) {
-            glyphs.emplace_back(positions[i].x(), positions[i].x() + advances.value(i).x(), at);
-        }
-    }
-    std::ranges::sort(glyphs);
-    std::vector<Underline> lines;
-    for (std::size_t first = 0, end = 0; first < glyphs.size(); first = end) {
-        const qsizetype run = std::get<2>(glyphs[first]);
-        for (end = first + 1; end < glyphs.size() && std::get<2>(glyphs[end]) == run;) {
-            ++end;
-        }
-        const QRawFont face = runs[run].rawFont();
-        lines.push_back({std::floor(std::get<0>(glyphs[first])), std::floor(std::get<1>(glyphs[end - 1])),
-                         std::ceil(face.underlinePosition()) + 0.5, face.lineThickness()});
-    }
-    return lines;
 }
 
 class PdfWriter : public DocumentWriter {
@@ -124,12 +64,7 @@ public:
     void endPage() override { pdf_.endStream(); }
 
     void close() override {
-        std::string fonts;
-        for (const std::unique_ptr<PdfFace>& face : faces_) {
-            face->write(pdf_);
-            fonts += face->resources();
-        }
-        pdf_.write(resources_, "<< /ProcSet [/PDF /Text] /Font << " + fonts + ">> >>");
+        pdf_.write(resources_, "<< /ProcSet [/PDF /Text] /Font << " + text_.writeFaces() + ">> >>");
         std::string kids;
         for (const int page : pages_) {
             kids += reference(page) + ' ';
@@ -155,49 +90,9 @@ private:
         return box(rule.left, rule.top + rule.ascent, rule.width, ruleThickness);
     }
 
-    const QFont& fontOf(const Font& font) {
-        auto found = fonts_.find({font.face, font.style});
-        if (found == fonts_.end()) {
-            found = fonts_.emplace(std::pair(font.face, font.style), nominalFont(font)).first;
-        }
-        return found->second;
-    }
-
-    PdfFace& faceOf(const QRawFont& raw) {
-        const auto found = std::ranges::find_if(faces_, [&](const auto& face) { return face->face() == raw; });
-        return found != faces_.end() ? **found : *faces_.emplace_back(std::make_unique<PdfFace>(pdf_, raw));
-    }
-
-    std::string textOf(const Item& item) {
-        if (item.text.isEmpty()) {
-            return {};
-        }
-        QTextLayout layout(item.text, fontOf(item.font));
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        option.setTextDirection(Qt::LeftToRight);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        const QTextLine line = layout.createLine();
-        layout.endLayout();
-        const double baseline = item.top + item.ascent;
-        const double perPixel = fontScale(item.font);
-        const QPointF origin(points(item.left), fromBottom(baseline) + points(line.ascent() * perPixel));
-        std::string text;
-        const QList<QGlyphRun> runs = layout.glyphRuns();
-        for (const QGlyphRun& run : runs) {
-            text +=
-                faceOf(run.rawFont()).show({run, lettersOf(run, item.text, runs.size() == 1), item.font.size, origin});
-        }
-        if ((item.font.style & Font::Underlined) != 0) {
-            for (const Underline& underline : underlinesOf(runs)) {
-                const double thickness = underline.thickness * perPixel;
-                const double middle = baseline + underline.position * perPixel;
-                text += box(item.left + underline.left * perPixel, middle - thickness / 2,
-                            (underline.right - underline.left) * perPixel, points(thickness));
-            }
-        }
-        return text;
+    [[nodiscard]] std::string textOf(const Item& item) {
+        return item.text.isEmpty() ? std::string()
+                                   : text_.of(item, {points(item.left), fromBottom(item.top + item.ascent)});
     }
 
     PdfFile pdf_;
@@ -208,9 +103,7 @@ private:
     int resources_;
     int info_;
     std::vector<int> pages_;
-    /// By face and style: the size is set for each text.
-    std::map<std::pair<QString, int>, QFont> fonts_;
-    std::vector<std::unique_ptr<PdfFace>> faces_;
+    PdfText text_{pdf_};
 };
 
 } // namespace
