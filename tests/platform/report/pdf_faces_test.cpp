@@ -36,6 +36,7 @@ struct FaceCase {
     QStringList patterns; ///< Of the font files to take, as the system's font configuration finds them.
     QString fileEnding;
     QString more; ///< Letters that this face has and the others may not.
+    bool refused = false;
 };
 
 /// One page of `family` in each style, and a rule.
@@ -63,13 +64,17 @@ Page pageOf(const QString& family, const QString& more) {
 void drawCase(const QStringList& parts) {
     const Page page = pageOf(parts[0], parts[1]);
     const support::TempFolder folder(parts[2]);
-    files::Replacement file(folder.path("OUT.PDF"));
-    const Layout layout;
-    const auto document = pdfWriter({file, layout, "Písma"});
-    writePage(*document, page);
-    document->close();
-    file.prepare();
-    file.commit();
+    try {
+        files::Replacement file(folder.path("OUT.PDF"));
+        const Layout layout;
+        const auto document = pdfWriter({file, layout, "Písma"});
+        writePage(*document, page);
+        document->close();
+        file.prepare();
+        file.commit();
+    } catch (const platform::Error& error) {
+        folder.write("REFUSED.TXT", QByteArray::number(error.number()) + ' ' + error.text().toUtf8());
+    }
     const QSize paper = QPageSize(QPageSize::A4).sizePixels(static_cast<int>(dotsPerInch));
     QImage preview(paper, QImage::Format_Grayscale8);
     preview.fill(Qt::white);
@@ -166,6 +171,7 @@ TEST(PdfFaces, EveryFacePrintsAsThePreviewDrawsItInEveryLocale) {
         {"Nimbus Sans .pfb", "Nimbus Sans", {"Nimbus Sans"}, ".pfb"},
         {"OpenSymbol, DejaVu for the letters", "OpenSymbol", {"OpenSymbol", "DejaVu Sans:style=Book"}, {}, " → ∑ ∞"},
         {"Noto Mono, without bold or italic", "Noto Mono", {"Noto Mono"}},
+        {"Noto Color Emoji, of pictures without outlines", "Noto Color Emoji", {"Noto Color Emoji"}, {}, "😀", true},
     };
     for (const FaceCase& face : cases) {
         for (const QString locale : {"C.UTF-8", "cs_CZ.UTF-8"}) {
@@ -181,6 +187,13 @@ TEST(PdfFaces, EveryFacePrintsAsThePreviewDrawsItInEveryLocale) {
                     {"--gtest_filter=PdfFaces.EveryFacePrintsAsThePreviewDrawsItInEveryLocale"}, environment);
             ASSERT_EQ(drawn.exitCode, 0) << drawn.output.toStdString() << drawn.errors.toStdString();
             const QString pdf = folder.path("OUT.PDF");
+            if (face.refused) {
+                EXPECT_FALSE(QFile::exists(pdf));
+                EXPECT_THAT(QString::fromUtf8(folder.read("REFUSED.TXT")),
+                            "1102 Písmo 'Noto Color Emoji' nemá obrysy znaků, proto je nelze vložit do dokumentu PDF.");
+                continue;
+            }
+            EXPECT_FALSE(QFile::exists(folder.path("REFUSED.TXT")));
             const Outcome checked = run("qpdf", {"--check", pdf});
             EXPECT_EQ(checked.exitCode, 0) << checked.output.toStdString() << checked.errors.toStdString();
             const Outcome text = run("pdftotext", {pdf, "-"});

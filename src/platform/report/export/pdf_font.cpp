@@ -76,7 +76,7 @@ std::string letterName(const QRawFont& face) {
 PdfFace::PdfFace(PdfFile& pdf, const QRawFont& face) : pdf_(pdf), face_(face), file_(fileKindOf(face)) {
     if (!face_.isValid()) {
         throw platform::Error(platform::FormatLimit, face.familyName(),
-                              "Písmo '" + face.familyName() + "' nelze do dokumentu PDF vložit.");
+                              "Písmo '" + face.familyName() + "' nelze vložit do dokumentu PDF.");
     }
     if (file_ != FaceFile::None) {
         fakesBold_ = fakesBold(face_);
@@ -98,20 +98,21 @@ PdfFace::Code PdfFace::codeOf(quint32 glyph, const GlyphLine& line, qsizetype at
     if (found == used_.end()) {
         const QList<QPointF> advance = face_.advancesForGlyphIndexes(QList<quint32>{glyph});
         const double width = advance.isEmpty() ? 0 : advance[0].x() * 1000 / face_.pixelSize();
-        const quint32 code = file_ == FaceFile::None ? addOutline(glyph) : glyph;
-        found = used_.emplace(glyph, Glyph{line.lettersOf(at), width, code}).first;
+        QString letters = line.lettersOf(at);
+        const quint32 code = file_ == FaceFile::None ? addOutline(glyph, letters) : glyph;
+        found = used_.emplace(glyph, Glyph{std::move(letters), width, code}).first;
     }
     const quint32 code = found->second.code;
     return file_ == FaceFile::None ? Code{code / 256, code % 256, found->second.width}
                                    : Code{0, code, found->second.width};
 }
 
-quint32 PdfFace::addOutline(quint32 glyph) {
-    std::optional<std::string> outline = outlineOf(face_, glyph);
+quint32 PdfFace::addOutline(quint32 glyph, const QString& letters) {
+    std::optional<std::string> outline = outlineOf(face_, glyph, letters);
     if (!outline) {
         throw platform::Error(platform::FormatLimit, face_.familyName(),
                               "Písmo '" + face_.familyName() +
-                                  "' nemá obrysy znaků, a nelze je proto do dokumentu PDF vložit.");
+                                  "' nemá obrysy znaků, proto je nelze vložit do dokumentu PDF.");
     }
     glyphs_.push_back(glyph);
     outlines_.push_back(std::move(*outline));
@@ -179,7 +180,7 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
     const QByteArray program = subsetOf(face_, glyphs);
     if (program.isEmpty()) {
         throw platform::Error(platform::FormatLimit, face_.familyName(),
-                              "Písmo '" + face_.familyName() + "' nelze do dokumentu PDF vložit.");
+                              "Písmo '" + face_.familyName() + "' nelze vložit do dokumentu PDF.");
     }
     const QByteArray head = face_.fontTable("head");
     const QByteArray hhea = face_.fontTable("hhea");

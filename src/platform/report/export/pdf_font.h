@@ -58,7 +58,7 @@ private:
     /// Of the glyph `at` of `line`.
     [[nodiscard]] Code codeOf(quint32 glyph, const GlyphLine& line, qsizetype at);
     /// The glyph's code in the fonts of outlines.
-    [[nodiscard]] quint32 addOutline(quint32 glyph);
+    [[nodiscard]] quint32 addOutline(quint32 glyph, const QString& letters);
     [[nodiscard]] std::string codeText(quint32 code) const;
     void writeEmbedded(PdfFile& pdf) const;
     void writeOutlines(PdfFile& pdf, std::size_t font) const;

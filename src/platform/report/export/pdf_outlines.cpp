@@ -14,13 +14,15 @@ std::string point(QPointF place, double scale) {
     return pdfNumber(place.x() * scale, 1) + ' ' + pdfNumber(-place.y() * scale, 1);
 }
 
-/// Whether the glyph would leave a mark, which a glyph without outlines of a scalable face does not.
+/// Whether the glyph leaves a mark where Qt draws it.
 bool hasInk(const QRawFont& face, quint32 glyph) {
     const QImage image = face.alphaMapForGlyph(glyph);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (image.format() == QImage::Format_Indexed8 ? image.pixelIndex(x, y) != 0
-                                                          : qAlpha(image.pixel(x, y)) != 0) {
+            const bool marked = image.format() == QImage::Format_Indexed8 ? image.pixelIndex(x, y) != 0
+                                : image.hasAlphaChannel()                 ? qAlpha(image.pixel(x, y)) != 0
+                                                                          : (image.pixel(x, y) & 0xffffff) != 0;
+            if (marked) {
                 return true;
             }
         }
@@ -28,21 +30,30 @@ bool hasInk(const QRawFont& face, quint32 glyph) {
     return false;
 }
 
+/// Whether a glyph of no outline stands for letters that are seen: not a blank nor one that only joins others.
+bool isSeen(const QString& letters) {
+    return std::ranges::any_of(letters.toUcs4(), [](char32_t letter) {
+        return QChar::isPrint(letter) && !QChar::isSpace(letter) && QChar::category(letter) != QChar::Other_Format &&
+               QChar::category(letter) != QChar::Mark_NonSpacing;
+    });
+}
+
 } // namespace
 
-std::optional<std::string> outlineOf(const QRawFont& face, quint32 glyph) {
+std::optional<std::string> outlineOf(const QRawFont& face, quint32 glyph, const QString& letters) {
     const QPainterPath path = face.pathForGlyph(glyph);
     const double scale = 1000 / face.pixelSize();
     const double width = face.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x() * scale;
     if (path.isEmpty()) {
-        if (hasInk(face, glyph)) {
+        // The glyph of a letter that no face has may well be empty: the preview shows nothing for it either.
+        if (glyph != 0 && (isSeen(letters) || hasInk(face, glyph))) {
             return std::nullopt;
         }
-        return pdfNumber(width, 1) + " 0 0 0 0 0 d1\n";
+        return pdfNumber(width) + " 0 0 0 0 0 d1\n";
     }
     const QRectF bounds = path.boundingRect();
-    std::string text = pdfNumber(width, 1) + " 0 " + point(bounds.bottomLeft(), scale) + ' ' +
-                       point(bounds.topRight(), scale) + " d1\n";
+    std::string text =
+        pdfNumber(width) + " 0 " + point(bounds.bottomLeft(), scale) + ' ' + point(bounds.topRight(), scale) + " d1\n";
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element element = path.elementAt(i);
         if (element.isMoveTo()) {
