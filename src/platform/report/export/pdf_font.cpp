@@ -61,6 +61,15 @@ bool fakesItalic(const QRawFont& face) {
            !qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_ITALIC");
 }
 
+/// A subset is named by six capitals and a plus, which differ between the subsets of a file.
+std::string subsetName(int number) {
+    std::string name;
+    for (int rest = number, i = 0; i < 6; ++i, rest /= 26) {
+        name += static_cast<char>('A' + rest % 26);
+    }
+    return name + '+';
+}
+
 std::string letterName(const QRawFont& face) {
     std::string name;
     for (const QChar letter : face.familyName() + face.styleName()) {
@@ -78,9 +87,10 @@ PdfFace::PdfFace(PdfFile& pdf, const QRawFont& face) : pdf_(pdf), face_(face), f
         throw platform::Error(platform::FormatLimit, face.familyName(),
                               "Písmo '" + face.familyName() + "' nelze vložit do dokumentu PDF.");
     }
+    // Drawn from its outlines, a glyph is slanted and made bold already, and the fonts are made as glyphs come.
     if (file_ != FaceFile::None) {
         fakesBold_ = fakesBold(face_);
-        fakesItalic_ = fakesItalic(face_); // Drawn from outlines, a glyph is slanted and made bold already.
+        fakesItalic_ = fakesItalic(face_);
         numbers_.push_back(pdf_.reserve());
     }
 }
@@ -168,6 +178,19 @@ void PdfFace::write(PdfFile& pdf) const {
     }
 }
 
+std::string PdfFace::descriptorOf(const std::string& baseName) const {
+    const QByteArray head = face_.fontTable("head");
+    const QByteArray hhea = face_.fontTable("hhea");
+    const double scale = 1000.0 / std::max(1, u16(head, 18));
+    const auto scaled = [&](int value) { return pdfNumber(value * scale); };
+    const bool italic = face_.style() != QFont::StyleNormal;
+    const int flags = 32 | (italic ? 64 : 0) | (u32(face_.fontTable("post"), 12) != 0 ? 1 : 0);
+    return "<< /Type /FontDescriptor /FontName /" + baseName + " /Flags " + std::to_string(flags) + " /FontBBox [" +
+           scaled(i16(head, 36)) + ' ' + scaled(i16(head, 38)) + ' ' + scaled(i16(head, 40)) + ' ' +
+           scaled(i16(head, 42)) + "] /ItalicAngle " + (italic ? "-12" : "0") + " /Ascent " + scaled(i16(hhea, 4)) +
+           " /Descent " + scaled(i16(hhea, 6)) + " /CapHeight " + scaled(i16(hhea, 4)) + " /StemV 80";
+}
+
 void PdfFace::writeEmbedded(PdfFile& pdf) const {
     std::set<quint32> glyphs;
     std::map<quint32, QString> letters;
@@ -182,17 +205,8 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
         throw platform::Error(platform::FormatLimit, face_.familyName(),
                               "Písmo '" + face_.familyName() + "' nelze vložit do dokumentu PDF.");
     }
-    const QByteArray head = face_.fontTable("head");
-    const QByteArray hhea = face_.fontTable("hhea");
-    const double scale = 1000.0 / std::max(1, u16(head, 18));
-    const auto scaled = [&](int value) { return pdfNumber(value * scale); };
     const int number = numbers_[0];
-    // A subset is named by six capitals and a plus, which differ between the subsets of a file.
-    std::string baseName;
-    for (int rest = number, i = 0; i < 6; ++i, rest /= 26) {
-        baseName += static_cast<char>('A' + rest % 26);
-    }
-    baseName += '+' + letterName(face_);
+    const std::string baseName = subsetName(number) + letterName(face_);
     const int descendant = pdf.reserve();
     const int descriptor = pdf.reserve();
     const int file = pdf.reserve();
@@ -207,14 +221,8 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
                               " /FontDescriptor " +
                               std::to_string(descriptor) + " 0 R" + (trueType ? " /CIDToGIDMap /Identity" : "") +
                               " /W " + widths + "] >>");
-    const bool italic = face_.style() != QFont::StyleNormal;
-    const int flags = 32 | (italic ? 64 : 0) | (u32(face_.fontTable("post"), 12) != 0 ? 1 : 0);
-    pdf.write(descriptor, "<< /Type /FontDescriptor /FontName /" + baseName + " /Flags " + std::to_string(flags) +
-                              " /FontBBox [" + scaled(i16(head, 36)) + ' ' + scaled(i16(head, 38)) + ' ' +
-                              scaled(i16(head, 40)) + ' ' + scaled(i16(head, 42)) + "] /ItalicAngle " +
-                              (italic ? "-12" : "0") + " /Ascent " + scaled(i16(hhea, 4)) + " /Descent " +
-                              scaled(i16(hhea, 6)) + " /CapHeight " + scaled(i16(hhea, 4)) + " /StemV 80 " +
-                              (trueType ? "/FontFile2 " : "/FontFile3 ") + std::to_string(file) + " 0 R >>");
+    pdf.write(descriptor,
+              descriptorOf(baseName) + (trueType ? " /FontFile2 " : " /FontFile3 ") + std::to_string(file) + " 0 R >>");
     pdf.writeStream(file, trueType ? "/Length1 " + std::to_string(program.size()) : std::string("/Subtype /OpenType"),
                     {program.constData(), std::size_t(program.size())});
     pdf.writeStream(letterMap, {}, textMap(letters, 2));

@@ -60,6 +60,8 @@ private:
     /// The glyph's code in the fonts of outlines.
     [[nodiscard]] quint32 addOutline(quint32 glyph, const QString& letters);
     [[nodiscard]] std::string codeText(quint32 code) const;
+    /// The description of the face, but for its file.
+    [[nodiscard]] std::string descriptorOf(const std::string& baseName) const;
     void writeEmbedded(PdfFile& pdf) const;
     void writeOutlines(PdfFile& pdf, std::size_t font) const;
 
