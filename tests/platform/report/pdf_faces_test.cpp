@@ -17,14 +17,16 @@
 #include <QPainter>
 #include <QProcess>
 
+#include <clocale>
+
 namespace report {
 namespace {
 
 /// Tells the program that it runs as a case, drawing "family|more text" into the folder that follows.
 constexpr const char* caseVariable = "DELMARO_FACE_CASE";
-/// Of the pages compared, at which the preview draws texts of `textSize` at the very size that it loads faces at. Qt
-/// makes a bold that a face lacks as much thicker as that size calls for, so at other sizes it draws a heavier or a
-/// lighter bold than the face's own size calls for, which is the one that a PDF document has.
+/// Of the pages compared: at it the preview draws texts of `textSize` at the very pixel size that it loads faces at.
+/// Qt thickens a bold that a face lacks by a part of the loaded size, not of the drawn one, so at any other resolution
+/// its bold is heavier or lighter than the text's size calls for, which is what a PDF document draws.
 constexpr double dotsPerInch = 240;
 constexpr double textSize = nominalPixelSize * 72 / dotsPerInch;
 constexpr double pixel = unitsPerInch / dotsPerInch;
@@ -48,7 +50,7 @@ Page pageOf(const QString& family, const QString& more) {
         const Font font{family, textSize, style};
         const Typeface& face = typefaces.of(font);
         const QString text = czech + more;
-        // On a whole pixel, where the preview puts it, rounding it.
+        // The baseline on a whole pixel: the preview rounds it there, a PDF reader draws it where it is.
         const double ascent = face.ascent() * font.size;
         const double baseline = std::round((top + ascent) / pixel) * pixel;
         page.bands[0].items.push_back({ObjectType::Field, unitsPerInch / 2, baseline - ascent,
@@ -64,6 +66,7 @@ Page pageOf(const QString& family, const QString& more) {
 void drawCase(const QStringList& parts) {
     const Page page = pageOf(parts[0], parts[1]);
     const support::TempFolder folder(parts[2]);
+    folder.write("POINT.TXT", std::localeconv()->decimal_point); // That the C library writes numbers with.
     try {
         files::Replacement file(folder.path("OUT.PDF"));
         const Layout layout;
@@ -87,12 +90,12 @@ void drawCase(const QStringList& parts) {
 
 /// A folder of links to the case's font files, and a font configuration that knows only them.
 QString fontConfigurationFor(const FaceCase& face, const support::TempFolder& folder) {
+    QDir().mkpath(folder.path("fonts"));
     for (const QString& pattern : face.patterns) {
         const QString files = QString::fromUtf8(support::outputOf("fc-list", {pattern, "file"}));
         for (QString path : files.split('\n', Qt::SkipEmptyParts)) {
             path = path.trimmed().chopped(1); // After the colon that ends each.
             if (path.endsWith(face.fileEnding)) {
-                folder.write("fonts/.keep", {});
                 QFile::link(path, folder.path("fonts/" + QFileInfo(path).fileName()));
             }
         }
@@ -186,11 +189,12 @@ TEST(PdfFaces, EveryFacePrintsAsThePreviewDrawsItInEveryLocale) {
                 run(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=PdfFaces.EveryFacePrintsAsThePreviewDrawsItInEveryLocale"}, environment);
             ASSERT_EQ(drawn.exitCode, 0) << drawn.output.toStdString() << drawn.errors.toStdString();
+            EXPECT_EQ(folder.read("POINT.TXT"), locale.startsWith("cs") ? "," : ".");
             const QString pdf = folder.path("OUT.PDF");
             if (face.refused) {
                 EXPECT_FALSE(QFile::exists(pdf));
-                EXPECT_THAT(QString::fromUtf8(folder.read("REFUSED.TXT")),
-                            "1102 Písmo 'Noto Color Emoji' nemá obrysy znaků, proto je nelze vložit do dokumentu PDF.");
+                EXPECT_EQ(QString::fromUtf8(folder.read("REFUSED.TXT")),
+                          "1102 Písmo 'Noto Color Emoji' nemá obrysy znaků, proto je nelze vložit do dokumentu PDF.");
                 continue;
             }
             EXPECT_FALSE(QFile::exists(folder.path("REFUSED.TXT")));
@@ -207,7 +211,8 @@ TEST(PdfFaces, EveryFacePrintsAsThePreviewDrawsItInEveryLocale) {
             const QImage preview = QImage(folder.path("PREVIEW.PNG")).convertToFormat(QImage::Format_Grayscale8);
             EXPECT_LT(differingSquares(printed, preview), 10);
             const Page page = pageOf(face.family, face.more);
-            // A bold that is not made shows here, as a rule is as black as a reader draws it at the least.
+            // A bold that is not made shows in the ink of its line. A rule does not count: readers draw it a pixel wide
+            // at the least.
             for (const Item& item : page.bands[0].items) {
                 const QRect area = bandOf(item, preview);
                 if (item.type != ObjectType::Line) {
