@@ -45,8 +45,9 @@ std::optional<std::string> outlineOf(const QRawFont& face, quint32 glyph, const 
     const double scale = 1000 / face.pixelSize();
     const double width = face.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x() * scale;
     if (path.isEmpty()) {
-        // The glyph of a letter that no face has may well be empty: the preview shows nothing for it either.
-        if (glyph != 0 && (isSeen(letters) || hasInk(face, glyph))) {
+        // The glyph of a letter that no face has may well be empty: the preview shows nothing for it either. A glyph of
+        // unknown letters is one to be seen if Qt draws something for it.
+        if (glyph != 0 && (letters.isEmpty() ? hasInk(face, glyph) : isSeen(letters))) {
             return std::nullopt;
         }
         return pdfNumber(width) + " 0 0 0 0 0 d1\n";

@@ -61,6 +61,10 @@ using Owned = std::unique_ptr<T, decltype([](T* object) { destroy(object); })>;
 } // namespace
 
 FaceFile fileKindOf(const QRawFont& face) {
+    // Of a face that varies, Qt draws the instance that it is asked for, and a subset would hold the default one.
+    if (!face.fontTable("fvar").isEmpty()) {
+        return FaceFile::None;
+    }
     if (!face.fontTable("glyf").isEmpty() && !face.fontTable("loca").isEmpty()) {
         return FaceFile::TrueType;
     }
