@@ -1,6 +1,8 @@
 #include "platform/report/export/pdf_file.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -9,7 +11,7 @@ namespace report {
 namespace {
 
 // The second line tells programs that look for it that the file holds binary data.
-constexpr std::string_view header = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+constexpr std::string_view header = "%PDF-1.6\n%\xe2\xe3\xcf\xd3\n";
 
 std::string numbered(int number) {
     return std::to_string(number) + " 0 ";
@@ -20,14 +22,52 @@ std::string numbered(int number) {
 std::string pdfNumber(double value, int decimals) {
     const double unit = std::pow(10, decimals);
     const double rounded = std::round(value * unit) / unit;
+    // Not by the C library's formatting, which follows the locale and would write a decimal comma.
     std::array<char, 48> text{};
-    std::snprintf(text.data(), text.size(), "%.*f", decimals, rounded == 0 ? 0.0 : rounded);
-    std::string result = text.data();
-    result.erase(result.find_last_not_of('0') + 1);
-    if (result.back() == '.') {
-        result.pop_back();
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), rounded == 0 ? 0.0 : rounded,
+                                   std::chars_format::fixed, decimals)
+                         .ptr;
+    std::string result(text.data(), end);
+    if (result.find('.') != std::string::npos) {
+        result.erase(result.find_last_not_of('0') + 1);
+        if (result.back() == '.') {
+            result.pop_back();
+        }
     }
     return result;
+}
+
+std::string textMap(const std::map<quint32, QString>& letters, int codeBytes) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    const auto hex = [&](quint32 value, int length) {
+        std::string text;
+        for (int shift = 4 * (length - 1); shift >= 0; shift -= 4) {
+            text += digits[(value >> shift) & 0xf];
+        }
+        return text;
+    };
+    std::string text = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                       "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                       "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 begincodespacerange\n<" +
+                       hex(0, 2 * codeBytes) + "> <" + std::string(2 * codeBytes, 'F') + ">\nendcodespacerange\n";
+    std::vector<std::string> entries;
+    for (const auto& [code, text] : letters) {
+        if (!text.isEmpty()) {
+            std::string entry = '<' + hex(code, 2 * codeBytes) + "> <";
+            for (const QChar unit : text) {
+                entry += hex(unit.unicode(), 4);
+            }
+            entries.push_back(entry + ">\n");
+        }
+    }
+    constexpr std::size_t perBlock = 100; // The most that one block may hold.
+    for (std::size_t first = 0; first < entries.size(); first += perBlock) {
+        const std::size_t end = std::min(entries.size(), first + perBlock);
+        text += std::to_string(end - first) + " beginbfchar\n";
+        std::for_each(entries.begin() + first, entries.begin() + end, [&](const std::string& entry) { text += entry; });
+        text += "endbfchar\n";
+    }
+    return text + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
 }
 
 PdfFile::PdfFile(files::Replacement& file) : file_(file) {

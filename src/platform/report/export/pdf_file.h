@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,5 +46,8 @@ private:
 
 /// A number as the content of a PDF document gives it, without needless zeros.
 [[nodiscard]] std::string pdfNumber(double value, int decimals = 3);
+
+/// A map from the codes of a font's glyphs, of `codeBytes` each, to the letters that they stand for.
+[[nodiscard]] std::string textMap(const std::map<quint32, QString>& letters, int codeBytes);
 
 } // namespace report

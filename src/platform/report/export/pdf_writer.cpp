@@ -3,13 +3,11 @@
 // document is held whole.
 
 #include "platform/report/export/document_writer.h"
-#include "platform/report/export/pdf_font.h"
+#include "platform/report/export/pdf_text.h"
 #include "platform/report/page_painter.h"
 
 #include <QDateTime>
 #include <QPageSize>
-
-#include <map>
 
 namespace report {
 namespace {
@@ -66,12 +64,7 @@ public:
     void endPage() override { pdf_.endStream(); }
 
     void close() override {
-        std::string fonts;
-        for (const auto& [font, used] : fonts_) {
-            used.font.write(pdf_, used.number);
-            fonts += "/F" + std::to_string(used.number) + ' ' + reference(used.number) + ' ';
-        }
-        pdf_.write(resources_, "<< /ProcSet [/PDF /Text] /Font << " + fonts + ">> >>");
+        pdf_.write(resources_, "<< /ProcSet [/PDF /Text] /Font << " + text_.writeFaces() + ">> >>");
         std::string kids;
         for (const int page : pages_) {
             kids += reference(page) + ' ';
@@ -84,11 +77,6 @@ public:
     }
 
 private:
-    struct UsedFont {
-        PdfFont font;
-        int number;
-    };
-
     [[nodiscard]] static double points(double length) { return length / unitsPerPoint; }
     /// From the bottom of the paper, as PDF counts.
     [[nodiscard]] double fromBottom(double top) const { return paper_.height() - points(top); }
@@ -102,26 +90,9 @@ private:
         return box(rule.left, rule.top + rule.ascent, rule.width, ruleThickness);
     }
 
-    std::string textOf(const Item& item) {
-        if (item.text.isEmpty()) {
-            return {};
-        }
-        const auto key = std::pair(item.font.face, item.font.style & ~Font::Underlined);
-        auto found = fonts_.find(key);
-        if (found == fonts_.end()) {
-            found = fonts_.emplace(key, UsedFont{PdfFont(item.font), pdf_.reserve()}).first;
-        }
-        PdfFont& font = found->second.font;
-        const double baseline = item.top + item.ascent;
-        std::string text = "BT /F" + std::to_string(found->second.number) + ' ' + pdfNumber(item.font.size, 6) +
-                           " Tf " + pdfNumber(points(item.left)) + ' ' + pdfNumber(fromBottom(baseline)) + " Td " +
-                           font.glyphsOf(item.text) + " Tj ET\n";
-        if ((item.font.style & Font::Underlined) != 0) {
-            const double thickness = font.underlineThickness() * item.font.size;
-            const double middle = baseline + font.underlinePosition() * item.font.size * unitsPerPoint;
-            text += box(item.left, middle - thickness * unitsPerPoint / 2, item.width, thickness);
-        }
-        return text;
+    [[nodiscard]] std::string textOf(const Item& item) {
+        return item.text.isEmpty() ? std::string()
+                                   : text_.of(item, {points(item.left), fromBottom(item.top + item.ascent)});
     }
 
     PdfFile pdf_;
@@ -132,8 +103,7 @@ private:
     int resources_;
     int info_;
     std::vector<int> pages_;
-    /// By face and style: the size is set for each text.
-    std::map<std::pair<QString, int>, UsedFont> fonts_;
+    PdfText text_{pdf_};
 };
 
 } // namespace
