@@ -2,6 +2,8 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
 
 namespace report {
 namespace {
@@ -23,7 +25,30 @@ QFont nominalFont(const Font& font) {
     return result;
 }
 
-PagePainter::PagePainter(QPainter& painter, double dotsPerInch) : painter_(painter) {
+QList<QGlyphRun> glyphRunsOf(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        std::ranges::for_each(positions, [&](QPointF& place) { place.ry() -= line.ascent(); });
+        run.setPositions(positions);
+    }
+    return runs;
+}
+
+// The pen strokes a glyph's edges as wide as the engine widens a glyph that it makes bold, and its joins reach as far
+// as those of a PDF reader.
+PagePainter::PagePainter(QPainter& painter, double dotsPerInch)
+    : painter_(painter),
+      boldening_(Qt::black, fakeBoldening * nominalPixelSize, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin) {
+    boldening_.setMiterLimit(5);
     painter_.save();
     painter_.scale(dotsPerInch / unitsPerInch, dotsPerInch / unitsPerInch);
     painter_.setPen(Qt::black);
@@ -41,16 +66,47 @@ void PagePainter::paint(const PlacedBand& band) {
             continue; // Squeezed out altogether.
         }
         if (font_ != item.font) {
-            font_ = item.font;
-            painter_.setFont(nominalFont(item.font));
+            setFont(item.font);
             painter_.setTransform(QTransform(paper_).scale(scale, scale));
         }
         const QPointF start = QPointF(item.left, item.top + item.ascent) / scale;
         if (item.type == ObjectType::Line) {
             painter_.fillRect(QRectF(start, QSizeF(item.width, ruleThickness) / scale), Qt::black);
         } else {
-            painter_.drawText(start, item.text);
+            drawText(item, start);
         }
+    }
+}
+
+void PagePainter::setFont(const Font& font) {
+    font_ = font;
+    const QFont nominal = nominalFont(font);
+    painter_.setFont(nominal);
+    face_ = (font.style & Font::Bold) != 0 ? QRawFont::fromFont(nominal) : QRawFont();
+    boldMaker_ = face_.isValid() ? boldMakerOf(face_) : BoldMaker::None;
+}
+
+void PagePainter::drawText(const Item& item, QPointF start) {
+    painter_.drawText(start, item.text);
+    // A letter that the face lacks comes from another, whose bold may be ours.
+    if (face_.isValid() && (boldMaker_ == BoldMaker::Ours || face_.glyphIndexesForString(item.text).contains(0))) {
+        bolden(item.text, start);
+    }
+}
+
+void PagePainter::bolden(const QString& text, QPointF start) {
+    QPainterPath outlines;
+    for (const QGlyphRun& run : glyphRunsOf(text, painter_.font())) {
+        const QRawFont face = run.rawFont();
+        if (boldMakerOf(face) == BoldMaker::Ours) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                outlines.addPath(face.pathForGlyph(glyphs[i]).translated(start + run.positions()[i]));
+            }
+        }
+    }
+    if (!outlines.isEmpty()) {
+        painter_.strokePath(outlines, boldening_);
     }
 }
 

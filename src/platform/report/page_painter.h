@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/report/face_styles.h"
 #include "platform/report/page.h"
 
+#include <QGlyphRun>
+#include <QPen>
 #include <QTransform>
 
 class QFont;
@@ -21,6 +24,10 @@ constexpr int nominalPixelSize = 60;
     return font.size * unitsPerPoint / nominalPixelSize;
 }
 
+/// The glyphs of `text` in `font` as Qt's text layout sets them on one line, each face's apart, from the start of the
+/// baseline.
+[[nodiscard]] QList<QGlyphRun> glyphRunsOf(const QString& text, const QFont& font);
+
 /// Draws one page band by band, with its corner at the painter's origin. `dotsPerInch` is the size that the paper is to
 /// have there. The painter is as it was again once this is gone.
 class PagePainter {
@@ -33,9 +40,17 @@ public:
     void paint(const PlacedBand& band);
 
 private:
+    void setFont(const Font& font);
+    void drawText(const Item& item, QPointF start);
+    /// Strokes the outlines of the glyphs whose bold is ours around the glyphs that are drawn already.
+    void bolden(const QString& text, QPointF start);
+
     QPainter& painter_;
     QTransform paper_;
+    QPen boldening_;
     std::optional<Font> font_; ///< That the painter is set to.
+    QRawFont face_;            ///< That Qt takes first for it, if bold, to know who makes the bold.
+    BoldMaker boldMaker_ = BoldMaker::None;
 };
 
 /// Draws a whole page with a `PagePainter`.

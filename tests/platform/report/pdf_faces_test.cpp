@@ -219,6 +219,12 @@ TEST(PdfFaces, EveryFacePrintsAsThePreviewDrawsItInEveryLocale) {
                     EXPECT_NEAR(inkOf(printed, area) / inkOf(preview, area), 1, 0.12) << item.font.style;
                 }
             }
+            // Nor when the preview leaves it out as well: Qt's engine makes no bold of a face of fixed width.
+            const std::vector<Item>& lines = page.bands[0].items; // The plain line and the bold one first.
+            for (const QImage* image : {&preview, &printed}) {
+                EXPECT_GT(inkOf(*image, bandOf(lines[1], *image)) / inkOf(*image, bandOf(lines[0], *image)), 1.2)
+                    << (image == &preview ? "preview" : "PDF");
+            }
         }
     }
 }

@@ -2,31 +2,16 @@
 
 #include "platform/base/error.h"
 #include "platform/report/export/pdf_outlines.h"
-
-#include <QtEndian>
+#include "platform/report/face_styles.h"
 
 #include <cmath>
 
 namespace report {
 namespace {
 
-/// The slant of an italic that Qt makes: x grows by this much of y.
-constexpr double fakeSlant = 0x366a / 65536.0;
-/// How much wider and higher Qt makes the glyphs of a bold that it makes, in parts of the size.
-constexpr double fakeBoldening = 1.0 / 24;
-/// Qt makes no bold from this size on.
-constexpr int mostBoldenedPixels = 64;
-
-// Readers of a font file's tables: they are big-endian, and a table that is too short reads as zeros.
-int u16(const QByteArray& data, qsizetype at) {
-    return at + 2 <= data.size() ? qFromBigEndian<quint16>(data.constData() + at) : 0;
-}
-int i16(const QByteArray& data, qsizetype at) {
-    return at + 2 <= data.size() ? qFromBigEndian<qint16>(data.constData() + at) : 0;
-}
-qint64 u32(const QByteArray& data, qsizetype at) {
-    return at + 4 <= data.size() ? qFromBigEndian<quint32>(data.constData() + at) : 0;
-}
+using tables::i16;
+using tables::u16;
+using tables::u32;
 
 std::string hex(quint32 value, int digits) {
     constexpr std::string_view numerals = "0123456789ABCDEF";
@@ -35,30 +20,6 @@ std::string hex(quint32 value, int digits) {
         text += numerals[(value >> shift) & 0xf];
     }
     return text;
-}
-
-/// Whether the face's file calls it bold and italic, as the font engine reads it.
-std::pair<bool, bool> ownStyleOf(const QRawFont& face) {
-    const QByteArray os2 = face.fontTable("OS/2");
-    if (!os2.isEmpty()) {
-        const int selection = u16(os2, 62);
-        return {(selection & 0x20) != 0, (selection & 0x201) != 0};
-    }
-    const int style = u16(face.fontTable("head"), 44);
-    return {(style & 1) != 0, (style & 2) != 0};
-}
-
-/// A bold that Qt's font engine makes, for faces that are not bold, heavy or of fixed width.
-bool fakesBold(const QRawFont& face) {
-    const QByteArray os2 = face.fontTable("OS/2");
-    return face.weight() >= QFont::Bold && !ownStyleOf(face).first && !os2.isEmpty() && u16(os2, 4) < QFont::Bold &&
-           u32(face.fontTable("post"), 12) == 0 && face.pixelSize() < mostBoldenedPixels &&
-           !qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD");
-}
-
-bool fakesItalic(const QRawFont& face) {
-    return face.style() != QFont::StyleNormal && !ownStyleOf(face).second &&
-           !qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_ITALIC");
 }
 
 /// A subset is named by six capitals and a plus, which differ between the subsets of a file.
@@ -89,7 +50,7 @@ PdfFace::PdfFace(PdfFile& pdf, const QRawFont& face) : pdf_(pdf), face_(face), f
     }
     // Drawn from its outlines, a glyph is slanted and made bold already, and the fonts are made as glyphs come.
     if (file_ != FaceFile::None) {
-        fakesBold_ = fakesBold(face_);
+        bold_ = boldMakerOf(face_);
         fakesItalic_ = fakesItalic(face_);
         numbers_.push_back(pdf_.reserve());
     }
@@ -140,8 +101,10 @@ std::string PdfFace::show(const GlyphLine& line, double size, QPointF origin) {
     const QList<quint32>& glyphs = line.glyphs;
     const QList<QPointF>& positions = line.positions;
     const double perPixel = size / face_.pixelSize();
-    const double bold = fakesBold_ ? fakeBoldening * size : 0;
-    // Stroked as wide as Qt makes the glyphs wider, and moved by half of it, as Qt keeps their left and lower edges.
+    const double bold = bold_ != BoldMaker::None ? fakeBoldening * size : 0;
+    // Stroked as wide as Qt makes the glyphs wider, and moved by half of it, as Qt keeps their left and lower edges. A
+    // bold of our own stays where the glyphs are, as the preview strokes them.
+    const double shift = bold_ == BoldMaker::Engine ? bold / 2 : 0;
     std::string text = bold > 0 ? "q 2 Tr " + pdfNumber(bold) + " w BT " : "BT ";
     const std::string slant = fakesItalic_ ? " 0 " + pdfNumber(fakeSlant, 5) + " 1 " : " 0 0 1 ";
     std::optional<std::size_t> font;
@@ -149,8 +112,8 @@ std::string PdfFace::show(const GlyphLine& line, double size, QPointF origin) {
     double expected = 0;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const Code code = codeOf(glyphs[i], line, i);
-        const double x = origin.x() + positions[i].x() * perPixel + bold / 2;
-        const double y = origin.y() - positions[i].y() * perPixel + bold / 2;
+        const double x = origin.x() + positions[i].x() * perPixel + shift;
+        const double y = origin.y() - positions[i].y() * perPixel + shift;
         if (font != code.font || std::abs(y - lastY) > 0.001) {
             text += font ? "> ] TJ " : "";
             if (font != code.font) {

@@ -2,10 +2,11 @@
 
 // A face as a PDF document embeds it: only the glyphs that its texts use, with their widths and the letters that they
 // stand for, so that readers can take the text back out. A face that Qt makes bold or slanted, having no such style of
-// its own, is made so here in the same way.
+// its own, is made so here in the same way, and so is a bold that this program makes of its own.
 
 #include "platform/report/export/pdf_file.h"
 #include "platform/report/export/pdf_subset.h"
+#include "platform/report/face_styles.h"
 
 #include <QList>
 #include <QRawFont>
@@ -68,7 +69,7 @@ private:
     PdfFile& pdf_;
     QRawFont face_;
     FaceFile file_;
-    bool fakesBold_ = false;
+    BoldMaker bold_ = BoldMaker::None;
     bool fakesItalic_ = false;
     std::vector<int> numbers_;          ///< Of its fonts in the document: one, or for outlines one for each 256 glyphs.
     std::map<quint32, Glyph> used_;     ///< By number.

@@ -2,9 +2,6 @@
 
 #include "platform/report/page_painter.h"
 
-#include <QGlyphRun>
-#include <QTextLayout>
-
 #include <algorithm>
 #include <cmath>
 
@@ -93,22 +90,12 @@ std::optional<GlyphLine> inOneFace(const QString& text, const QRawFont& face) {
 
 /// The glyphs of a text as Qt's text layout sets them, of each face that it takes for its letters.
 Pieces laidOut(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
     Pieces pieces;
-    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const QList<QGlyphRun> runs = glyphRunsOf(text, font);
     for (const QGlyphRun& run : runs) {
-        QList<QPointF> positions = run.positions();
-        std::ranges::for_each(positions, [&](QPointF& place) { place.ry() -= line.ascent(); });
         const bool whole = runs.size() == 1 && run.glyphIndexes().size() == text.size() && isPlain(text);
         pieces.emplace_back(run.rawFont(),
-                            GlyphLine{run.glyphIndexes(), positions, whole ? QStringView(text) : QStringView(),
+                            GlyphLine{run.glyphIndexes(), run.positions(), whole ? QStringView(text) : QStringView(),
                                       whole ? QList<QString>() : lettersOf(run, text)});
     }
     return pieces;
