@@ -52,6 +52,33 @@ bool clearAfterWork(host::Context& context, const QString& folder, const QString
     return cleared;
 }
 
+/// The store's folder, which the generator names too.
+QString storeFolderOf(const host::Globals& globals) {
+    return files::join(globals.prg, "GEN_SEST");
+}
+
+/// Keeps store maintenance at other stations from starting while a restore's copy, which holds the store too, is put
+/// back: a table that one of them holds could not be replaced. Nothing, after telling the user, while the store is in
+/// use.
+std::optional<files::File> holdStore(host::Context& context) {
+    const QString lock = files::join(context.globals.prg, "GEN_SEST.LCK");
+    const QString store = storeFolderOf(context.globals);
+    std::optional<files::File> held;
+    try {
+        held.emplace(lock, files::Access::Create, files::Claim::Exclusive);
+    } catch (const platform::Error& error) {
+        if (error.number() != platform::AccessDenied || !files::isInUse(lock)) {
+            throw;
+        }
+    }
+    if (!held || std::ranges::any_of(files::listFiles(store, "*.DBF"),
+                                     [&](const QString& name) { return files::isInUse(files::join(store, name)); })) {
+        context.warn("Se soubory generátoru sestav právě pracuje jiný uživatel.\nAkci nelze provést ...");
+        return std::nullopt;
+    }
+    return held;
+}
+
 QStringList notedFolders(const files::FolderClaim& claim) {
     return claim.noted().split('\n', Qt::SkipEmptyParts);
 }
@@ -100,9 +127,9 @@ SafetyCopy workCopy(host::Context& context) {
 
 SafetyCopy restoreCopy(host::Context& context) {
     const host::Globals& globals = context.globals;
-    // The definition store's folder, which the generator names too.
-    const QString store = files::join(globals.prg, "GEN_SEST");
-    return {context, globals.inData("OBNOVA"), {globals.Path, accountingFolder(globals), store, globals.PathSestQ}};
+    return {context,
+            globals.inData("OBNOVA"),
+            {globals.Path, accountingFolder(globals), storeFolderOf(globals), globals.PathSestQ}};
 }
 
 bool rebuildRunsElsewhere(host::Context& context) {
@@ -147,9 +174,19 @@ void clearAbandonedArchive(host::Context& context) noexcept {
 }
 
 bool recoverRestore(host::Context& context, host::RegisterData& data) {
+    bool waitsForStore = false;
+    return recoverRestore(context, data, waitsForStore);
+}
+
+bool recoverRestore(host::Context& context, host::RegisterData& data, bool& waitsForStore) {
     SafetyCopy copy = restoreCopy(context);
     if (!files::isFolder(copy.folder())) {
         return true;
+    }
+    const std::optional<files::File> store = holdStore(context);
+    waitsForStore = !store;
+    if (waitsForStore) {
+        return false;
     }
     context.inform("Obnova datových souborů neproběhla v pořádku ...");
     if (!putBackOrExplain(context, copy)) {

@@ -49,6 +49,10 @@ void releaseUnpackFolder(host::Context& context, std::optional<files::FolderClai
 /// station.
 void clearAbandonedArchive(host::Context& context) noexcept;
 
+/// Puts back what a restore that broke off left. False, after telling the user, also while another station is using
+/// the definition store, which the copy holds too: `waitsForStore` says so, and the copy stays for whoever comes once
+/// the store is free.
+[[nodiscard]] bool recoverRestore(host::Context& context, host::RegisterData& data, bool& waitsForStore);
 [[nodiscard]] bool recoverRestore(host::Context& context, host::RegisterData& data);
 [[nodiscard]] bool recoverRebuild(host::Context& context, host::RegisterData& data);
 /// After a load of the central code lists.

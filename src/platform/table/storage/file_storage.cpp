@@ -232,6 +232,10 @@ void FileStorage::append(std::string_view records) {
     setCount(count);
 }
 
+void FileStorage::appendUnsynced(std::string_view records) {
+    setCount(writeAppended(records));
+}
+
 void FileStorage::append(std::string_view records, std::uint64_t journal) {
     const RowId count = writeAppended(records);
     // The count and the journal's number share the header's first bytes, which the disk writes whole.
