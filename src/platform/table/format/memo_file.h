@@ -30,6 +30,8 @@ public:
     /// blocks that a crash may lose: a file whose header counts more blocks than it holds looks cut short. Until the
     /// next sync the count may lag, which costs our writers nothing, since they take new blocks at the end of the file.
     void sync();
+    /// See `files::File::startWritingOut`.
+    void startWritingOut() noexcept { file_.startWritingOut(); }
     /// As in the header of its table.
     [[nodiscard]] std::uint32_t generation() const { return generation_; }
 

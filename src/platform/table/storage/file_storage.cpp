@@ -234,6 +234,11 @@ void FileStorage::append(std::string_view records) {
 
 void FileStorage::appendUnsynced(std::string_view records) {
     setCount(writeAppended(records));
+    // The disk goes on writing while the next rows are made, so that the one sync at the end has little left to do.
+    file_.startWritingOut();
+    if (memos_) {
+        memos_->startWritingOut();
+    }
 }
 
 void FileStorage::append(std::string_view records, std::uint64_t journal) {
