@@ -64,11 +64,17 @@ std::optional<files::File> holdStore(host::Context& context) {
     const QString lock = files::join(context.globals.prg, "GEN_SEST.LCK");
     const QString store = storeFolderOf(context.globals);
     std::optional<files::File> held;
-    try {
-        held.emplace(lock, files::Access::Create, files::Claim::Exclusive);
-    } catch (const platform::Error& error) {
-        if (error.number() != platform::AccessDenied || !files::isInUse(lock)) {
-            throw;
+    // A refusal from a holder that has let go by the time that it is looked at is worth a second try.
+    for (int attempt = 1; !held; ++attempt) {
+        try {
+            held.emplace(lock, files::Access::Create, files::Claim::Exclusive);
+        } catch (const platform::Error& error) {
+            if (error.number() != platform::AccessDenied || (attempt == 2 && !files::isInUse(lock))) {
+                throw;
+            }
+            if (files::isInUse(lock)) {
+                break;
+            }
         }
     }
     if (!held || std::ranges::any_of(files::listFiles(store, "*.DBF"),
