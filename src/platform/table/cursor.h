@@ -155,7 +155,8 @@ public:
         OnceAtEnd,
     };
     /// Adds every row of `source` that is not deleted, field by field name, converting where types differ. Unique
-    /// tags are not checked: a repair must not lose rows. The rows go in durable batches of a thousand, each whole.
+    /// tags are not checked: a repair must not lose rows. The rows go in batches of a thousand, each whole and, unless
+    /// `syncs` says otherwise, durable.
     void appendFrom(const Cursor& source, const platform::Progress& progress = {}, Syncs syncs = Syncs::EachBatch);
 
     // Locks are retried for the session's `lockRetry`. Each session is a user of its own.

@@ -20,8 +20,8 @@ public:
 
     /// Throws `DamagedMemoFile`.
     void read(std::uint32_t block, std::string& text) const;
-    /// Whether a text begins at the block and ends within the file. A row that points
-    /// elsewhere belongs to another memo file, or its texts were lost.
+    /// Whether a text begins at the block and ends within the file. A row that points elsewhere belongs to another
+    /// memo file, or its texts were lost.
     [[nodiscard]] bool holdsText(std::uint32_t block) const;
     /// Returns the number of the text's first block. The caller keeps other writers out, and syncs before a row points
     /// to the text.
