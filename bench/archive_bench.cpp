@@ -1,15 +1,19 @@
-// A whole packed archive run, with its checks, copies and syncs, against another packer on the same files.
+// A whole packed archive run, with its checks, copies and syncs, against another packer on the same files; and the
+// rebuild of the data against the same rebuild where syncs cost nothing.
 
 #include "app/procedures/register.h"
 #include "app/sample/root.h"
 #include "maint/archive/data_archive.h"
+#include "maint/rebuild/rebuild.h"
 #include "platform/files/cabinet.h"
 #include "platform/files/disk.h"
 #include "support/crafted_cabinet.h"
 #include "support/measure.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -40,11 +44,15 @@ double peakDuring(const std::function<void()>& work) {
 }
 
 struct Register {
-    explicit Register(int computers) {
+    /// `base` is where the root is made; a file system in memory makes every sync cost nothing.
+    explicit Register(int computers, const QString& base = QDir::tempPath()) : root(base + "/delmaro-XXXXXX") {
         // Another process makes the sample, so that this one's memory tells of the archive alone.
         bench::run(QCoreApplication::applicationDirPath() + "/delmaro",
                    {"--root", root.path(), "--create", "--computers", QString::number(computers)});
         sample::describeRoot(root.path(), host::Variant::Delmaro, context.globals);
+    }
+    void rebuild() {
+        bench::require(maint::rebuildData({context, data}, [](int, const QString&, int) {}), "the data are rebuilt");
     }
     void archive() {
         bench::require(maint::Archivace({context, data}, maint::ArchiveType::PackedData, root.filePath("ARCHIV")),
@@ -80,6 +88,14 @@ int main(int argc, char** argv) {
     bench::print({"Size of that archive", megabytes(large.root.filePath("ARCHIV/_DATA.CAB")), "gcab -cz",
                   megabytes(theirs), 1.05, "MB"});
     bench::print({"Memory while making it", peak, "the same with 20,000", smallerPeak, 1.5, "MB"});
+    const double rebuild = bench::bestOf(2, [&] { large.rebuild(); });
+    double unsynced = 0;
+    {
+        bench::require(QFileInfo("/dev/shm").isDir(), "a file system in memory is at hand");
+        Register inMemory(200'000, "/dev/shm");
+        unsynced = bench::bestOf(2, [&] { inMemory.rebuild(); });
+    }
+    bench::print({"Rebuild of 200,000 computers", rebuild, "the same tables copied without syncs", unsynced, 1.2});
 
     // 1.1 MB whose 65,535 streams all point at one chain of 65,535 blocks: walked stream by stream, hours of work.
     const QString crafted = large.root.filePath("CRAFTED.CAB");

@@ -44,7 +44,8 @@ public:
     // These need the data closed at every station, and throw when they fail.
 
     /// Creates a new container and new tables in the data folder, with the rows of the tables in `source`. Those are
-    /// only read, whatever the state of their indexes and container.
+    /// only read, whatever the state of their indexes and container. Each new table is synced once, when it is whole:
+    /// until the caller's work is final, its safety copy keeps the data.
     virtual void u_ObnovData(const QString& source, const platform::Progress& progress) = 0;
     /// Checks that the tables of the data folder open and hold every row of those in `source`.
     virtual void u_Idx_Kontrol(const QString& source) = 0;

@@ -221,6 +221,17 @@ TEST_F(Archive, TheCopyOfAnInterruptedRebuildIsPutBackBeforeTheWorkFolderIsUsed)
     EXPECT_EQ(dataRows() + storeRows(), oldRows);
 }
 
+TEST_F(Archive, ACopyThatHasLostAFileIsNotPutBack) {
+    ASSERT_TRUE(library::workCopy(context).take({{"SETUP.*", "HARDWARE.*"}}));
+    folder.write("DATA/REINDEX.TXT", "");
+    // As another station's work in the work folder would have removed it.
+    files::removeFile(folder.path("PRAC/SETUP.DBF"));
+    const support::Files before = registerFiles();
+    EXPECT_FALSE(library::recoverRebuild(context, data));
+    EXPECT_TRUE(wasTold("Data se nepodařilo převést do původního stavu"));
+    EXPECT_THAT(support::differingFiles(registerFiles(), before), IsEmpty());
+}
+
 TEST_F(Archive, AConfigurationTableThatComesBackIsIndexedEvenWhenALaterFileIsMissing) {
     for (const char* name : {"DATA/PRISTUPY.DBF", "DATA/PRISTUPY.CDX", "DATA/FORMULAR.DBF", "ZALOHA/FORMULAR.DBF"}) {
         files::removeFile(folder.path(name));

@@ -192,6 +192,11 @@ TEST_P(InterruptedArchive, ARestoreLeavesDataAndStoreOfOneState) {
         expectOneState(root, done, notDone);
         EXPECT_FALSE(root.leftWorkBehind());
         EXPECT_TRUE(root.data.m_TAG_Kontrola());
+        // Nothing is left of what was unpacked, nor of the files that were being written.
+        EXPECT_THAT(files::listFiles(root.folder.path("POM")) + files::listFolders(root.folder.path("POM")), IsEmpty());
+        for (const char* name : {"DATA", "GEN_SEST", "SESTAVY"}) {
+            EXPECT_THAT(temporariesIn(root.folder.path(name)), IsEmpty()) << name;
+        }
     });
 }
 

@@ -179,7 +179,9 @@ void SampleRegister::u_ObnovData(const QString& source, const platform::Progress
         table::TableDefinition definition = sample::definitionOf(files::stemOf(name), globals_.variant);
         definition.schema = withRoomFor(definition.schema, old.schema());
         table::createTable(path, std::move(definition));
-        session.open(path, {.exclusive = true}).appendFrom(old, progress);
+        // The rebuild's and the restore's safety copies stand until the tables have been checked, so a table needs its
+        // syncs only once.
+        session.open(path, {.exclusive = true}).appendFrom(old, progress, table::Cursor::Syncs::OnceAtEnd);
     }
 }
 

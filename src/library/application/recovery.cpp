@@ -34,23 +34,91 @@ bool mayHoldCopy(host::Context& context) {
                                [&](const char* name) { return files::isFile(context.globals.inData(name)); });
 }
 
-/// Removes what an archive left in the work folder, and the temporaries that nobody writes any more in the folders that
-/// it wrote to, where nothing else can be told from the user's files. False when some of that is still there.
-bool clearAfterArchive(host::Context& context, const QStringList& folders) {
-    const QString& work = context.globals.PathPrac;
-    bool cleared = !mayHoldCopy(context);
+bool isWorkFolder(const host::Globals& globals, const QString& folder) {
+    return files::canonical(folder) == files::canonical(globals.PathPrac);
+}
+
+/// Removes what work left in its folder, and the temporaries that nobody writes any more in the folders that it wrote
+/// to, where nothing else can be told from the user's files. False when some of that is still there.
+bool clearAfterWork(host::Context& context, const QString& folder, const QStringList& noted) {
+    bool cleared = !(isWorkFolder(context.globals, folder) && mayHoldCopy(context));
     if (cleared) {
-        clearFolder(work);
-        cleared = files::listFiles(work).isEmpty() && files::listFolders(work).isEmpty();
+        clearFolder(folder);
+        cleared = files::listFiles(folder).isEmpty() && files::listFolders(folder).isEmpty();
     }
-    for (const QString& folder : folders + QStringList{work}) {
-        cleared = files::clearAbandonedReplacements(folder) && cleared;
+    for (const QString& other : noted + QStringList{folder}) {
+        cleared = files::clearAbandonedReplacements(other) && cleared;
     }
     return cleared;
 }
 
+/// The store's folder, which the generator names too.
+QString storeFolderOf(const host::Globals& globals) {
+    return files::join(globals.prg, "GEN_SEST");
+}
+
+/// Keeps store maintenance at other stations from starting while a restore's copy, which holds the store too, is put
+/// back: a table that one of them holds could not be replaced. Nothing, after telling the user, while the store is in
+/// use.
+std::optional<files::File> holdStore(host::Context& context) {
+    const QString lock = files::join(context.globals.prg, "GEN_SEST.LCK");
+    const QString store = storeFolderOf(context.globals);
+    std::optional<files::File> held;
+    // A refusal from a holder that has let go by the time that it is looked at is worth a second try.
+    for (int attempt = 1; !held; ++attempt) {
+        try {
+            held.emplace(lock, files::Access::Create, files::Claim::Exclusive);
+        } catch (const platform::Error& error) {
+            if (error.number() != platform::AccessDenied || (attempt == 2 && !files::isInUse(lock))) {
+                throw;
+            }
+            if (files::isInUse(lock)) {
+                break;
+            }
+        }
+    }
+    if (!held || std::ranges::any_of(files::listFiles(store, "*.DBF"),
+                                     [&](const QString& name) { return files::isInUse(files::join(store, name)); })) {
+        context.warn("Se soubory generátoru sestav právě pracuje jiný uživatel.\nAkci nelze provést ...");
+        return std::nullopt;
+    }
+    return held;
+}
+
 QStringList notedFolders(const files::FolderClaim& claim) {
     return claim.noted().split('\n', Qt::SkipEmptyParts);
+}
+
+std::optional<files::FolderClaim> claimFolder(host::Context& context, const QString& folder, QStringList others) {
+    std::optional<files::FolderClaim> claim = files::FolderClaim::take(folder);
+    if (!claim) {
+        return std::nullopt;
+    }
+    const QStringList before = notedFolders(*claim);
+    if (!clearAfterWork(context, folder, before + others)) {
+        others += before;
+    }
+    others.removeDuplicates();
+    claim->note(others.join('\n'));
+    return claim;
+}
+
+void releaseFolder(host::Context& context, std::optional<files::FolderClaim>& claim, const QString& folder) noexcept {
+    bool cleared = false;
+    platform::tidyUp([&] { cleared = claim && clearAfterWork(context, folder, notedFolders(*claim)); });
+    if (claim && !cleared) {
+        claim->leave();
+    }
+    claim.reset();
+}
+
+void clearAbandoned(host::Context& context, const QString& folder) noexcept {
+    platform::tidyUp([&] {
+        if (files::FolderClaim::isAbandoned(folder)) {
+            std::optional<files::FolderClaim> claim = files::FolderClaim::take(folder);
+            releaseFolder(context, claim, folder);
+        }
+    });
 }
 
 } // namespace
@@ -65,9 +133,9 @@ SafetyCopy workCopy(host::Context& context) {
 
 SafetyCopy restoreCopy(host::Context& context) {
     const host::Globals& globals = context.globals;
-    // The definition store's folder, which the generator names too.
-    const QString store = files::join(globals.prg, "GEN_SEST");
-    return {context, globals.inData("OBNOVA"), {globals.Path, accountingFolder(globals), store, globals.PathSestQ}};
+    return {context,
+            globals.inData("OBNOVA"),
+            {globals.Path, accountingFolder(globals), storeFolderOf(globals), globals.PathSestQ}};
 }
 
 bool rebuildRunsElsewhere(host::Context& context) {
@@ -78,42 +146,53 @@ bool rebuildRunsElsewhere(host::Context& context) {
     return running;
 }
 
+QString unpackFolder(const host::Globals& globals) {
+    return globals.PathPom.isEmpty() ? globals.absolute("PRAC") : globals.PathPom;
+}
+
 std::optional<files::FolderClaim> claimWorkFolder(host::Context& context, QStringList folders) {
-    std::optional<files::FolderClaim> claim = files::FolderClaim::take(context.globals.PathPrac);
-    if (!claim) {
-        return std::nullopt;
+    return claimFolder(context, context.globals.PathPrac, std::move(folders));
+}
+
+std::optional<files::FolderClaim> claimUnpackFolder(host::Context& context, QStringList folders) {
+    return claimFolder(context, unpackFolder(context.globals), std::move(folders));
+}
+
+void explainTakenWorkFolder(host::Context& context) {
+    if (!rebuildRunsElsewhere(context)) {
+        context.warn("Jiný uživatel právě provádí archivaci.\nZkuste to za chvíli ...");
     }
-    const QStringList before = notedFolders(*claim);
-    if (!clearAfterArchive(context, before + folders)) {
-        folders += before;
-    }
-    folders.removeDuplicates();
-    claim->note(folders.join('\n'));
-    return claim;
 }
 
 void releaseWorkFolder(host::Context& context, std::optional<files::FolderClaim>& claim) noexcept {
-    bool cleared = false;
-    platform::tidyUp([&] { cleared = claim && clearAfterArchive(context, notedFolders(*claim)); });
-    if (claim && !cleared) {
-        claim->leave();
-    }
-    claim.reset();
+    releaseFolder(context, claim, context.globals.PathPrac);
+}
+
+void releaseUnpackFolder(host::Context& context, std::optional<files::FolderClaim>& claim) noexcept {
+    releaseFolder(context, claim, unpackFolder(context.globals));
 }
 
 void clearAbandonedArchive(host::Context& context) noexcept {
-    platform::tidyUp([&] {
-        if (files::FolderClaim::isAbandoned(context.globals.PathPrac)) {
-            std::optional<files::FolderClaim> claim = files::FolderClaim::take(context.globals.PathPrac);
-            releaseWorkFolder(context, claim);
-        }
-    });
+    clearAbandoned(context, context.globals.PathPrac);
+    if (!isWorkFolder(context.globals, unpackFolder(context.globals))) {
+        clearAbandoned(context, unpackFolder(context.globals));
+    }
 }
 
 bool recoverRestore(host::Context& context, host::RegisterData& data) {
+    bool waitsForStore = false;
+    return recoverRestore(context, data, waitsForStore);
+}
+
+bool recoverRestore(host::Context& context, host::RegisterData& data, bool& waitsForStore) {
     SafetyCopy copy = restoreCopy(context);
     if (!files::isFolder(copy.folder())) {
         return true;
+    }
+    const std::optional<files::File> store = holdStore(context);
+    waitsForStore = !store;
+    if (waitsForStore) {
+        return false;
     }
     context.inform("Obnova datových souborů neproběhla v pořádku ...");
     if (!putBackOrExplain(context, copy)) {

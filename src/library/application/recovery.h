@@ -26,17 +26,33 @@ inline constexpr const char* codeListMarker = "CISEL.MEM";
 /// True, after telling the user, while a rebuild runs at another station.
 [[nodiscard]] bool rebuildRunsElsewhere(host::Context& context);
 
-// An archive holds the work folder's claim while it keeps files there, with a note of the folders that it writes to.
-// One that stands unheld belongs to an archive that died or could not clear up after itself: the next start or archive
-// removes what that left in the work folder, and the temporaries that nobody writes any more in the noted folders.
+// A work folder has one worker at a time: whoever empties, fills or packs it holds its claim while it works there, with
+// a note of the other folders that it writes to. The work folder (PRAC) serves the rebuild and the archives, the unpack
+// folder (POM) the restore. A claim that stands unheld belongs to work that died or could not clear up after itself:
+// the next start or the next worker in that folder removes what that left there, and the temporaries that nobody writes
+// any more in the noted folders. The work folder is left alone while it may hold the only whole copy of the data.
 
-/// Nothing while another station holds the claim. What an archive before left behind is removed first.
+/// The folder into which a restore unpacks an archive: the work folder where no other is set.
+[[nodiscard]] QString unpackFolder(const host::Globals& globals);
+
+/// Nothing while another station holds the claim. What a worker before left behind is removed first.
 [[nodiscard]] std::optional<files::FolderClaim> claimWorkFolder(host::Context& context, QStringList folders);
-/// Removes what the archive leaves, and gives the claim up. Whatever is left stays noted for the next start or archive.
+/// The same for the unpack folder, which is left empty.
+[[nodiscard]] std::optional<files::FolderClaim> claimUnpackFolder(host::Context& context, QStringList folders);
+/// Tells the user why a work folder's claim was refused: a rebuild or an archive runs at another station.
+void explainTakenWorkFolder(host::Context& context);
+/// Removes what the work leaves in the claimed folder, and gives the claim up. Whatever is left stays noted for the
+/// next start or worker.
 void releaseWorkFolder(host::Context& context, std::optional<files::FolderClaim>& claim) noexcept;
-/// For the start: removes what an archive left behind, unless an archive runs at another station.
+void releaseUnpackFolder(host::Context& context, std::optional<files::FolderClaim>& claim) noexcept;
+/// For the start: removes what work that died left in the work folder and the unpack folder, unless it runs at another
+/// station.
 void clearAbandonedArchive(host::Context& context) noexcept;
 
+/// Puts back what a restore that broke off left. False, after telling the user, also while another station is using
+/// the definition store, which the copy holds too: `waitsForStore` says so, and the copy stays for whoever comes once
+/// the store is free.
+[[nodiscard]] bool recoverRestore(host::Context& context, host::RegisterData& data, bool& waitsForStore);
 [[nodiscard]] bool recoverRestore(host::Context& context, host::RegisterData& data);
 [[nodiscard]] bool recoverRebuild(host::Context& context, host::RegisterData& data);
 /// After a load of the central code lists.

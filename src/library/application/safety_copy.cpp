@@ -30,6 +30,13 @@ bool SafetyCopy::take(const std::vector<QStringList>& masks, const platform::Pro
             for (const QString& mask : originMasks) {
                 mark += QString("%1 %2\n").arg(origin).arg(mask);
             }
+            for (const QString& name : names) {
+                mark += QString("%1 %2 %3 %4\n")
+                            .arg(copiedMark)
+                            .arg(origin)
+                            .arg(files::sizeOf(files::join(folderFor(origin), name)))
+                            .arg(name);
+            }
             ++origin;
         }
         files::writeAll(markPath(), mark.toUtf8());
@@ -72,6 +79,7 @@ bool SafetyCopy::commitAfter(const QString& method, const std::function<void()>&
 
 bool SafetyCopy::putBack() {
     return !isComplete() || commitAfter("CopyFile", [&] {
+        checkWhole();
         for (int origin = 0; origin < origins_.size(); ++origin) {
             putBack(origin);
         }
@@ -103,6 +111,20 @@ QStringList SafetyCopy::markedMasks(int origin) const {
         }
     }
     return masks;
+}
+
+void SafetyCopy::checkWhole() const {
+    // A copy that lacks a file would put back a state that never was, and remove the file from its origin.
+    for (const QString& line : QString::fromUtf8(files::readAll(markPath())).split('\n')) {
+        const QStringList words = line.split(' ');
+        if (words.size() < 4 || words.front() != copiedMark) {
+            continue;
+        }
+        const QString path = files::join(folderFor(words[1].toInt()), QStringList(words.mid(3)).join(' '));
+        if (!files::isFile(path) || files::sizeOf(path) != words[2].toLongLong()) {
+            throw platform::Error(platform::FileNotFound, path);
+        }
+    }
 }
 
 void SafetyCopy::putBack(int origin) const {

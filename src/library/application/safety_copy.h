@@ -14,8 +14,10 @@ namespace library {
 /// The caller sees to it that only one station works with a copy at a time. Failures go to the error hook.
 class SafetyCopy {
 public:
-    /// The name of the mark. Each line of it is the number of an origin, a blank and a mask that the copy covers.
+    /// The name of the mark. Each line of it is the number of an origin, a blank and a mask that the copy covers; or
+    /// `copiedMark`, the number of an origin, the size of a file that the copy holds of it and its name.
     static constexpr const char* markName = "KOPIE.OK";
+    static constexpr const char* copiedMark = "=";
 
     /// The files of the first origin lie in `folder` itself, those of the others in numbered subfolders.
     SafetyCopy(host::Context& context, QString folder, QStringList origins);
@@ -32,7 +34,8 @@ public:
     /// Runs `change` and makes it final. When it fails, the copy stays in force.
     [[nodiscard]] bool commitAfter(const QString& method, const std::function<void()>& change);
     /// Gives the origins their old files again and removes those that have been added under the masks. Does nothing
-    /// with an incomplete copy. When it fails, the copy stays in force.
+    /// with an incomplete copy. A copy that has lost a file that it took is refused before anything is put back. When
+    /// it fails, the copy stays in force.
     [[nodiscard]] bool putBack();
     /// Leaves the folder empty, the mark going first. Only for a copy that nothing depends on. Throws when it fails.
     void discard() const;
@@ -43,6 +46,8 @@ public:
 private:
     [[nodiscard]] QString markPath() const;
     [[nodiscard]] QStringList markedMasks(int origin) const;
+    /// Throws when a file that the copy took is missing or has another size.
+    void checkWhole() const;
     void putBack(int origin) const;
 
     host::Context& context_;

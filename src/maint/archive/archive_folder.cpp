@@ -10,10 +10,6 @@
 namespace maint {
 namespace {
 
-QString unpackFolder(const host::Globals& globals) {
-    return globals.PathPom.isEmpty() ? globals.absolute("PRAC") : globals.PathPom;
-}
-
 bool isOneOfOurs(const host::Globals& globals, const QString& folder, bool plain) {
     const QString place = files::canonical(folder);
     const auto is = [&](const QString& own) { return place == files::canonical(own); };
@@ -21,8 +17,8 @@ bool isOneOfOurs(const host::Globals& globals, const QString& folder, bool plain
     const auto isWithin = [&](const QString& own) {
         return !own.isEmpty() && (is(own) || place.startsWith(files::canonical(own) + '/'));
     };
-    return isWithin(globals.PathPrac) || isWithin(unpackFolder(globals)) || is(sestavy::storeFolder(globals.prg)) ||
-           is(globals.PathSestQ) || (plain && is(globals.Path));
+    return isWithin(globals.PathPrac) || isWithin(library::unpackFolder(globals)) ||
+           is(sestavy::storeFolder(globals.prg)) || is(globals.PathSestQ) || (plain && is(globals.Path));
 }
 
 QStringList requiredFiles(const host::Globals& globals, ArchiveType type) {
@@ -91,12 +87,6 @@ std::optional<QString> checkedArchiveFolder(host::Context& context, const QStrin
     return folder;
 }
 
-QString emptyUnpackFolder(host::Globals& globals) {
-    globals.PathPom = unpackFolder(globals);
-    host::emptyFolder(globals.PathPom);
-    return globals.PathPom;
-}
-
 std::optional<files::FolderClaim> claimWorkFolder(host::Context& context, const QString& folder) {
     if (!workFolderIsFree(context)) {
         return std::nullopt;
@@ -109,7 +99,7 @@ std::optional<files::FolderClaim> claimWorkFolder(host::Context& context, const 
         return std::nullopt;
     }
     if (!claim) {
-        context.warn("Jiný uživatel právě provádí archivaci.\nZkuste to za chvíli ...");
+        library::explainTakenWorkFolder(context);
     }
     return claim;
 }

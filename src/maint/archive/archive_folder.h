@@ -55,13 +55,11 @@ void adoptCabinet(const QString& folder, const char* cabinet);
 /// says that the archive holds files under the names that they have in the data folder.
 [[nodiscard]] std::optional<QString> checkedArchiveFolder(host::Context& context, const QString& typed, bool plain);
 
-/// The unpack folder, emptied.
-QString emptyUnpackFolder(host::Globals& globals);
 /// False, after telling the user, while the work folder holds the copy of a rebuild and must not be touched.
 [[nodiscard]] bool workFolderIsFree(host::Context& context);
 /// The work folder's claim for an archive into `folder`, which the claim notes with its safety copy. Nothing, after
-/// telling the user, while another station archives or the work folder is not free. `library::releaseWorkFolder`
-/// gives it up.
+/// telling the user, while another station archives or rebuilds, or the work folder is not free.
+/// `library::releaseWorkFolder` gives it up.
 [[nodiscard]] std::optional<files::FolderClaim> claimWorkFolder(host::Context& context, const QString& folder);
 
 } // namespace maint

@@ -9,6 +9,7 @@
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "platform/table/table_files.h"
+#include "sestavy/store/tables.h"
 
 namespace maint {
 namespace {
@@ -43,10 +44,20 @@ public:
     }
 
     bool run() {
-        const QString unpacked = emptyUnpackFolder(globals_);
-        const auto tidy = qScopeGuard([&] { library::clearFolder(unpacked); });
+        // Another station's restore would unpack into the same folder, or empty it under this one.
+        std::optional<files::FolderClaim> claim;
+        if (!context_.attempt("Obnova", [&] { claim = library::claimUnpackFolder(context_, writtenFolders()); })) {
+            return false;
+        }
+        if (!claim) {
+            library::explainTakenWorkFolder(context_);
+            refused_ = true;
+            return false;
+        }
+        const auto release = qScopeGuard([&] { library::releaseUnpackFolder(context_, claim); });
+        globals_.PathPom = library::unpackFolder(globals_);
         context_.messenger.notice("Moment, probíhá obnova dat ...");
-        const QString source = type_ == ArchiveType::PackedData ? unpacked : folder_;
+        const QString source = type_ == ArchiveType::PackedData ? globals_.PathPom : folder_;
         refused_ = !prepareSource(source);
         if (refused_) {
             return false;
@@ -66,6 +77,12 @@ public:
     [[nodiscard]] bool hasToldAll() const { return refused_ || unprotectedFailure_; }
 
 private:
+    /// Where the restore writes: what it leaves there when it dies is cleared by the next start or restore.
+    [[nodiscard]] QStringList writtenFolders() const {
+        return {globals_.Path, library::accountingFolder(globals_), sestavy::storeFolder(globals_.prg),
+                globals_.PathSestQ};
+    }
+
     [[nodiscard]] bool refuse(const QString& reason) const {
         context_.warn(reason);
         return false;
@@ -83,10 +100,16 @@ private:
               VseFile(globals_, type_, source))) {
             return refuse("Z archivu nebyly rozbaleny všechny soubory.\nObnova dat nebude provedena ...");
         }
-        const bool sound =
-            KontrZaloha(globals_, type_, source) &&
-            (type_ == ArchiveType::Configuration || (data_.ZalModuly(source) && data_.holdsOwnFields(source)));
+        const bool sound = KontrZaloha(globals_, type_, source) &&
+                           (type_ == ArchiveType::Configuration ||
+                            (data_.ZalModuly(source) && data_.holdsOwnFields(source) && memosFit(source)));
         return sound || refuse("Archivní soubory nejsou v pořádku ...");
+    }
+
+    /// A memo file that is not its table's would fail the rebuild of the data halfway, or give rows others' texts.
+    [[nodiscard]] bool memosFit(const QString& source) const {
+        return std::ranges::all_of(globals_.SouDbf(),
+                                   [&](const QString& name) { return table::memosFitRows(files::join(source, name)); });
     }
 
     /// Makes the folder that tells the next start that a restore broke off, and the safety copy in it. False when the
@@ -162,13 +185,14 @@ private:
     bool replaceData(const QString& source, const std::function<void()>& installStore) {
         files::Variables settings = context_.settings.values;
         const bool done = change([&] {
+            // The store goes first: its tables are held until it is installed, and a put-back could not replace them.
+            installStore();
             if (globals_.variant == host::Variant::Delmaro) {
                 restoreAccounting(source, settings);
             }
             data_.u_ObnovData(source,
                               [&](qint64, qint64) { context_.messenger.notice("Moment, probíhá obnova dat ..."); });
             data_.u_Idx_Kontrol(source);
-            installStore();
         });
         if (done) {
             context_.settings.values = settings;

@@ -17,10 +17,14 @@ bool othersHaveTablesOpen(host::Context& context) {
     return inUse;
 }
 
-/// A copy that interrupted work left may be the only whole one, and the work to come would overwrite it.
-bool recoverLeftovers(const Register& target) {
-    return library::recoverRestore(target.context, target.data) &&
-           library::recoverRebuild(target.context, target.data) &&
+/// A copy that interrupted work left may be the only whole one, and the work to come would overwrite it. Nothing when
+/// the copy of a restore waits for the store, which another station is using.
+std::optional<bool> recoverLeftovers(const Register& target) {
+    bool waitsForStore = false;
+    if (!library::recoverRestore(target.context, target.data, waitsForStore)) {
+        return waitsForStore ? std::nullopt : std::optional(false);
+    }
+    return library::recoverRebuild(target.context, target.data) &&
            library::recoverCodeLists(target.context, target.data);
 }
 
@@ -46,12 +50,16 @@ bool withDataClosed(const Register& target, const std::function<bool()>& work) {
     target.data.u_ZavriFile();
 
     bool done = false;
+    // A copy that waits for the store is put back by whoever comes once the store is free.
     if (!othersHaveTablesOpen(context)) {
-        if (!recoverLeftovers(target)) {
+        const std::optional<bool> recovered = recoverLeftovers(target);
+        if (recovered == false) {
             throw platform::Unwind{platform::Recovery::Abandon};
         }
-        settleTables(context.globals);
-        done = context.succeeds("Udrzba", work);
+        if (recovered) {
+            settleTables(context.globals);
+            done = context.succeeds("Udrzba", work);
+        }
     }
     context.messenger.clearNotice();
     if (wereOpen && !context.globals.lObnova) {

@@ -41,6 +41,17 @@ public:
     }
 
     bool run() {
+        // The copy lies in the work folder, which an archive at another station would otherwise empty or pack.
+        std::optional<files::FolderClaim> claim;
+        if (!context_.attempt("Reindex",
+                              [&] { claim = library::claimWorkFolder(context_, {context_.globals.Path}); })) {
+            return false;
+        }
+        if (!claim) {
+            library::explainTakenWorkFolder(context_);
+            return false;
+        }
+        const auto release = qScopeGuard([&] { library::releaseWorkFolder(context_, claim); });
         if (!makeRoom() || !takeCopy()) {
             return false;
         }

@@ -173,6 +173,11 @@ void File::sync() {
     }
 }
 
+void File::startWritingOut() noexcept {
+    // Only a hint: whatever it does not do, the next sync does.
+    std::ignore = ::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 bool File::tryLock(qint64 offset, qint64 length, LockKind kind) {
     struct flock request = region(offset, length, kind);
     if (uninterrupted([&] { return ::fcntl(descriptor_, F_OFD_SETLK, &request); }) == 0) {

@@ -48,6 +48,9 @@ public:
     void write(qint64 offset, std::string_view bytes);
     void truncate(qint64 size);
     void sync();
+    /// Starts writing out what has been written so far, and returns at once. It promises nothing, but a later sync
+    /// then has less to wait for.
+    void startWritingOut() noexcept;
 
     /// False when another `File` holds any of these bytes.
     [[nodiscard]] bool tryLock(qint64 offset, qint64 length, LockKind kind);

@@ -147,9 +147,17 @@ public:
     void recall(); ///< Takes the mark away.
     /// For the platform: adds a row with one value per field and does not move.
     void appendData(std::span<const text::Datum> values);
+    /// How `appendFrom` makes its rows durable.
+    enum class Syncs {
+        EachBatch,
+        /// For a new table that a safety copy keeps safe until the caller's work is final: the batches go unsynced,
+        /// and the table is synced once at the end. A crash before then may leave it torn.
+        OnceAtEnd,
+    };
     /// Adds every row of `source` that is not deleted, field by field name, converting where types differ. Unique
-    /// tags are not checked: a repair must not lose rows. The rows go in durable batches of a thousand, each whole.
-    void appendFrom(const Cursor& source, const platform::Progress& progress = {});
+    /// tags are not checked: a repair must not lose rows. The rows go in batches of a thousand, each whole and, unless
+    /// `syncs` says otherwise, durable.
+    void appendFrom(const Cursor& source, const platform::Progress& progress = {}, Syncs syncs = Syncs::EachBatch);
 
     // Locks are retried for the session's `lockRetry`. Each session is a user of its own.
 

@@ -1,7 +1,10 @@
 #include "platform/table/table_files.h"
 
+#include "platform/base/error.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
+#include "platform/table/data_session.h"
+#include "platform/table/format/field_codec.h"
 #include "platform/table/format/memo_file.h"
 #include "platform/table/storage/file_storage.h"
 
@@ -27,6 +30,29 @@ void eraseTable(const QString& path) {
     // The table goes first: that fails while it is open, and no table is ever left without its memos.
     for (const QString& file : {table, memoPath(table), setAsideMemoPath(table), indexPath(table)}) {
         files::removeFile(file);
+    }
+}
+
+bool memosFitRows(const QString& path) {
+    try {
+        DataSession session;
+        const Cursor& table = session.open(path, {.readOnly = true, .bare = true});
+        if (!table.schema().hasMemos()) {
+            return true;
+        }
+        const MemoFile memos(memoPath(table.path()), files::Access::Read);
+        bool fit = true;
+        table.scan([&](RowId, const RecordView& record) {
+            for (const Field& field : table.schema()) {
+                if (field.type == FieldType::Memo) {
+                    const std::uint32_t block = memoNumber(field, record.bytes);
+                    fit = fit && (block == 0 || memos.holdsText(block));
+                }
+            }
+        });
+        return fit;
+    } catch (const platform::Error&) {
+        return false;
     }
 }
 

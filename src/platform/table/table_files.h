@@ -16,6 +16,9 @@ namespace table {
 
 /// Removes the table with its memo and index files. Throws `AccessDenied` while someone has it open.
 void eraseTable(const QString& path);
+/// Whether each memo to which a live row of the table points is a whole text of its memo file: false for a memo file
+/// that belongs to another table, or lacks texts. Nothing is written.
+[[nodiscard]] bool memosFitRows(const QString& path);
 /// Makes a table a free one: it forgets its container.
 void freeTable(const QString& path);
 

@@ -71,6 +71,17 @@ void MemoFile::read(std::uint32_t block, std::string& text) const {
     text.resize(file_.read(textOffset, text));
 }
 
+bool MemoFile::holdsText(std::uint32_t block) const {
+    std::array<char, TextAt> start;
+    const qint64 offset = qint64{block} * blockSize_;
+    if (offset < headerSize || file_.read(offset, start) != start.size() ||
+        qFromBigEndian<quint32>(&start[KindAt]) != textKind) {
+        return false;
+    }
+    // The header's count of blocks may lag behind texts that are on the disk, so the file's end is the bound.
+    return offset + qint64{TextAt} + qFromBigEndian<quint32>(&start[LengthAt]) <= file_.size();
+}
+
 std::uint32_t MemoFile::add(std::string_view text) {
     const qint64 block = blockCount();
     const std::string bytes = blockBytes(text, blockSize_);

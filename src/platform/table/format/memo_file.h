@@ -20,6 +20,9 @@ public:
 
     /// Throws `DamagedMemoFile`.
     void read(std::uint32_t block, std::string& text) const;
+    /// Whether a text begins at the block and ends within the file. A row that points elsewhere belongs to another
+    /// memo file, or its texts were lost.
+    [[nodiscard]] bool holdsText(std::uint32_t block) const;
     /// Returns the number of the text's first block. The caller keeps other writers out, and syncs before a row points
     /// to the text.
     [[nodiscard]] std::uint32_t add(std::string_view text);
@@ -27,6 +30,8 @@ public:
     /// blocks that a crash may lose: a file whose header counts more blocks than it holds looks cut short. Until the
     /// next sync the count may lag, which costs our writers nothing, since they take new blocks at the end of the file.
     void sync();
+    /// See `files::File::startWritingOut`.
+    void startWritingOut() noexcept { file_.startWritingOut(); }
     /// As in the header of its table.
     [[nodiscard]] std::uint32_t generation() const { return generation_; }
 

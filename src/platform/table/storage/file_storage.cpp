@@ -232,6 +232,15 @@ void FileStorage::append(std::string_view records) {
     setCount(count);
 }
 
+void FileStorage::appendUnsynced(std::string_view records) {
+    setCount(writeAppended(records));
+    // The disk goes on writing while the next rows are made, so that the one sync at the end has little left to do.
+    file_.startWritingOut();
+    if (memos_) {
+        memos_->startWritingOut();
+    }
+}
+
 void FileStorage::append(std::string_view records, std::uint64_t journal) {
     const RowId count = writeAppended(records);
     // The count and the journal's number share the header's first bytes, which the disk writes whole.

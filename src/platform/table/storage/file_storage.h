@@ -37,6 +37,7 @@ public:
 
     void write(RowId row, std::string_view record) override;
     void append(std::string_view records) override;
+    void appendUnsynced(std::string_view records) override;
     std::uint32_t addMemo(std::string_view text) override;
     void sync() override;
     Lock lockRow(RowId row, std::chrono::milliseconds retry) override { return locks_->lockRow(row, retry); }

@@ -47,6 +47,9 @@ public:
     virtual void write(RowId row, std::string_view record) = 0;
     /// The rows count only once they are on the disk, so that a crash never leaves a count ahead of them.
     virtual void append(std::string_view records) = 0;
+    /// For a new table that something else keeps safe until it is synced: the rows count at once, and reach the disk
+    /// by the next sync. A crash before then may leave the table torn.
+    virtual void appendUnsynced(std::string_view records) { append(records); }
     [[nodiscard]] virtual std::uint32_t addMemo(std::string_view text) = 0;
     virtual void sync() {}
 

@@ -160,7 +160,7 @@ void Cursor::appendData(std::span<const text::Datum> values) {
     }
 }
 
-void Cursor::appendFrom(const Cursor& source, const platform::Progress& progress) {
+void Cursor::appendFrom(const Cursor& source, const platform::Progress& progress, Syncs syncs) {
     constexpr std::size_t batchSize = 1000;
     Table& table = *state_->table;
     state_->checkWritable();
@@ -168,7 +168,7 @@ void Cursor::appendFrom(const Cursor& source, const platform::Progress& progress
     const int total = source.rowCount();
     std::vector<Row> batch;
     const auto flush = [&](RowId reached) {
-        table.appendUnchecked(std::exchange(batch, {}), session().settings.lockRetry);
+        table.appendUnchecked(std::exchange(batch, {}), session().settings.lockRetry, syncs == Syncs::EachBatch);
         if (progress) {
             progress(std::min(reached, total), total);
         }
@@ -181,6 +181,9 @@ void Cursor::appendFrom(const Cursor& source, const platform::Progress& progress
     });
     if (!batch.empty()) {
         flush(total);
+    }
+    if (syncs == Syncs::OnceAtEnd) {
+        table.storage().sync();
     }
 }
 

@@ -75,8 +75,8 @@ public:
     void write(std::vector<Change> changes, Retry retry);
     /// Returns the number of the new row.
     RowId append(Row content, Retry retry);
-    /// Appends without a look at unique tags, durably.
-    void appendUnchecked(const std::vector<Row>& rows, Retry retry);
+    /// Appends without a look at unique tags, durably unless `synced` is false (see `Storage::appendUnsynced`).
+    void appendUnchecked(const std::vector<Row>& rows, Retry retry, bool synced = true);
     /// The unique tag in which `content`, as this row, would repeat another row's key.
     [[nodiscard]] std::optional<QString> violatedTag(RowId row, const Row& content);
     void setTags(std::vector<Tag> tags);

@@ -58,7 +58,7 @@ RowId Table::append(Row content, Retry retry) {
     return row;
 }
 
-void Table::appendUnchecked(const std::vector<Row>& rows, Retry retry) {
+void Table::appendUnchecked(const std::vector<Row>& rows, Retry retry, bool synced) {
     if (inTransaction()) {
         for (const Row& row : rows) {
             append(row, retry);
@@ -70,6 +70,10 @@ void Table::appendUnchecked(const std::vector<Row>& rows, Retry retry) {
     Writes writes{storage_.get()};
     for (const Row& row : rows) {
         writes.appended += row.storeMemos(*storage_);
+    }
+    if (!synced) {
+        storage_->appendUnsynced(writes.appended);
+        return;
     }
     writeAtomically({&writes, 1});
 }
