@@ -103,6 +103,12 @@ void VX_MAN(Generator& generator) {
         generator.stop(obstacle);
         return;
     }
+    // A reindex or a maintenance at another station is waited for as a lock is. The store stays open from here on, so
+    // nothing that the manager shows or does can meet one later.
+    if (!generator.store.enter()) {
+        generator.warn(storeBusyText);
+        return;
+    }
     generator.managerWindows.showManager(generator);
 }
 

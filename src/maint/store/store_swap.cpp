@@ -13,19 +13,40 @@ namespace {
 
 using Claims = std::vector<files::File>;
 
+static_assert(std::string_view(library::SafetyCopy::markName) == sestavy::safetyMarkName);
+
 QString storeOf(const host::Context& context) {
     return sestavy::storeFolder(context.globals.prg);
 }
 
-/// Keeps everyone else from opening these files. Nothing, after telling the user, when someone has one open.
-std::optional<Claims> claim(host::Context& context, const QString& folder, const QStringList& names) {
-    if (std::ranges::any_of(names, [&](const QString& name) { return files::isInUse(files::join(folder, name)); })) {
-        context.warn("Se soubory generátoru sestav právě pracuje jiný uživatel.\nAkci nelze provést ...");
-        return std::nullopt;
+/// The claim, or nothing while another holds the file. It is taken at once rather than after a look, which another
+/// station could pass between the two. A refusal while nobody holds the file is the disk's once it comes again.
+std::optional<files::File> tryClaim(const QString& path, files::Access access) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return files::File(path, access, files::Claim::Exclusive);
+        } catch (const platform::Error& error) {
+            if (error.number() != platform::AccessDenied || attempt == 3) {
+                throw;
+            }
+            if (files::isInUse(path)) {
+                return std::nullopt;
+            }
+        }
     }
+}
+
+/// Keeps everyone else from opening these files. Nothing, after telling the user, when someone has one open.
+std::optional<Claims> claim(host::Context& context, const QString& folder, const QStringList& names,
+                            files::Access access = files::Access::Write) {
     Claims claims;
     for (const QString& name : names) {
-        claims.emplace_back(files::join(folder, name), files::Access::Create, files::Claim::Exclusive);
+        std::optional<files::File> claimed = tryClaim(files::join(folder, name), access);
+        if (!claimed) {
+            context.warn(sestavy::storeBusyText);
+            return std::nullopt;
+        }
+        claims.push_back(std::move(*claimed));
     }
     return claims;
 }
@@ -42,9 +63,12 @@ bool undoInterrupted(host::Context& context, library::SafetyCopy backup) {
     return true;
 }
 
-/// Runs `work` on a whole store that no other station is changing or recovering.
+/// Runs `work` on a whole store that no other station is changing, recovering or using. Users hold the lock as shared
+/// while they have tables of the store open, and wait for it before they open one, so from here until `work` has
+/// returned nobody commits a change that `work` could miss or undo.
 bool withWholeStore(host::Context& context, const std::function<bool()>& work) {
-    const auto lock = claim(context, context.globals.prg, {"GEN_SEST.LCK"});
+    const QString lockPath = sestavy::storeLock(context.globals.prg);
+    const auto lock = claim(context, files::folderOf(lockPath), {files::nameOf(lockPath)}, files::Access::Create);
     const library::SafetyCopy backup = backupOf(context, StoreScope::Everything);
     if (!lock || !undoInterrupted(context, backup) ||
         !undoInterrupted(context, backupOf(context, StoreScope::Maintenance))) {
@@ -116,6 +140,8 @@ bool swapIn(host::Context& context, StoreScope scope, const std::function<bool(c
         library::discardFolder(backup.folder());
         return false;
     }
+    // A table that is held open cannot be replaced, so the claims go now. The lock of the whole store still keeps
+    // every user out until the new store stands or the old one is back.
     claims.reset();
     return backup.changeOrUndo("CopyFile", [&] { install(context, scope, site.fresh); });
 }
@@ -129,7 +155,7 @@ bool attemptOnStore(host::Context& context, const std::function<bool()>& work) {
 
 library::SafetyCopy backupOf(host::Context& context, StoreScope scope) {
     const QString store = storeOf(context);
-    const QString name = scope == StoreScope::Maintenance ? sestavy::maintenanceFolderName : "REINDEX";
+    const QString name = scope == StoreScope::Maintenance ? sestavy::maintenanceFolderName : sestavy::changeFolderName;
     return {context, files::join(store, name), {store, context.globals.PathSestQ}};
 }
 
@@ -146,10 +172,17 @@ void BuildingSite::copyOld() const {
     host::copyFiles(old.layouts, fresh.layouts, files::listFiles(old.layouts));
 }
 
-bool replaceStore(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build) {
+bool replaceStore(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build,
+                  const std::function<void()>& afterwards) {
     return attemptOnStore(context, [&] {
         files::makeFolder(storeOf(context));
-        return hasRoomForStore(context) && swapIn(context, scope, build);
+        if (!hasRoomForStore(context) || !swapIn(context, scope, build)) {
+            return false;
+        }
+        if (afterwards) {
+            afterwards();
+        }
+        return true;
     });
 }
 
@@ -170,8 +203,8 @@ bool changeWithStore(host::Context& context, const std::function<bool(const Buil
         const auto tidy = qScopeGuard([&] { library::discardFolder(folder); });
         const BuildingSite site = siteIn(folder, {storeOf(context), context.globals.PathSestQ});
         return buildAside(context, site, build) && change([&] {
-                   // A table that is held open cannot be replaced. One that another station opens from now on makes
-                   // the replacement fail, and the caller's safety copy takes it back.
+                   // A table that is held open cannot be replaced. The lock of the whole store keeps users out until
+                   // the caller's change is over.
                    claims.reset();
                    install(context, StoreScope::Everything, site.fresh);
                });
