@@ -6,7 +6,11 @@
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
+#include "sestavy/store/ids.h"
 #include "sestavy/store/tables.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace maint {
 namespace {
@@ -69,6 +73,12 @@ bool undoInterrupted(host::Context& context, library::SafetyCopy backup) {
 bool withWholeStore(host::Context& context, const std::function<bool()>& work) {
     const QString lockPath = sestavy::storeLock(context.globals.prg);
     const auto lock = claim(context, files::folderOf(lockPath), {files::nameOf(lockPath)}, files::Access::Create);
+    if (lock && library::restoreCopy(context).isComplete()) {
+        // A restore of the data broke off, and its copy may be the only whole store. Only the next start, with the
+        // data closed, can put it back; until then the store stays as that left it, and users wait.
+        context.warn("Obnova datových souborů neproběhla v pořádku ...");
+        return false;
+    }
     const library::SafetyCopy backup = backupOf(context, StoreScope::Everything);
     if (!lock || !undoInterrupted(context, backup) ||
         !undoInterrupted(context, backupOf(context, StoreScope::Maintenance))) {
@@ -77,6 +87,37 @@ bool withWholeStore(host::Context& context, const std::function<bool()>& work) {
     // What else is left of a maintenance stays for the user to look at: it may be a copy that bears no mark of ours.
     library::discardFolder(backup.folder());
     return work();
+}
+
+/// The counter of the definition tables in `folder`, or 0 where there is none that can be read.
+int counterIn(const QString& folder) {
+    const QString path = files::join(folder, "VX_ID");
+    if (!files::isFile(path + ".DBF") || !host::isSoundTable(path)) {
+        return 0;
+    }
+    table::DataSession session;
+    table::Cursor& counter = session.open(path, {.readOnly = true, .bare = true});
+    return counter.schema().find(u"ID_VALUE") && counter.first() ? counter.text("ID_VALUE").toInt() : 0;
+}
+
+/// Keeps the counter of a new store from standing below `floor`, that of the store that it replaces: the ids that were
+/// given out would be given again, also those of definitions that the new store lacks, whose layouts may remain.
+void keepCounterFrom(int floor, const QString& fresh) {
+    const QString path = files::join(fresh, "VX_ID");
+    if (floor == 0 || !files::isFile(path + ".DBF")) {
+        return;
+    }
+    table::DataSession session;
+    table::Cursor& counter = session.open(path, {.exclusive = true, .bare = true});
+    if (!counter.schema().find(u"ID_VALUE")) {
+        return;
+    }
+    const QString value = sestavy::QueryId::digits(floor, 7);
+    if (!counter.first()) {
+        counter.append({{"ID_VALUE", value}});
+    } else if (counter.text("ID_VALUE").toInt() < floor) {
+        counter.replace("ID_VALUE", value);
+    }
 }
 
 std::optional<Claims> claimTables(host::Context& context) {
@@ -107,14 +148,19 @@ BuildingSite siteIn(const QString& backup, const StoreFolders& old) {
     return {old, {files::join(backup, "TABULKY"), files::join(backup, "SESTAVY")}, files::join(backup, "ARCHIV")};
 }
 
-bool buildAside(host::Context& context, const BuildingSite& site,
+/// `counter` is that of the present store, read before its tables were claimed.
+bool buildAside(host::Context& context, const BuildingSite& site, int counter,
                 const std::function<bool(const BuildingSite&)>& build) {
     return context.succeeds("replaceStore", [&] {
         host::emptyFolder(site.fresh.tables);
         host::emptyFolder(site.fresh.layouts);
         host::emptyFolder(site.spare);
         const auto tidy = qScopeGuard([&] { library::discardFolder(site.spare); });
-        return build(site);
+        if (!build(site)) {
+            return false;
+        }
+        keepCounterFrom(counter, site.fresh.tables);
+        return true;
     });
 }
 
@@ -129,13 +175,14 @@ void install(host::Context& context, StoreScope scope, const StoreFolders& fresh
 
 bool swapIn(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build) {
     // Held until the swap, so that nobody makes a change that the new store would lack.
+    const int counter = counterIn(storeOf(context));
     std::optional<Claims> claims = claimTables(context);
     if (!claims) {
         return false;
     }
     library::SafetyCopy backup = backupOf(context, scope);
     const BuildingSite site = siteIn(backup.folder(), {backup.folderFor(0), backup.folderFor(1)});
-    if (!backup.take(masksFor(scope, context.globals)) || !buildAside(context, site, build)) {
+    if (!backup.take(masksFor(scope, context.globals)) || !buildAside(context, site, counter, build)) {
         backup.discard();
         library::discardFolder(backup.folder());
         return false;
@@ -193,6 +240,7 @@ bool changeWithStore(host::Context& context, const std::function<bool(const Buil
         if (!hasRoomForStore(context)) {
             return false;
         }
+        const int counter = counterIn(storeOf(context));
         std::optional<Claims> claims = claimTables(context);
         if (!claims) {
             return false;
@@ -200,9 +248,14 @@ bool changeWithStore(host::Context& context, const std::function<bool(const Buil
         // The store's own safety copy would lie here, so whatever is left here after a cut is cleared by the next
         // start; the safety copy of the change is the caller's.
         const QString folder = backupOf(context, StoreScope::Everything).folder();
-        const auto tidy = qScopeGuard([&] { library::discardFolder(folder); });
+        // While the caller's copy stays in force, the folder keeps users out until the next start has put it back.
+        const auto tidy = qScopeGuard([&] {
+            if (!library::restoreCopy(context).isComplete()) {
+                library::discardFolder(folder);
+            }
+        });
         const BuildingSite site = siteIn(folder, {storeOf(context), context.globals.PathSestQ});
-        return buildAside(context, site, build) && change([&] {
+        return buildAside(context, site, counter, build) && change([&] {
                    // A table that is held open cannot be replaced. The lock of the whole store keeps users out until
                    // the caller's change is over.
                    claims.reset();
@@ -223,9 +276,14 @@ bool whileStoreIsIdle(host::Context& context, const std::function<bool()>& work)
 }
 
 bool recoverStore(host::Context& context) {
-    const bool wasInterrupted = files::isFolder(backupOf(context, StoreScope::Everything).folder()) ||
-                                backupOf(context, StoreScope::Maintenance).isComplete();
-    return !wasInterrupted || attemptOnStore(context, [] { return true; });
+    const auto wasInterrupted = [&] { return sestavy::isStoreChangeUnfinished(storeOf(context)); };
+    // A change that runs at another station is waited for as long as users wait for a lock of the store. Only then is
+    // what it leaves behind a sign that it broke off.
+    const QDeadlineTimer deadline(std::chrono::seconds(30));
+    while (wasInterrupted() && files::isInUse(sestavy::storeLock(context.globals.prg)) && !deadline.hasExpired()) {
+        QThread::msleep(20);
+    }
+    return !wasInterrupted() || attemptOnStore(context, [] { return true; });
 }
 
 } // namespace maint
