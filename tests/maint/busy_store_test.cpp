@@ -6,15 +6,20 @@
 #include "forms/manager/definitions.h"
 #include "library/application/error_hook.h"
 #include "maint/maintenance/store_maintenance.h"
+#include "maint/store/store_image.h"
 #include "maint/store/store_reindex.h"
 #include "maint/store/store_swap.h"
+#include "platform/files/disk.h"
+#include "platform/files/file.h"
 #include "platform/files/path.h"
 #include "sestavy/conditions/stored_filter.h"
+#include "sestavy/menu/delivery.h"
 #include "sestavy/store/tables.h"
 #include "support/processes.h"
 #include "support/sample/sample_root.h"
 #include "support/sample/scripted_windows.h"
 #include "support/testing.h"
+#include "tiny_root.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -427,6 +432,49 @@ TEST_F(BusyStore, NoIdTwiceAndNothingDoneUndoneWhileStationsReindexAndMaintain) 
     EXPECT_GT(keeping["kept maintenance"], 0);
     EXPECT_EQ(keeping["failed reindex"] + keeping["failed maintenance"], 0);
     EXPECT_GT(done.size(), 20U);
+}
+
+/// A change of the whole store at another station, which leaves its folder for a moment and then finishes.
+class ChangeElsewhere {
+public:
+    ChangeElsewhere(const support::TinyRoot& root, const QString& folder)
+        : station_([&root, folder] {
+              const QString lock = root.folder.path("GEN_SEST.LCK");
+              const files::File held(lock, files::Access::Create, files::Claim::Exclusive);
+              files::makeFolder(root.folder.path("GEN_SEST/" + folder));
+              root.folder.write("working", "");
+              QThread::msleep(300);
+              files::removeFolder(root.folder.path("GEN_SEST/" + folder));
+              return 0;
+          }) {
+        EXPECT_TRUE(support::waitUntil([&] { return QFile::exists(root.folder.path("working")); }));
+    }
+    ~ChangeElsewhere() { EXPECT_EQ(station_.wait(), 0); }
+
+private:
+    support::ChildProcess station_;
+};
+
+TEST(StoreEntry, WaitsForAChangeAtAnotherStationRatherThanTakeItForOneThatBrokeOff) {
+    support::TinyRoot root;
+    maint::writeDelivery(root.folder.path("GEN_SEST"), {{.file = "8.04"}});
+    root.data.u_ZavriFile();
+    const struct {
+        const char* folder;
+        std::function<bool()> entry;
+    } entries[]{
+        {"REINDEX", [&] { return maint::recoverStore(root.context); }},
+        {"REINDEX", [&] { return sestavy::DefinitionStore(root.folder.path("GEN_SEST")).table("VX_LIST").first(); }},
+        {"UDRZBA", [&] { return sestavy::prepareMaintenance(root.context); }},
+    };
+    for (const auto& [folder, entry] : entries) {
+        SCOPED_TRACE(folder);
+        QFile::remove(root.folder.path("working"));
+        const ChangeElsewhere change(root, folder);
+        root.messenger.messages.clear();
+        EXPECT_TRUE(entry());
+        EXPECT_THAT(root.messenger.texts(), testing::IsEmpty());
+    }
 }
 
 } // namespace

@@ -69,7 +69,7 @@ bool admit(const QString& lock, std::optional<files::File>& claim) {
             }
             return true;
         } catch (const platform::Error& error) {
-            if (!files::isFile(lock)) {
+            if (error.number() == platform::AccessDenied && !files::isFile(lock)) {
                 return true;
             }
             if (error.number() != platform::AccessDenied || attempt == 3) {
@@ -87,12 +87,12 @@ bool admit(const QString& lock, std::optional<files::File>& claim) {
 DefinitionStore::DefinitionStore(QString PathGenS)
     : folder_(std::move(PathGenS)), session_({.lockRetry = std::chrono::seconds(30)}) {}
 
-bool DefinitionStore::enter() {
+bool DefinitionStore::enter(Unfinished unfinished) {
     const QDeadlineTimer deadline(session_.settings.lockRetry);
+    const auto isSound = [&] { return unfinished == Unfinished::Passes || !isStoreChangeUnfinished(folder_); };
     while (!entered_) {
         // Looked at again once the claim is held: a change that broke off just before must be put right first.
-        entered_ = !isStoreChangeUnfinished(folder_) && admit(storeLock(files::folderOf(folder_)), admission_) &&
-                   !isStoreChangeUnfinished(folder_);
+        entered_ = isSound() && admit(storeLock(files::folderOf(folder_)), admission_) && isSound();
         if (!entered_) {
             admission_.reset();
             if (deadline.hasExpired()) {

@@ -47,10 +47,15 @@ public:
 
     [[nodiscard]] const QString& folder() const { return folder_; }
     [[nodiscard]] table::DataSession& session() { return session_; }
+    /// What `enter` makes of a change of the whole store that broke off and has not been put right.
+    enum class Unfinished {
+        Waits,  ///< As for a change that runs: the tables hold what it left.
+        Passes, ///< For work that only looks at what it left, and opens no table.
+    };
     /// Waits, as for a lock, while another station changes the whole store or one that broke off has not been put
     /// right, and from then on keeps such changes out for as long as the store lives. False when the wait ran out.
     /// The writers below call it and are refused then; everything else throws `CannotWrite` with `storeBusyText`.
-    [[nodiscard]] bool enter();
+    [[nodiscard]] bool enter(Unfinished unfinished = Unfinished::Waits);
     /// One of the eight by its name. The store's own functions move it, so never rely on where it stands.
     [[nodiscard]] table::Cursor& table(const QString& name);
 
