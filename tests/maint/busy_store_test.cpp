@@ -1,5 +1,6 @@
 // Stations on one store: two reindex it and one maintains it, over and over, while users add, copy, rename, save
 // conditions and delete, and now and then one of them is killed and started anew. DELMARO_SECONDS makes the run longer.
+// Then the ways into the store, each meeting a change at another station, which they must wait for.
 
 #include "app/sample/configuration_tables.h"
 #include "app/sample/root.h"
