@@ -70,10 +70,15 @@ bool undoInterrupted(host::Context& context, library::SafetyCopy backup) {
 /// Runs `work` on a whole store that no other station is changing, recovering or using. Users hold the lock as shared
 /// while they have tables of the store open, and wait for it before they open one, so from here until `work` has
 /// returned nobody commits a change that `work` could miss or undo.
-bool withWholeStore(host::Context& context, const std::function<bool()>& work) {
+///
+/// A restore of the data that broke off leaves a copy that only the next start can put back, and keeps the store from
+/// being changed till then; but for the restore of the data, whose own concern that is.
+enum class BrokenRestore { Refuses, IsTheCallers };
+bool withWholeStore(host::Context& context, const std::function<bool()>& work,
+                    BrokenRestore brokenRestore = BrokenRestore::Refuses) {
     const QString lockPath = sestavy::storeLock(context.globals.prg);
     const auto lock = claim(context, files::folderOf(lockPath), {files::nameOf(lockPath)}, files::Access::Create);
-    if (lock && library::restoreCopy(context).isComplete()) {
+    if (lock && brokenRestore == BrokenRestore::Refuses && library::restoreCopy(context).isComplete()) {
         // A restore of the data broke off, and its copy may be the only whole store. Only the next start, with the
         // data closed, can put it back; until then the store stays as that left it, and users wait.
         context.warn("Obnova datových souborů neproběhla v pořádku ...");
@@ -194,8 +199,9 @@ bool swapIn(host::Context& context, StoreScope scope, const std::function<bool(c
 }
 
 /// `withWholeStore`, with every failure handed to the error hook.
-bool attemptOnStore(host::Context& context, const std::function<bool()>& work) {
-    return context.succeeds("GEN_SEST", [&] { return withWholeStore(context, work); });
+bool attemptOnStore(host::Context& context, const std::function<bool()>& work,
+                    BrokenRestore brokenRestore = BrokenRestore::Refuses) {
+    return context.succeeds("GEN_SEST", [&] { return withWholeStore(context, work, brokenRestore); });
 }
 
 } // namespace
@@ -235,7 +241,7 @@ bool replaceStore(host::Context& context, StoreScope scope, const std::function<
 
 bool changeWithStore(host::Context& context, const std::function<bool(const BuildingSite&)>& build,
                      const std::function<bool(const std::function<void()>& install)>& change) {
-    return attemptOnStore(context, [&] {
+    const auto work = [&] {
         files::makeFolder(storeOf(context));
         if (!hasRoomForStore(context)) {
             return false;
@@ -256,12 +262,13 @@ bool changeWithStore(host::Context& context, const std::function<bool(const Buil
         });
         const BuildingSite site = siteIn(folder, {storeOf(context), context.globals.PathSestQ});
         return buildAside(context, site, counter, build) && change([&] {
-                   // A table that is held open cannot be replaced. The lock of the whole store keeps users out until
-                   // the caller's change is over.
+                   // A table that is held open cannot be replaced. The lock of the whole store keeps users out
+                   // until the caller's change is over.
                    claims.reset();
                    install(context, StoreScope::Everything, site.fresh);
                });
-    });
+    };
+    return attemptOnStore(context, work, BrokenRestore::IsTheCallers);
 }
 
 std::vector<QStringList> storeMasks(const host::Globals& globals) {
