@@ -99,6 +99,12 @@ void vx_demo(host::Context& context, ManagerWindows& managerWindows, SetupWindow
 }
 
 void VX_MAN(Generator& generator) {
+    // A reindex or a maintenance at another station is waited for as a lock is, and its tables are looked at only
+    // then. The store stays open from here on, so nothing that the manager shows or does can meet one later.
+    if (!generator.store.enter()) {
+        generator.warn(storeBusyText);
+        return;
+    }
     if (const QString obstacle = obstacleFor(generator); !obstacle.isEmpty()) {
         generator.stop(obstacle);
         return;

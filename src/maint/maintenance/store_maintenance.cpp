@@ -101,18 +101,22 @@ bool Udrzba(host::Context& context, const ProgressPanel& panel) {
     Stages stages(context.messenger, panel, maintenanceCaption);
     bool wasBackedUp = false;
     Layouts layouts;
-    if (!replaceStore(context, StoreScope::Maintenance, [&](const BuildingSite& site) {
-            wasBackedUp = true;
-            site.copyOld();
-            layouts = maintainCopy(site.fresh.tables, context.messenger, stages);
-            return true;
-        })) {
+    const auto build = [&](const BuildingSite& site) {
+        wasBackedUp = true;
+        site.copyOld();
+        layouts = maintainCopy(site.fresh.tables, context.messenger, stages);
+        return true;
+    };
+    const auto eraseOrphans = [&] {
+        stages.enter("Rušení pracovních souborů ...", "Rušení souborů");
+        // The new store stands, and a layout that stays behind belongs to no report. Users are still kept out: the
+        // layouts of a report that one copied now would count as orphans.
+        std::ignore = context.attempt("Udrzba", [&] { eraseLayouts(context, layouts); });
+    };
+    if (!replaceStore(context, StoreScope::Maintenance, build, eraseOrphans)) {
         reportFailure(context, wasBackedUp);
         return false;
     }
-    stages.enter("Rušení pracovních souborů ...", "Rušení souborů");
-    // The new store stands, and a layout that stays behind belongs to no report.
-    std::ignore = context.attempt("Udrzba", [&] { eraseLayouts(context, layouts); });
     stages.finish();
     return true;
 }

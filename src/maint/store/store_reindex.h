@@ -15,7 +15,7 @@ struct ReindexProgress {
 bool reindexStore(host::Context& context, const ReindexProgress& progress = {});
 
 /// Creates the eight tables in `target` with the live rows of those in `source`, which may be anyone's: their indexes
-/// are ignored, and fields go by name.
+/// are ignored, and fields go by name. The counter goes on from the highest id in use where it stands lower.
 void rebuildTables(host::Context& context, const QString& source, const QString& target,
                    const ReindexProgress& progress = {});
 

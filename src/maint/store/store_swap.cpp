@@ -6,26 +6,51 @@
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
+#include "sestavy/store/ids.h"
 #include "sestavy/store/tables.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace maint {
 namespace {
 
 using Claims = std::vector<files::File>;
 
+static_assert(std::string_view(library::SafetyCopy::markName) == sestavy::safetyMarkName);
+
 QString storeOf(const host::Context& context) {
     return sestavy::storeFolder(context.globals.prg);
 }
 
-/// Keeps everyone else from opening these files. Nothing, after telling the user, when someone has one open.
-std::optional<Claims> claim(host::Context& context, const QString& folder, const QStringList& names) {
-    if (std::ranges::any_of(names, [&](const QString& name) { return files::isInUse(files::join(folder, name)); })) {
-        context.warn("Se soubory generátoru sestav právě pracuje jiný uživatel.\nAkci nelze provést ...");
-        return std::nullopt;
+/// The claim, or nothing while another holds the file. It is taken at once rather than after a look, which another
+/// station could pass between the two. A refusal while nobody holds the file is the disk's once it comes again.
+std::optional<files::File> tryClaim(const QString& path, files::Access access) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return files::File(path, access, files::Claim::Exclusive);
+        } catch (const platform::Error& error) {
+            if (error.number() != platform::AccessDenied || attempt == 3) {
+                throw;
+            }
+            if (files::isInUse(path)) {
+                return std::nullopt;
+            }
+        }
     }
+}
+
+/// Keeps everyone else from opening these files. Nothing, after telling the user, when someone has one open.
+std::optional<Claims> claim(host::Context& context, const QString& folder, const QStringList& names,
+                            files::Access access = files::Access::Write) {
     Claims claims;
     for (const QString& name : names) {
-        claims.emplace_back(files::join(folder, name), files::Access::Create, files::Claim::Exclusive);
+        std::optional<files::File> claimed = tryClaim(files::join(folder, name), access);
+        if (!claimed) {
+            context.warn(sestavy::storeBusyText);
+            return std::nullopt;
+        }
+        claims.push_back(std::move(*claimed));
     }
     return claims;
 }
@@ -42,9 +67,23 @@ bool undoInterrupted(host::Context& context, library::SafetyCopy backup) {
     return true;
 }
 
-/// Runs `work` on a whole store that no other station is changing or recovering.
-bool withWholeStore(host::Context& context, const std::function<bool()>& work) {
-    const auto lock = claim(context, context.globals.prg, {"GEN_SEST.LCK"});
+/// Runs `work` on a whole store that no other station is changing, recovering or using. Users hold the lock as shared
+/// while they have tables of the store open, and wait for it before they open one, so from here until `work` has
+/// returned nobody commits a change that `work` could miss or undo.
+///
+/// A restore of the data that broke off leaves a copy that only the next start can put back, and keeps the store from
+/// being changed till then; but for the restore of the data, whose own concern that is.
+enum class BrokenRestore { Refuses, IsTheCallers };
+bool withWholeStore(host::Context& context, const std::function<bool()>& work,
+                    BrokenRestore brokenRestore = BrokenRestore::Refuses) {
+    const QString lockPath = sestavy::storeLock(context.globals.prg);
+    const auto lock = claim(context, files::folderOf(lockPath), {files::nameOf(lockPath)}, files::Access::Create);
+    if (lock && brokenRestore == BrokenRestore::Refuses && library::restoreCopy(context).isComplete()) {
+        // A restore of the data broke off, and its copy may be the only whole store. Only the next start, with the
+        // data closed, can put it back; until then the store stays as that left it, and users wait.
+        context.warn("Obnova datových souborů neproběhla v pořádku ...");
+        return false;
+    }
     const library::SafetyCopy backup = backupOf(context, StoreScope::Everything);
     if (!lock || !undoInterrupted(context, backup) ||
         !undoInterrupted(context, backupOf(context, StoreScope::Maintenance))) {
@@ -53,6 +92,37 @@ bool withWholeStore(host::Context& context, const std::function<bool()>& work) {
     // What else is left of a maintenance stays for the user to look at: it may be a copy that bears no mark of ours.
     library::discardFolder(backup.folder());
     return work();
+}
+
+/// The counter of the definition tables in `folder`, or 0 where there is none that can be read.
+int counterIn(const QString& folder) {
+    const QString path = files::join(folder, "VX_ID");
+    if (!files::isFile(path + ".DBF") || !host::isSoundTable(path)) {
+        return 0;
+    }
+    table::DataSession session;
+    table::Cursor& counter = session.open(path, {.readOnly = true, .bare = true});
+    return counter.schema().find(u"ID_VALUE") && counter.first() ? counter.text("ID_VALUE").toInt() : 0;
+}
+
+/// Keeps the counter of a new store from standing below `floor`, that of the store that it replaces: the ids that were
+/// given out would be given again, also those of definitions that the new store lacks, whose layouts may remain.
+void keepCounterFrom(int floor, const QString& fresh) {
+    const QString path = files::join(fresh, "VX_ID");
+    if (floor == 0 || !files::isFile(path + ".DBF")) {
+        return;
+    }
+    table::DataSession session;
+    table::Cursor& counter = session.open(path, {.exclusive = true, .bare = true});
+    if (!counter.schema().find(u"ID_VALUE")) {
+        return;
+    }
+    const QString value = sestavy::QueryId::digits(floor, 7);
+    if (!counter.first()) {
+        counter.append({{"ID_VALUE", value}});
+    } else if (counter.text("ID_VALUE").toInt() < floor) {
+        counter.replace("ID_VALUE", value);
+    }
 }
 
 std::optional<Claims> claimTables(host::Context& context) {
@@ -83,14 +153,19 @@ BuildingSite siteIn(const QString& backup, const StoreFolders& old) {
     return {old, {files::join(backup, "TABULKY"), files::join(backup, "SESTAVY")}, files::join(backup, "ARCHIV")};
 }
 
-bool buildAside(host::Context& context, const BuildingSite& site,
+/// `counter` is that of the present store, read before its tables were claimed.
+bool buildAside(host::Context& context, const BuildingSite& site, int counter,
                 const std::function<bool(const BuildingSite&)>& build) {
     return context.succeeds("replaceStore", [&] {
         host::emptyFolder(site.fresh.tables);
         host::emptyFolder(site.fresh.layouts);
         host::emptyFolder(site.spare);
         const auto tidy = qScopeGuard([&] { library::discardFolder(site.spare); });
-        return build(site);
+        if (!build(site)) {
+            return false;
+        }
+        keepCounterFrom(counter, site.fresh.tables);
+        return true;
     });
 }
 
@@ -105,31 +180,35 @@ void install(host::Context& context, StoreScope scope, const StoreFolders& fresh
 
 bool swapIn(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build) {
     // Held until the swap, so that nobody makes a change that the new store would lack.
+    const int counter = counterIn(storeOf(context));
     std::optional<Claims> claims = claimTables(context);
     if (!claims) {
         return false;
     }
     library::SafetyCopy backup = backupOf(context, scope);
     const BuildingSite site = siteIn(backup.folder(), {backup.folderFor(0), backup.folderFor(1)});
-    if (!backup.take(masksFor(scope, context.globals)) || !buildAside(context, site, build)) {
+    if (!backup.take(masksFor(scope, context.globals)) || !buildAside(context, site, counter, build)) {
         backup.discard();
         library::discardFolder(backup.folder());
         return false;
     }
+    // A table that is held open cannot be replaced, so the claims go now. The lock of the whole store still keeps
+    // every user out until the new store stands or the old one is back.
     claims.reset();
     return backup.changeOrUndo("CopyFile", [&] { install(context, scope, site.fresh); });
 }
 
 /// `withWholeStore`, with every failure handed to the error hook.
-bool attemptOnStore(host::Context& context, const std::function<bool()>& work) {
-    return context.succeeds("GEN_SEST", [&] { return withWholeStore(context, work); });
+bool attemptOnStore(host::Context& context, const std::function<bool()>& work,
+                    BrokenRestore brokenRestore = BrokenRestore::Refuses) {
+    return context.succeeds("GEN_SEST", [&] { return withWholeStore(context, work, brokenRestore); });
 }
 
 } // namespace
 
 library::SafetyCopy backupOf(host::Context& context, StoreScope scope) {
     const QString store = storeOf(context);
-    const QString name = scope == StoreScope::Maintenance ? sestavy::maintenanceFolderName : "REINDEX";
+    const QString name = scope == StoreScope::Maintenance ? sestavy::maintenanceFolderName : sestavy::changeFolderName;
     return {context, files::join(store, name), {store, context.globals.PathSestQ}};
 }
 
@@ -146,20 +225,28 @@ void BuildingSite::copyOld() const {
     host::copyFiles(old.layouts, fresh.layouts, files::listFiles(old.layouts));
 }
 
-bool replaceStore(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build) {
+bool replaceStore(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build,
+                  const std::function<void()>& afterwards) {
     return attemptOnStore(context, [&] {
         files::makeFolder(storeOf(context));
-        return hasRoomForStore(context) && swapIn(context, scope, build);
+        if (!hasRoomForStore(context) || !swapIn(context, scope, build)) {
+            return false;
+        }
+        if (afterwards) {
+            afterwards();
+        }
+        return true;
     });
 }
 
 bool changeWithStore(host::Context& context, const std::function<bool(const BuildingSite&)>& build,
                      const std::function<bool(const std::function<void()>& install)>& change) {
-    return attemptOnStore(context, [&] {
+    const auto work = [&] {
         files::makeFolder(storeOf(context));
         if (!hasRoomForStore(context)) {
             return false;
         }
+        const int counter = counterIn(storeOf(context));
         std::optional<Claims> claims = claimTables(context);
         if (!claims) {
             return false;
@@ -167,15 +254,21 @@ bool changeWithStore(host::Context& context, const std::function<bool(const Buil
         // The store's own safety copy would lie here, so whatever is left here after a cut is cleared by the next
         // start; the safety copy of the change is the caller's.
         const QString folder = backupOf(context, StoreScope::Everything).folder();
-        const auto tidy = qScopeGuard([&] { library::discardFolder(folder); });
+        // While the caller's copy stays in force, the folder keeps users out until the next start has put it back.
+        const auto tidy = qScopeGuard([&] {
+            if (!library::restoreCopy(context).isComplete()) {
+                library::discardFolder(folder);
+            }
+        });
         const BuildingSite site = siteIn(folder, {storeOf(context), context.globals.PathSestQ});
-        return buildAside(context, site, build) && change([&] {
-                   // A table that is held open cannot be replaced. One that another station opens from now on makes
-                   // the replacement fail, and the caller's safety copy takes it back.
+        return buildAside(context, site, counter, build) && change([&] {
+                   // A table that is held open cannot be replaced. The lock of the whole store keeps users out
+                   // until the caller's change is over.
                    claims.reset();
                    install(context, StoreScope::Everything, site.fresh);
                });
-    });
+    };
+    return attemptOnStore(context, work, BrokenRestore::IsTheCallers);
 }
 
 std::vector<QStringList> storeMasks(const host::Globals& globals) {
@@ -190,9 +283,14 @@ bool whileStoreIsIdle(host::Context& context, const std::function<bool()>& work)
 }
 
 bool recoverStore(host::Context& context) {
-    const bool wasInterrupted = files::isFolder(backupOf(context, StoreScope::Everything).folder()) ||
-                                backupOf(context, StoreScope::Maintenance).isComplete();
-    return !wasInterrupted || attemptOnStore(context, [] { return true; });
+    const auto wasInterrupted = [&] { return sestavy::isStoreChangeUnfinished(storeOf(context)); };
+    // A change that runs at another station is waited for as long as users wait for a lock of the store. Only then is
+    // what it leaves behind a sign that it broke off.
+    const QDeadlineTimer deadline(std::chrono::seconds(30));
+    while (wasInterrupted() && files::isInUse(sestavy::storeLock(context.globals.prg)) && !deadline.hasExpired()) {
+        QThread::msleep(20);
+    }
+    return !wasInterrupted() || attemptOnStore(context, [] { return true; });
 }
 
 } // namespace maint

@@ -39,9 +39,11 @@ struct BuildingSite {
 /// returning false or by throwing, which the error hook is told; a retry finds `fresh` empty again.
 ///
 /// True when the new store is in place. Otherwise the old one is, or will be after `recoverStore`. The user is told
-/// of a refusal: another station is using the store, or the disk lacks room.
+/// of a refusal: another station is using the store, or the disk lacks room. Once the new store is in place and before
+/// anyone else may use it, `afterwards` runs: for work that must not meet a user's change of the new store.
 [[nodiscard]] bool replaceStore(host::Context& context, StoreScope scope,
-                                const std::function<bool(const BuildingSite&)>& build);
+                                const std::function<bool(const BuildingSite&)>& build,
+                                const std::function<void()>& afterwards = {});
 
 /// For a change that puts a new store in place together with other files, under a safety copy of its own that holds
 /// `storeMasks` of the store's folder and of the layouts' folder. `build` runs as for `replaceStore`, but `old` is the

@@ -4,6 +4,7 @@
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "platform/text/strings.h"
+#include "sestavy/store/definition_store.h"
 #include "sestavy/store/tables.h"
 
 #include <algorithm>
@@ -47,6 +48,18 @@ void reportNoDelivery(host::Context& context, const std::optional<QString>& foun
 
 bool prepareMaintenance(host::Context& context) {
     const QString store = storeFolder(context.globals.prg);
+    // A maintenance or a reindex at another station is waited for, as for a lock, and none starts until the delivery
+    // has been looked at and taken over. Its folder is then no sign that one broke off.
+    DefinitionStore admission(store);
+    bool admitted = !files::isFolder(store);
+    if (!admitted &&
+        !context.attempt("GenUdr", [&] { admitted = admission.enter(DefinitionStore::Unfinished::Passes); })) {
+        return false;
+    }
+    if (!admitted) {
+        context.warn(storeBusyText);
+        return false;
+    }
     if (files::isFolder(files::join(store, maintenanceFolderName))) {
         context.warn("Poslední zpracování údržby sestav neproběhlo úspěšně.\n"
                      "Zkontrolujte adresář ...\\GEN_SEST\\UDRZBA,\n         je-li prázdný, můžete jej smazat");

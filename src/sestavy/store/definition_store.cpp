@@ -1,10 +1,15 @@
 #include "sestavy/store/definition_store.h"
 
+#include "platform/base/error.h"
+#include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "platform/text/collation.h"
+#include "sestavy/store/tables.h"
 
+#include <QDeadlineTimer>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -50,17 +55,69 @@ void placeRows(table::Cursor& stored, const QueryId& id, const std::vector<table
     }
 }
 
+/// Claims the lock that keeps changes of the whole store out, as shared, into `claim`. False while such a change holds
+/// it. A refusal of a lock that nobody holds a moment later is the disk's, not a colleague's, once it comes again.
+/// Where the lock is missing and cannot be made, as for a user who may only read, there is nothing to claim: the claims
+/// that a change takes of the tables then keep it from meeting tables that are open.
+bool admit(const QString& lock, std::optional<files::File>& claim) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (files::isFile(lock)) {
+                claim.emplace(lock, files::Access::Read, files::Claim::Shared);
+            } else {
+                claim.emplace(lock, files::Access::Create, files::Claim::Shared);
+            }
+            return true;
+        } catch (const platform::Error& error) {
+            if (error.number() == platform::AccessDenied && !files::isFile(lock)) {
+                return true;
+            }
+            if (error.number() != platform::AccessDenied || attempt == 3) {
+                throw;
+            }
+            if (files::isInUse(lock)) {
+                return false;
+            }
+        }
+    }
+}
+
 } // namespace
 
 DefinitionStore::DefinitionStore(QString PathGenS)
     : folder_(std::move(PathGenS)), session_({.lockRetry = std::chrono::seconds(30)}) {}
 
+bool DefinitionStore::enter(Unfinished unfinished) {
+    const QDeadlineTimer deadline(session_.settings.lockRetry);
+    const auto isSound = [&] { return unfinished == Unfinished::Passes || !isStoreChangeUnfinished(folder_); };
+    while (!entered_) {
+        // Looked at again once the claim is held: a change that broke off just before must be put right first.
+        entered_ = isSound() && admit(storeLock(files::folderOf(folder_)), admission_) && isSound();
+        if (!entered_) {
+            admission_.reset();
+            if (deadline.hasExpired()) {
+                return false;
+            }
+            QThread::msleep(20);
+        }
+    }
+    return true;
+}
+
 table::Cursor& DefinitionStore::table(const QString& name) {
-    table::Cursor* open = session_.find(name);
-    return open ? *open : session_.open(files::join(folder_, name));
+    if (table::Cursor* open = session_.find(name)) {
+        return *open;
+    }
+    if (!enter()) {
+        throw platform::Error(platform::CannotWrite, folder_, storeBusyText);
+    }
+    return session_.open(files::join(folder_, name));
 }
 
 bool DefinitionStore::change(const std::function<bool()>& work) {
+    if (!enter()) {
+        return false;
+    }
     // Declared first, so that the locks go only after the transaction has been committed or taken back.
     const auto releaseLocks = qScopeGuard([this] {
         if (session_.transactionLevel() == 0) {
@@ -294,6 +351,9 @@ bool DefinitionStore::saveRows(const QString& tableName, const QueryId& id,
 
 DefinitionStore::Issue DefinitionStore::issueQueryId(const QString& cDataDic_id) {
     Q_ASSERT(session_.transactionLevel() == 0);
+    if (!enter()) {
+        return {Issue::Outcome::Locked};
+    }
     table::Cursor& counter = table("VX_ID");
     if (!counter.first()) {
         const table::Lock lock = counter.lockTable();
@@ -333,6 +393,9 @@ QueryId DefinitionStore::rememberedQuery() {
 }
 
 void DefinitionStore::rememberQuery(const QueryId& id) {
+    if (!enter()) {
+        return;
+    }
     table::Cursor& counter = table("VX_ID");
     if (const table::Lock lock = counter.first() ? counter.lockRow() : table::Lock()) {
         counter.replace("F_QUERY_ID", id.text());

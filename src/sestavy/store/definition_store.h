@@ -1,12 +1,15 @@
 #pragma once
 
 // What always holds: the tables are shared with other users, so nothing is remembered between calls and no lock
-// outlasts one, or the change that it belongs to. Every write is part of a change, which the next start and the other
-// users find whole or not at all. Condition and set rows are never deleted: a row that is not needed is blanked, and
-// blank rows are taken again before new ones are appended. An empty query id names no row. No two rows of `VX_LIST`
-// have one id, and no two definitions of one data-dictionary id have one title: the writers look again inside their
-// change, under the lock of the whole of `VX_LIST`, whatever their callers have looked at before.
+// outlasts one, or the change that it belongs to. While any table is open, no station changes the whole store (a
+// reindex, a maintenance, an upgrade or a restore): such a change takes the store whole before it reads it, and puts
+// its result in place before anyone may open a table again. Every write is part of a change, which the next start and
+// the other users find whole or not at all. Condition and set rows are never deleted: a row that is not needed is
+// blanked, and blank rows are taken again before new ones are appended. An empty query id names no row. No two rows of
+// `VX_LIST` have one id, and no two definitions of one data-dictionary id have one title: the writers look again inside
+// their change, under the lock of the whole of `VX_LIST`, whatever their callers have looked at before.
 
+#include "platform/files/file.h"
 #include "platform/table/data_session.h"
 #include "sestavy/store/rows.h"
 
@@ -44,6 +47,15 @@ public:
 
     [[nodiscard]] const QString& folder() const { return folder_; }
     [[nodiscard]] table::DataSession& session() { return session_; }
+    /// What `enter` makes of a change of the whole store that broke off and has not been put right.
+    enum class Unfinished {
+        Waits,  ///< As for a change that runs: the tables hold what it left.
+        Passes, ///< For work that only looks at what it left, and opens no table.
+    };
+    /// Waits, as for a lock, while another station changes the whole store or one that broke off has not been put
+    /// right, and from then on keeps such changes out for as long as the store lives. False when the wait ran out.
+    /// The writers below call it and are refused then; everything else throws `CannotWrite` with `storeBusyText`.
+    [[nodiscard]] bool enter(Unfinished unfinished = Unfinished::Waits);
     /// One of the eight by its name. The store's own functions move it, so never rely on where it stands.
     [[nodiscard]] table::Cursor& table(const QString& name);
 
@@ -123,6 +135,8 @@ private:
     [[nodiscard]] int highestCounter();
 
     QString folder_;
+    bool entered_ = false;
+    std::optional<files::File> admission_; ///< The shared claim of `storeLock`. It goes after the tables.
     table::DataSession session_;
     std::vector<table::Lock> heldUntilCommit_;
 };

@@ -1,6 +1,7 @@
 #include "sestavy/store/tables.h"
 
 #include "platform/base/error.h"
+#include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "platform/text/strings.h"
 
@@ -86,6 +87,16 @@ QString storeFolder(const QString& prg) {
 
 QString stagingFolder(const QString& prg) {
     return files::join(prg, "UDR_SEST");
+}
+
+QString storeLock(const QString& prg) {
+    return files::join(prg, "GEN_SEST.LCK");
+}
+
+bool isStoreChangeUnfinished(const QString& storeFolder) {
+    // A maintenance copy without its mark was not in force, and the store that it was taken of is whole.
+    return files::isFolder(files::join(storeFolder, changeFolderName)) ||
+           files::isFile(files::join(storeFolder, QString(maintenanceFolderName) + '/' + safetyMarkName));
 }
 
 QStringList DefSoubory() {

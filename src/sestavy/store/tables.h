@@ -21,6 +21,20 @@ inline constexpr auto storeVersion = "8.04";
 [[nodiscard]] QString stagingFolder(const QString& prg);
 /// The folder within the store that exists only while a maintenance has not finished.
 inline constexpr auto maintenanceFolderName = "UDRZBA";
+/// The folder within the store in which a change of the whole store keeps its safety copy or builds the new store.
+inline constexpr auto changeFolderName = "REINDEX";
+/// What a safety copy writes last, once it is whole: while it stands, the copy is the only whole store.
+inline constexpr auto safetyMarkName = "KOPIE.OK";
+
+/// What a user is told who finds another station changing the whole store.
+inline constexpr auto storeBusyText =
+    "Se soubory generátoru sestav právě pracuje jiný uživatel.\nAkci nelze provést ...";
+/// The file beside the store that a change of the whole store holds claimed exclusively for as long as it works, and
+/// that every user of the store holds claimed as shared while its tables are open.
+[[nodiscard]] QString storeLock(const QString& prg);
+/// Whether a change of the whole store broke off, leaving what the next start or the next change of the store must
+/// put right before anyone uses the store again.
+[[nodiscard]] bool isStoreChangeUnfinished(const QString& storeFolder);
 
 /// The list `SouDbfQ`: the names of the eight tables, in the order in which maintenance walks them.
 [[nodiscard]] QStringList DefSoubory();

@@ -102,6 +102,8 @@ TEST_F(ReportMenu, MaintenanceNeedsADictionaryOfThePresentVersion) {
 TEST_F(ReportMenu, AStagedDeliveryGoesOnlyAfterAGoodCopy) {
     deliver("GEN_SEST", "8.03f");
     deliver("UDR_SEST", "8.04");
+    // The lock that keeps a maintenance at another station out is there already, so that the first change is the copy.
+    folder.write("GEN_SEST.LCK", "");
     {
         const auto hook = context.errors.install([](const auto&) { return platform::Recovery::GoOn; });
         const files::FaultInjection fault(1, files::FaultInjection::Kind::Fail);
