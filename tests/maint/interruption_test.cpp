@@ -10,6 +10,7 @@
 #include "platform/files/file.h"
 #include "sestavy/store/definition_store.h"
 #include "support/processes.h"
+#include "support/temp_folder.h"
 #include "support/testing.h"
 #include "tiny_root.h"
 
@@ -31,10 +32,6 @@ void ignoreStep(int /*step*/, const QString& /*title*/, int /*total*/) {}
 /// Also the names that listings leave out.
 QStringList everythingIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-QStringList temporariesIn(const QString& folder) {
-    return QDir(folder).entryList({".~delmaro-*"}, QDir::Files | QDir::Hidden);
 }
 
 /// A register in the state "new" whose archive folder holds the state "old".
@@ -195,7 +192,7 @@ TEST_P(InterruptedArchive, ARestoreLeavesDataAndStoreOfOneState) {
         // Nothing is left of what was unpacked, nor of the files that were being written.
         EXPECT_THAT(files::listFiles(root.folder.path("POM")) + files::listFolders(root.folder.path("POM")), IsEmpty());
         for (const char* name : {"DATA", "GEN_SEST", "SESTAVY"}) {
-            EXPECT_THAT(temporariesIn(root.folder.path(name)), IsEmpty()) << name;
+            EXPECT_THAT(support::leftoversIn(root.folder.path(name)), IsEmpty()) << name;
         }
     });
 }
@@ -239,7 +236,7 @@ protected:
     /// The work folder holds `work`, and the archive folders the temporaries `inArchive`, besides the user's own file.
     static void expectLeft(const TinyRoot& root, const QStringList& work, const QStringList& inArchive) {
         EXPECT_EQ(everythingIn(root.folder.path("PRAC")), work);
-        EXPECT_EQ(temporariesIn(root.archive) + temporariesIn(root.archive + "/_PUVODNI.TMP"), inArchive);
+        EXPECT_EQ(support::leftoversIn(root.archive) + support::leftoversIn(root.archive + "/_PUVODNI.TMP"), inArchive);
         EXPECT_EQ(root.folder.read("ARCHIV/POZNAMKY.TXT"), "the user's");
     }
 };
@@ -281,7 +278,7 @@ TEST_P(AfterAnArchive, WhatAnArchiveAtAnotherStationUsesStaysUntilItsProcessDies
     });
     ASSERT_TRUE(support::waitUntil([&] { return QFileInfo::exists(model.folder.path("LIVE")); }));
     const QStringList work = everythingIn(model.folder.path("PRAC"));
-    const QStringList temporaries = temporariesIn(model.archive);
+    const QStringList temporaries = support::leftoversIn(model.archive);
     ASSERT_EQ(work.size(), 2);
     ASSERT_EQ(temporaries.size(), 1);
 

@@ -10,6 +10,7 @@
 #include "platform/files/cabinet.h"
 #include "platform/files/disk.h"
 #include "support/processes.h"
+#include "support/temp_folder.h"
 #include "support/testing.h"
 #include "tiny_root.h"
 
@@ -124,10 +125,6 @@ protected:
     QStringList newStore;
 };
 
-QStringList temporariesIn(const QString& folder) {
-    return QDir(folder).entryList({".~delmaro-*"}, QDir::Files | QDir::Hidden);
-}
-
 TEST_F(Stations, EachMaintenanceIsRefusedOrWholeAndNothingIsLost) {
     {
         std::array<std::optional<support::ChildProcess>, works.size()> stations;
@@ -152,7 +149,7 @@ TEST_F(Stations, EachMaintenanceIsRefusedOrWholeAndNothingIsLost) {
     EXPECT_THAT(root.storeRows(), AnyOf(oldStore, newStore));
     EXPECT_TRUE(root.data.m_TAG_Kontrola());
     for (const char* name : {"DATA", "GEN_SEST", "SESTAVY", "UCTO_EXP"}) {
-        EXPECT_THAT(temporariesIn(root.folder.path(name)), IsEmpty()) << name;
+        EXPECT_THAT(support::leftoversIn(root.folder.path(name)), IsEmpty()) << name;
     }
     for (const char* name : {"PRAC", "POM"}) {
         EXPECT_THAT(files::listFiles(root.folder.path(name)) + files::listFolders(root.folder.path(name)), IsEmpty())

@@ -31,4 +31,10 @@ void TempFolder::write(const QString& name, const QByteArray& bytes) const {
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+QStringList leftoversIn(const QString& folder) {
+    QStringList names = QDir(folder).entryList({".~delmaro-*"}, QDir::Files | QDir::Hidden);
+    names.removeAll(".~delmaro-variables");
+    return names;
+}
+
 } // namespace support

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -28,5 +29,9 @@ private:
     std::optional<QTemporaryDir> folder_;
     QString existing_;
 };
+
+/// The hidden names of the file layer that work in the folder left: temporaries, names kept aside and claims. The
+/// lock of the folder's settings files stays for good and is not among them.
+[[nodiscard]] QStringList leftoversIn(const QString& folder);
 
 } // namespace support
