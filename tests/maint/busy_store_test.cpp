@@ -291,6 +291,15 @@ protected:
             QThread::msleep(200 + dice() % 800);
             start(dice() % stations.size(), ++seed);
         }
+        // On a slow build the users and the kills may have left a keeper no turn. With the users gone and nobody
+        // killed, each kind of keeping must then come through, or the store would be kept from it for good.
+        for (std::size_t user = 0; user < 4; ++user) {
+            stations.at(user).reset();
+        }
+        std::ignore = support::waitUntil([&] {
+            const QString log = QString::fromUtf8(folder.read("log"));
+            return log.contains(" kept maintenance") && log.contains(" kept reindex");
+        });
     }
 
     struct Line {
