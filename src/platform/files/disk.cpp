@@ -152,7 +152,7 @@ void rename(const QString& from, const QString& to) {
         return;
     }
     File moved(source, Access::Write, Claim::Exclusive);
-    const Takeover old(respelling ? QString() : target);
+    Takeover old(respelling ? QString() : target);
     moved.lock(gateByte, 1, LockKind::Exclusive);
     moveDurably(source, target, old.holdsFile() ? &old.file() : nullptr, Moved::Back);
 }
@@ -174,18 +174,18 @@ void removeFile(const QString& path, Durability durability) {
     // Should the sync fail, the file comes back under its name: the removal is not known to be durable. It is held from
     // before its second name is made until that is removed again, so that nobody else can take that name for one left
     // behind, nor make it anew before it is removed.
-    const Takeover held(resolved);
+    Takeover held(resolved);
     if (!held.holdsFile()) {
         return; // Removed meanwhile. A file that has its name now is somebody else's.
     }
-    const Aside aside(held.file(), resolved);
+    Aside aside(held.file(), resolved);
     FaultInjection::beforeChange(resolved);
     removeHeldName(resolved, held.file());
     try {
         syncFolder(folderOf(resolved));
     } catch (const platform::Error&) {
         if (aside.exists()) {
-            platform::tidyUp([&] { aside.linkAt(resolved); });
+            platform::tidyUp([&] { aside.putBackAt(resolved); });
         }
         throw;
     }

@@ -6,6 +6,9 @@ namespace {
 // The seam has to reach every file of the process without its users knowing, so it cannot be passed around.
 std::atomic<FaultInjection*> inForce = nullptr;
 
+enum class Refused { Nothing, Links, LinksAndExclusiveRenames };
+std::atomic<Refused> refused = Refused::Nothing;
+
 } // namespace
 
 FaultInjection::FaultInjection(int operation, Kind kind, platform::ErrorNumber error)
@@ -34,6 +37,23 @@ void FaultInjection::beforeTidyUp(const QString& path) {
     if (fault != nullptr && fault->kind_ == Kind::CutOff && fault->count_ >= fault->operation_) {
         throw platform::Error(fault->error_, path);
     }
+}
+
+SecondNamesRefused::SecondNamesRefused(Also also) {
+    Q_ASSERT(refused == Refused::Nothing);
+    refused = also == Also::ExclusiveRenames ? Refused::LinksAndExclusiveRenames : Refused::Links;
+}
+
+SecondNamesRefused::~SecondNamesRefused() {
+    refused = Refused::Nothing;
+}
+
+bool SecondNamesRefused::refusesLinks() {
+    return refused != Refused::Nothing;
+}
+
+bool SecondNamesRefused::refusesExclusiveRenames() {
+    return refused == Refused::LinksAndExclusiveRenames;
 }
 
 } // namespace files

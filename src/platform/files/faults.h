@@ -36,4 +36,21 @@ private:
     std::atomic<int> count_ = 0;
 };
 
+/// The same seam stands in for a file system that gives a file no second name, as FAT, exFAT and shares without Unix
+/// extensions do. While one exists, every link that this folder asks for is refused as it is there, and with
+/// `Also::ExclusiveRenames` so is every rename that must not replace what stands at its target. Child processes that
+/// are forked meanwhile keep it.
+class SecondNamesRefused {
+public:
+    enum class Also { Nothing, ExclusiveRenames };
+
+    explicit SecondNamesRefused(Also also = Also::Nothing);
+    ~SecondNamesRefused();
+    SecondNamesRefused(const SecondNamesRefused&) = delete;
+    SecondNamesRefused& operator=(const SecondNamesRefused&) = delete;
+
+    [[nodiscard]] static bool refusesLinks();
+    [[nodiscard]] static bool refusesExclusiveRenames();
+};
+
 } // namespace files

@@ -7,6 +7,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,9 +62,12 @@ public:
     [[nodiscard]] bool isLocked(qint64 offset, qint64 length) const;
 
 private:
+    friend class Aside;
     friend class FolderClaim;
     friend class Replacement;
     friend class Takeover;
+    friend std::optional<File> createWhereFree(const QString& path, const QString& known);
+    friend File copyBeside(const File& source, const QString& target);
 
     File() = default;
     void open(Access access, bool writable);
@@ -106,15 +110,14 @@ public:
     [[nodiscard]] File commitClaimed();
 
 private:
-    [[nodiscard]] File createTemporary(const QString& target);
     void flush();
     /// `old` holds the file that the new one replaces, if there is one.
-    void moveIntoPlace(const File* old);
+    void moveIntoPlace(File* old);
     /// Leaves the new file at its path with the gate still shut.
     void replaceUnderGate();
 
     QString path_;
-    int number_ = 0; ///< Of the temporary file.
+    QString temporary_; ///< Where the new file is written.
     File file_;
     std::string buffer_;
     qint64 written_ = 0;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace files {
 namespace {
@@ -42,8 +43,25 @@ bool clearAbandonedReplacements(const QString& folder) {
     return cleared;
 }
 
+File createTemporary(const QString& target) {
+    FaultInjection::beforeChange(target);
+    if (target.isEmpty() || native(target).isEmpty()) {
+        throw platform::Error(platform::BadPath, target);
+    }
+    for (int number = 0;; ++number) {
+        const QString path = temporaryPath(target, number);
+        Takeover::clearAbandoned(path);
+        if (std::optional<File> file = createWhereFree(path, target)) {
+            for (int later = number + 1; Takeover::clearAbandoned(temporaryPath(target, later)); ++later) {
+            }
+            return std::move(*file);
+        }
+    }
+}
+
 // A link is written through, not replaced.
 Replacement::Replacement(const QString& path) : path_(canonical(path)), file_(createTemporary(path_)) {
+    temporary_ = std::exchange(file_.path_, path_); // Errors name the file that the user knows.
     // Other users of a shared folder must keep the rights that they had.
     if (const auto old = statusOf(path_); old && S_ISREG(old->st_mode)) {
         [[maybe_unused]] const int refused = ::fchown(file_.descriptor_, static_cast<uid_t>(-1), old->st_gid);
@@ -60,34 +78,8 @@ Replacement::~Replacement() {
     platform::tidyUp([&] {
         FaultInjection::beforeChange(path_);
         file_.lock(gateByte, 1, LockKind::Exclusive);
-        removeHeldName(temporaryPath(path_, number_), file_);
+        removeHeldName(temporary_, file_);
     });
-}
-
-File Replacement::createTemporary(const QString& target) {
-    FaultInjection::beforeChange(target);
-    if (target.isEmpty() || native(target).isEmpty()) {
-        throw platform::Error(platform::BadPath, target);
-    }
-    for (number_ = 0;; ++number_) {
-        File file;
-        file.path_ = temporaryPath(target, number_);
-        Takeover::clearAbandoned(file.path_);
-        file.descriptor_ = ::open(native(file.path_).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (file.descriptor_ < 0 && errno != EEXIST) {
-            throwSystemError(target, platform::CannotWrite);
-        }
-        if (file.descriptor_ >= 0) {
-            recorded::created(file.path_);
-        }
-        // Until it is claimed, somebody else may take it for abandoned.
-        if (file.descriptor_ >= 0 && file.tryLock(claimByte, 1, LockKind::Exclusive) && file.isAtItsPath()) {
-            for (int later = number_ + 1; Takeover::clearAbandoned(temporaryPath(target, later)); ++later) {
-            }
-            file.path_ = target; // Errors name the file that the user knows.
-            return file;
-        }
-    }
 }
 
 void Replacement::append(std::string_view bytes) {
@@ -130,15 +122,15 @@ void Replacement::prepare() {
     }
 }
 
-void Replacement::moveIntoPlace(const File* old) {
+void Replacement::moveIntoPlace(File* old) {
     Q_ASSERT(!committed_);
-    moveDurably(temporaryPath(path_, number_), path_, old, Moved::Away);
+    moveDurably(temporary_, path_, old, Moved::Away);
     committed_ = true;
 }
 
 void Replacement::replaceUnderGate() {
     prepare();
-    const Takeover old(path_);
+    Takeover old(path_);
     file_.lock(gateByte, 1, LockKind::Exclusive);
     try {
         moveIntoPlace(old.holdsFile() ? &old.file() : nullptr);

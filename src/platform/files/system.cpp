@@ -7,10 +7,13 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
+#include <vector>
 
 namespace files {
 
@@ -86,6 +89,19 @@ void renameEntry(const QString& from, const QString& to) {
     recorded::renamed(from, to);
 }
 
+namespace {
+
+/// `link`, unless the seam stands in for a file system that has no second names.
+int linkEntry(const QString& existing, const QString& path) {
+    if (SecondNamesRefused::refusesLinks()) {
+        errno = EPERM;
+        return -1;
+    }
+    return ::link(native(existing).constData(), native(path).constData());
+}
+
+} // namespace
+
 bool names(const QString& path, const File& file) {
     const auto named = statusOf(path, Links::Keep);
     return named && FileId{named->st_dev, named->st_ino} == file.id();
@@ -102,26 +118,154 @@ bool removeHeldName(const QString& path, const File& held) {
     return true;
 }
 
-Aside::Aside(const File& held, const QString& path) : held_(held) {
+namespace {
+
+constexpr std::size_t copyBufferSize = 256 * 1024;
+
+/// Removes a name that this process made and still holds, where a step after it failed.
+void removeOwnName(const QString& path, File& file) {
+    platform::tidyUp([&] {
+        FaultInjection::beforeTidyUp(path);
+        removeHeldName(path, file);
+    });
+}
+
+/// `rename` with RENAME_NOREPLACE: 1 when done, 0 when a name stands at `to`, -1 when the file system cannot.
+int renameWithoutReplacing(const QString& from, const QString& to) {
+    if (!SecondNamesRefused::refusesExclusiveRenames()) {
+        if (::renameat2(AT_FDCWD, native(from).constData(), AT_FDCWD, native(to).constData(), RENAME_NOREPLACE) == 0) {
+            recorded::renamed(from, to);
+            return 1;
+        }
+        if (errno == EEXIST) {
+            return 0;
+        }
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+            throwSystemError(to, platform::CannotWrite);
+        }
+    }
+    return -1;
+}
+
+/// Renames a folder over an empty one that this process has just made where no name stood.
+bool renameFolderOverOwn(const QString& from, const QString& to) {
+    if (::mkdir(native(to).constData(), 0700) != 0) {
+        if (errno == EEXIST) {
+            return false;
+        }
+        throwSystemError(to, platform::CannotWrite);
+    }
+    recorded::created(to);
+    if (::rename(native(from).constData(), native(to).constData()) == 0) {
+        recorded::renamed(from, to);
+        return true;
+    }
+    // Somebody has put something into it meanwhile, and it is theirs now.
+    const int error = errno;
+    if (::rmdir(native(to).constData()) == 0) {
+        recorded::removed(to);
+    }
+    errno = error;
+    if (error == ENOTEMPTY || error == EEXIST) {
+        return false;
+    }
+    throwSystemError(to, platform::CannotWrite);
+}
+
+/// Renames a file over one that this process has just made where no name stood, once that is known to be still
+/// there behind its gate, so that nobody else's file that came meanwhile is replaced.
+bool renameFileOverOwn(const QString& from, const QString& to) {
+    std::optional<File> own = createWhereFree(to, to);
+    if (!own) {
+        return false;
+    }
+    own->lock(gateByte, 1, LockKind::Exclusive);
+    if (!names(to, *own)) {
+        return false;
+    }
+    try {
+        renameEntry(from, to);
+    } catch (const platform::Error&) {
+        removeOwnName(to, *own);
+        throw;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<File> createWhereFree(const QString& path, const QString& known) {
+    File file;
+    file.path_ = path;
+    file.descriptor_ = ::open(native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file.descriptor_ < 0) {
+        if (errno != EEXIST) {
+            throwSystemError(known, platform::CannotWrite);
+        }
+        return std::nullopt;
+    }
+    recorded::created(path);
+    // Until it is claimed, somebody else may take it for abandoned.
+    if (file.tryLock(claimByte, 1, LockKind::Exclusive) && file.isAtItsPath()) {
+        return file;
+    }
+    return std::nullopt;
+}
+
+File copyBeside(const File& source, const QString& target) {
+    File copy = createTemporary(target);
+    copy.lock(gateByte, 1, LockKind::Exclusive);
+    try {
+        // The old file's users keep the rights that they had.
+        struct stat status {};
+        if (::fstat(source.descriptor_, &status) == 0) {
+            [[maybe_unused]] const int refused = ::fchown(copy.descriptor_, static_cast<uid_t>(-1), status.st_gid);
+            ::fchmod(copy.descriptor_, status.st_mode & 0777);
+        }
+        std::vector<char> buffer(copyBufferSize);
+        qint64 offset = 0;
+        while (const std::size_t count = source.read(offset, buffer)) {
+            copy.write(offset, {buffer.data(), count});
+            offset += static_cast<qint64>(count);
+        }
+        copy.sync();
+    } catch (const platform::Error&) {
+        removeOwnName(copy.path_, copy);
+        throw;
+    }
+    return copy;
+}
+
+bool renameWhereFree(const QString& from, const QString& to) {
+    FaultInjection::beforeChange(to);
+    if (const int done = renameWithoutReplacing(from, to); done >= 0) {
+        return done == 1;
+    }
+    const auto status = statusOf(from, Links::Keep);
+    return status && S_ISDIR(status->st_mode) ? renameFolderOverOwn(from, to) : renameFileOverOwn(from, to);
+}
+
+Aside::Aside(File& held, const QString& path) : held_(held) {
     if (!names(path, held)) {
         return;
     }
+    keeps_ = true;
     for (int number = 0;; ++number) {
         const QString aside = join(folderOf(path), temporaryPrefix + QString::number(number));
         FaultInjection::beforeChange(path);
-        if (::link(native(path).constData(), native(aside).constData()) == 0) {
+        if (linkEntry(path, aside) == 0) {
             recorded::linked(path, aside);
             path_ = aside;
             return;
         }
         if (errno != EEXIST) {
-            return;
+            return; // No second name here: the open file keeps the old version.
         }
     }
 }
 
 Aside::~Aside() {
-    if (exists()) {
+    if (!path_.isEmpty()) {
         // Should it stay, the next clearing of the folder removes it.
         platform::tidyUp([&] {
             FaultInjection::beforeTidyUp(path_);
@@ -131,53 +275,106 @@ Aside::~Aside() {
 }
 
 void Aside::moveOver(const QString& to) {
+    if (path_.isEmpty()) {
+        putCopyAt(to, Placing::Over);
+        return;
+    }
     renameEntry(path_, to);
     path_.clear();
 }
 
-void Aside::linkAt(const QString& to) const {
+void Aside::putBackAt(const QString& to) {
+    if (path_.isEmpty()) {
+        putCopyAt(to, Placing::WhereFree);
+        return;
+    }
     FaultInjection::beforeChange(to);
-    if (::link(native(path_).constData(), native(to).constData()) == 0) {
+    if (linkEntry(path_, to) == 0) {
         recorded::linked(path_, to);
     } else if (errno != EEXIST) {
         throwSystemError(to, platform::CannotWrite);
     }
 }
 
-namespace {
-
-/// Takes a move back whose sync failed. The name that the moved file left may have been made anew since, so it is
-/// given back only where it is still free.
-void moveBack(const QString& from, const QString& to, std::optional<Aside>& aside, Moved whenTakenBack) {
-    if (whenTakenBack == Moved::Back) {
-        FaultInjection::beforeChange(from);
-        if (::link(native(to).constData(), native(from).constData()) != 0) {
-            if (errno == EEXIST) {
-                return; // Somebody else's now: the moved file stays where it went, and the error says that.
-            }
-            // A folder, or a file system without second names.
-            renameEntry(to, from);
-            if (aside && aside->exists()) {
-                aside->moveOver(to);
-            }
-            return;
+void Aside::putCopyAt(const QString& to, Placing placing) {
+    File copy = copyBeside(held_, to);
+    const QString temporary = copy.path_;
+    bool placed = false;
+    try {
+        if (placing == Placing::Over) {
+            renameEntry(temporary, to);
+            placed = true;
+        } else {
+            placed = renameWhereFree(temporary, to);
         }
-        recorded::linked(to, from);
+    } catch (const platform::Error&) {
+        removeOwnName(temporary, copy);
+        throw;
     }
-    if (aside && aside->exists()) {
-        aside->moveOver(to);
+    if (!placed) {
+        removeOwnName(temporary, copy); // Somebody else's name now.
         return;
     }
-    FaultInjection::beforeChange(to);
-    if (::unlink(native(to).constData()) != 0) {
-        throwSystemError(to, platform::CannotWrite);
+    copy.path_ = held_.path_;
+    held_ = std::move(copy);
+}
+
+namespace {
+
+/// Gives the moved file its old name `from` again while it keeps `to`, unless somebody has made a file there since:
+/// false then. Without second names, that name gets a copy.
+bool giveOldNameBack(const QString& from, const QString& to) {
+    FaultInjection::beforeChange(from);
+    if (linkEntry(to, from) == 0) {
+        recorded::linked(to, from);
+        return true;
     }
-    recorded::removed(to);
+    if (errno == EEXIST) {
+        return false;
+    }
+    const File moved(to, Access::Read);
+    File copy = copyBeside(moved, from);
+    try {
+        if (renameWhereFree(copy.path(), from)) {
+            return true;
+        }
+    } catch (const platform::Error&) {
+        removeOwnName(copy.path(), copy);
+        throw;
+    }
+    removeOwnName(copy.path(), copy);
+    return false;
+}
+
+/// Takes a move back whose sync failed. The name that the moved file left may have been made anew since, so it is
+/// given back only where it is still free; somebody else's file there stays, the moved file stays where it went, and
+/// the error says that. No step takes away the only copy of anything: the old file of `to`, if any, is put back over
+/// the moved file only once that has its old name again.
+void moveBack(const QString& from, const QString& to, std::optional<Aside>& aside, Moved whenTakenBack) {
+    const bool keptOld = aside && aside->exists();
+    if (whenTakenBack == Moved::Back) {
+        if (!keptOld) {
+            renameWhereFree(to, from);
+            return;
+        }
+        if (!giveOldNameBack(from, to)) {
+            return;
+        }
+    } else if (!keptOld) {
+        // A new version where there was no file before: nobody else knows of it.
+        FaultInjection::beforeChange(to);
+        if (::unlink(native(to).constData()) != 0) {
+            throwSystemError(to, platform::CannotWrite);
+        }
+        recorded::removed(to);
+        return;
+    }
+    aside->moveOver(to);
 }
 
 } // namespace
 
-void moveDurably(const QString& from, const QString& to, const File* old, Moved whenTakenBack) {
+void moveDurably(const QString& from, const QString& to, File* old, Moved whenTakenBack) {
     std::optional<Aside> aside;
     if (old != nullptr) {
         aside.emplace(*old, to);

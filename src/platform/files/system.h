@@ -48,29 +48,50 @@ void renameEntry(const QString& from, const QString& to);
 /// never removed by one who no longer holds it, since that could be somebody else's by then.
 bool removeHeldName(const QString& path, const File& held);
 
-/// A second name for a file that this process holds, under a temporary name that is its own: it is made only where no
-/// name stands (a link fails on one that does), it is claimed from the moment that it appears, since its file is, and
-/// it goes with this object, while the file is still held. Should the process die first, the next clearing of the
-/// folder removes it.
+/// Makes a file at `path` where no name stands, claimed exclusively from the moment that it appears. Nothing where a
+/// name stands, or where somebody took the new file for one left behind before it was claimed. Errors name `known`.
+[[nodiscard]] std::optional<File> createWhereFree(const QString& path, const QString& known);
+/// A new file under a temporary name of its own beside `target`, claimed from the moment that it appears. Its path is
+/// the temporary's; errors name `target`.
+[[nodiscard]] File createTemporary(const QString& target);
+
+/// A copy of what `source` holds, under a temporary name of its own beside `target`, synced, claimed and behind its
+/// gate. Should this fail, nothing of it stays.
+[[nodiscard]] File copyBeside(const File& source, const QString& target);
+
+/// Renames `from` to `to` unless a name stands there, which then stays as it is: false. A file system that cannot
+/// rename without replacing gets a file or folder of this process's own at `to` first, made where no name stood and
+/// held behind its gate, and the rename replaces only that.
+bool renameWhereFree(const QString& from, const QString& to);
+
+/// The old version of a file, kept so that it can be put back: under a second name where the file system gives one,
+/// which is made only where no name stands (a link fails on one that does) and is claimed from the moment that it
+/// appears, since its file is; it goes with this object, while the file is still held. Should the process die first,
+/// the next clearing of the folder removes it. Where no second name can be made, as on FAT, the file that is held
+/// open is what keeps the old version, and putting it back puts a copy of it under the name.
 class Aside {
 public:
     /// `held` has the file at `path` open, claimed, and behind its gate, for as long as this lives: whoever clears a
-    /// folder takes a second name whose gate is free for one that a process left when it died. Nothing is made where
-    /// `path` names another file, or where the file system has no such names.
-    Aside(const File& held, const QString& path);
+    /// folder takes a second name whose gate is free for one that a process left when it died. Nothing is kept where
+    /// `path` names another file. Once a copy has been put back, `held` is that copy, claimed and behind its gate.
+    Aside(File& held, const QString& path);
     ~Aside();
     Aside(const Aside&) = delete;
     Aside& operator=(const Aside&) = delete;
 
-    [[nodiscard]] bool exists() const { return !path_.isEmpty(); }
+    [[nodiscard]] bool exists() const { return keeps_; }
     /// Puts the file back in one step over `to`, which the caller holds too. It has no second name then.
     void moveOver(const QString& to);
     /// Gives the file the name `to` again, unless somebody has made a file there since.
-    void linkAt(const QString& to) const;
+    void putBackAt(const QString& to);
 
 private:
-    const File& held_;
-    QString path_;
+    enum class Placing { Over, WhereFree };
+    void putCopyAt(const QString& to, Placing placing);
+
+    File& held_;
+    bool keeps_ = false;
+    QString path_; ///< The second name, if there is one.
 };
 
 /// What becomes of a moved file when its move is taken back.
@@ -81,8 +102,8 @@ enum class Moved {
 
 /// Renames `from` over `to` durably. Should a sync fail, the names are put back as they were before it throws, so that
 /// the failure leaves the old state in sight as any failing step does. `old` holds the file that `to` names, if any,
-/// as `Aside` needs, and that file is kept under a second name meanwhile. The caller holds the moved file likewise.
-void moveDurably(const QString& from, const QString& to, const File* old, Moved whenTakenBack);
+/// as `Aside` needs, and that file is kept aside meanwhile. The caller holds the moved file likewise.
+void moveDurably(const QString& from, const QString& to, File* old, Moved whenTakenBack);
 
 /// Tell the power-cut recorder in force, if there is one, of a change that has just been made.
 namespace recorded {
@@ -110,6 +131,7 @@ public:
     [[nodiscard]] bool holdsFile() const { return file_.descriptor_ >= 0; }
     /// Claimed and behind its gate, when there is one.
     [[nodiscard]] const File& file() const { return file_; }
+    [[nodiscard]] File& file() { return file_; }
 
     /// Removes a temporary name whose maker is gone: one whose file nobody claims, or which is a second name of a file
     /// that others use under its first. False when there is no such name.

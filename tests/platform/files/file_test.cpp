@@ -1,4 +1,5 @@
 #include "platform/files/disk.h"
+#include "platform/files/faults.h"
 #include "platform/files/file.h"
 #include "platform/files/folder_claim.h"
 #include "support/faults.h"
@@ -209,6 +210,36 @@ TEST_F(Files, AReplacementIsPatchedAndTakesOverTheClaimAndTheRights) {
     open.write(open.size(), "!");
     EXPECT_EQ(folder.read("A"), QByteArray(999'999, '.') + "<>aiL!");
     EXPECT_EQ(QFile::permissions(path), before);
+}
+
+// Whoever holds the file goes on writing to it. Where a failing sync has put the old version back, without second
+// names as a copy, what the holder has open must be the file under the name again, still claimed.
+TEST_F(Files, AHolderKeepsItsFileAndClaimWhereAReplacementOverItFails) {
+    for (const bool secondNames : {true, false}) {
+        SCOPED_TRACE(secondNames ? "with second names" : "without second names");
+        std::optional<SecondNamesRefused> refused;
+        if (!secondNames) {
+            refused.emplace();
+        }
+        support::atEveryFault([&](support::Fault& fault) {
+            folder.write("A", "old");
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+            const auto rights = QFile::permissions(path);
+            File open(path, Access::Write, Claim::Exclusive);
+            const auto error = fault.during([&] {
+                Replacement next(path);
+                next.append("new");
+                next.commitOver(open);
+            });
+            if (fault.cutOff()) {
+                return; // A process that died writes no more.
+            }
+            EXPECT_EQ(errorNumberOf([&] { File(path, Access::Read, Claim::Shared); }), platform::AccessDenied);
+            open.write(3, "!");
+            EXPECT_EQ(folder.read("A"), error ? "old!" : "new!");
+            EXPECT_EQ(QFile::permissions(path), rights);
+        });
+    }
 }
 
 TEST_F(Files, AWriteProtectedFileIsOnlyRead) {

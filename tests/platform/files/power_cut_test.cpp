@@ -1,6 +1,8 @@
 #include "platform/files/disk.h"
+#include "platform/files/faults.h"
 #include "platform/files/file.h"
 #include "platform/files/folder_claim.h"
+#include "platform/files/memory_file.h"
 #include "platform/files/path.h"
 #include "support/faults.h"
 #include "support/power_cut.h"
@@ -30,6 +32,7 @@ struct DiskChange {
     const char* name;
     std::function<void(const support::TempFolder&)> scene;
     std::function<void(const QString& root)> make;
+    bool mayBeUndone = false; ///< A power cut after the work may bring the old state back.
 };
 
 void PrintTo(const DiskChange& change, std::ostream* out) {
@@ -58,8 +61,19 @@ const DiskChange diskChanges[]{
          folder.write("B", "second");
      },
      [](const QString& root) { files::rename(join(root, "A"), join(root, "B")); }},
+    {"RenamingToANewName", [](const auto& folder) { folder.write("A", "first"); },
+     [](const QString& root) { files::rename(join(root, "A"), join(root, "C")); }},
     {"RemovingAFile", [](const auto& folder) { folder.write("SUB/B", "gone"); },
      [](const QString& root) { removeFile(join(root, "SUB/B")); }},
+    {"RemovingAFileThatMayComeBack", [](const auto& folder) { folder.write("SUB/B", "gone"); },
+     [](const QString& root) { removeFile(join(root, "SUB/B"), Durability::MayBeUndone); }, true},
+    {"ChangingSharedVariables",
+     [](const auto& folder) {
+         saveVariables(folder.path("A.MEM"), {{"I_OLD", 1}});
+     },
+     [](const QString& root) {
+         changeVariables(join(root, "A.MEM"), [](Variables& stored) { stored["I_NEW"] = QString(700, 'n'); });
+     }},
     {"NotingInAClaimThatAnotherLeft",
      [](const auto& folder) {
          std::optional<FolderClaim> claim = FolderClaim::take(folder.path());
@@ -73,44 +87,87 @@ const DiskChange diskChanges[]{
      }},
 };
 
-class DiskChanges : public testing::TestWithParam<DiskChange> {};
+/// What the file system under the work gives a file besides its one name.
+enum class SecondNames {
+    Links,
+    None,                    ///< As on FAT and shares without Unix extensions.
+    NoneNorExclusiveRenames, ///< Nor a rename that refuses to replace, as on older shares.
+};
+
+std::unique_ptr<SecondNamesRefused> inForce(SecondNames names) {
+    if (names == SecondNames::Links) {
+        return nullptr;
+    }
+    return std::make_unique<SecondNamesRefused>(
+        names == SecondNames::None ? SecondNamesRefused::Also::Nothing : SecondNamesRefused::Also::ExclusiveRenames);
+}
+
+std::string nameOfCase(const testing::TestParamInfo<std::tuple<DiskChange, SecondNames>>& info) {
+    constexpr const char* names[] = {"", "WithoutSecondNames", "WithoutSecondNamesOrExclusiveRenames"};
+    return std::get<0>(info.param).name + std::string(names[static_cast<int>(std::get<1>(info.param))]);
+}
+
+/// Names of the file layer that stay where the next start has cleared what work that died left.
+QStringList leftoversAfterClearing(const QString& root) {
+    QStringList left;
+    for (const QString& folder : {root, join(root, "SUB")}) {
+        if (isFolder(folder)) {
+            clearAbandonedReplacements(folder);
+        }
+        left << support::leftoversIn(folder);
+    }
+    return left;
+}
+
+class DiskChanges : public testing::TestWithParam<std::tuple<DiskChange, SecondNames>> {};
 
 TEST_P(DiskChanges, AreFoundWholeOrNotAtAllAfterAPowerCutAndAFailure) {
+    const auto& [change, names] = GetParam();
+    const auto refused = inForce(names);
     const auto scene = [&] {
         auto root = std::make_unique<support::TempFolder>();
-        GetParam().scene(*root);
+        change.scene(*root);
         return root;
     };
     const QStringList before = whatShows(scene()->path());
     QStringList after;
     {
         const auto root = scene();
-        GetParam().make(root->path());
+        change.make(root->path());
         after = whatShows(root->path());
     }
     ASSERT_NE(after, before);
 
     const auto root = scene();
     const int images = support::atEveryPowerCut(
-        root->path(), [&] { GetParam().make(root->path()); },
+        root->path(), [&] { change.make(root->path()); },
         [&](const support::PowerCut& cut) {
             const QStringList found = whatShows(root->path());
-            EXPECT_TRUE(found == after || (found == before && !cut.workEnded)) << found.join('\n').toStdString();
+            EXPECT_TRUE(found == after || (found == before && (!cut.workEnded || change.mayBeUndone)))
+                << found.join('\n').toStdString();
+            EXPECT_THAT(leftoversAfterClearing(root->path()), testing::IsEmpty());
         });
     EXPECT_GT(images, 1);
 
     // A sync that fails, like any failing step, leaves the old state in sight and says so.
     support::atEveryFault([&](support::Fault& fault) {
         const auto root = scene();
-        const auto error = fault.during([&] { GetParam().make(root->path()); });
+        const auto error = fault.during([&] { change.make(root->path()); });
         const QStringList found = whatShows(root->path());
         EXPECT_TRUE(found == (error ? before : after) || (fault.cutOff() && found == after))
             << found.join('\n').toStdString();
+        if (!fault.cutOff()) {
+            EXPECT_THAT(support::leftoversIn(root->path()), testing::IsEmpty());
+        }
+        EXPECT_THAT(leftoversAfterClearing(root->path()), testing::IsEmpty());
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(, DiskChanges, testing::ValuesIn(diskChanges),
-                         [](const auto& change) { return change.param.name; });
+INSTANTIATE_TEST_SUITE_P(, DiskChanges,
+                         testing::Combine(testing::ValuesIn(diskChanges),
+                                          testing::Values(SecondNames::Links, SecondNames::None,
+                                                          SecondNames::NoneNorExclusiveRenames)),
+                         nameOfCase);
 
 // The seam itself: a change that skips its syncs must show in the images, torn at sectors, lost and reordered.
 TEST(PowerCuts, ShowWhatAChangeWithoutSyncsMayLeave) {

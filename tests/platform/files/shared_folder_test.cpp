@@ -1,4 +1,5 @@
 #include "platform/files/disk.h"
+#include "platform/files/faults.h"
 #include "platform/files/file.h"
 #include "platform/files/folder_claim.h"
 #include "platform/files/path.h"
@@ -108,7 +109,7 @@ QStringList workOfStation(const QString& folder, int station, int rounds, const 
 // Each station keeps to files of its own. What the file layer makes beside them (temporaries, names kept aside, the
 // folder's claim) must stay with its maker: a station that took another's away would make that one fail for a missing
 // file, or rename a stranger's bytes into the file that it was writing.
-TEST(SharedFolder, StationsWorkingOnTheirOwnFilesNeverTakeEachOthersOrFail) {
+void stationsWorkSideBySide() {
     constexpr int stations = 6;
     constexpr int rounds = 100; // Of 8 or 9 operations each. The last one removes what it renamed.
     const support::TempFolder folder;
@@ -148,6 +149,17 @@ TEST(SharedFolder, StationsWorkingOnTheirOwnFilesNeverTakeEachOthersOrFail) {
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"S0W", "S1W", "S2W", "S3W", "S4W", "S5W"}));
+}
+
+TEST(SharedFolder, StationsWorkingOnTheirOwnFilesNeverTakeEachOthersOrFail) {
+    stationsWorkSideBySide();
+}
+
+// Without second names, as on FAT or a share, the old versions are kept by the files that are held open, and the
+// temporaries and put-backs are made only where no name stands.
+TEST(SharedFolder, StationsWithoutSecondNamesNeverTakeEachOthersOrFail) {
+    const SecondNamesRefused refused(SecondNamesRefused::Also::ExclusiveRenames);
+    stationsWorkSideBySide();
 }
 
 } // namespace
