@@ -6,8 +6,9 @@ namespace support {
 
 using Kind = files::FaultInjection::Kind;
 
-std::optional<platform::Error> Fault::during(const std::function<void()>& work) {
-    const files::FaultInjection injection(operation_, kind_, error_);
+std::optional<platform::Error> Fault::during(const std::function<void()>& work, std::function<void()> meanwhile) {
+    files::FaultInjection injection(operation_, kind_, error_);
+    injection.meanwhile(std::move(meanwhile));
     auto error = errorOf(work);
     struck_ = injection.struck();
     return error;
@@ -26,6 +27,24 @@ void atEveryFault(const std::function<void(Fault&)>& round, platform::ErrorNumbe
             }
         }
     }
+}
+
+std::unique_ptr<files::SecondNamesRefused> inForce(SecondNames names) {
+    if (names == SecondNames::Links) {
+        return nullptr;
+    }
+    using Also = files::SecondNamesRefused::Also;
+    return std::make_unique<files::SecondNamesRefused>(names == SecondNames::None ? Also::Nothing
+                                                                                  : Also::ExclusiveRenames);
+}
+
+std::string nameOf(SecondNames names) {
+    switch (names) {
+    case SecondNames::Links: return "";
+    case SecondNames::None: return "WithoutSecondNames";
+    case SecondNames::NoneNorExclusiveRenames: return "WithoutSecondNamesOrExclusiveRenames";
+    }
+    return "";
 }
 
 } // namespace support

@@ -4,7 +4,9 @@
 #include "platform/files/faults.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace support {
 
@@ -16,7 +18,8 @@ public:
 
     /// Runs `work` with the fault in force and returns the platform error that ended it, if any. What `work` creates
     /// inside itself is also destroyed under the fault, as it would be in a process that dies.
-    std::optional<platform::Error> during(const std::function<void()>& work);
+    /// `meanwhile` runs where the chosen operation goes wrong, as another station's work that came in between.
+    std::optional<platform::Error> during(const std::function<void()>& work, std::function<void()> meanwhile = {});
 
     /// False in the last round, in which the work ended before the chosen operation.
     [[nodiscard]] bool struck() const { return struck_; }
@@ -42,5 +45,19 @@ private:
 ///
 /// Stops at the first round that fails, and names it.
 void atEveryFault(const std::function<void(Fault&)>& round, platform::ErrorNumber error = platform::CannotWrite);
+
+/// What the file system under the work gives a file besides its one name.
+enum class SecondNames {
+    Links,
+    None,                    ///< As on FAT and shares without Unix extensions.
+    NoneNorExclusiveRenames, ///< Nor a rename that refuses to replace, as on older shares.
+};
+constexpr SecondNames everyKindOfSecondNames[] = {SecondNames::Links, SecondNames::None,
+                                                  SecondNames::NoneNorExclusiveRenames};
+
+/// Makes the seam stand in for that file system for as long as what is returned lives.
+[[nodiscard]] std::unique_ptr<files::SecondNamesRefused> inForce(SecondNames names);
+/// For the names of cases: nothing for links, else what is missing.
+[[nodiscard]] std::string nameOf(SecondNames names);
 
 } // namespace support

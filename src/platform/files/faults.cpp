@@ -27,6 +27,9 @@ void FaultInjection::beforeChange(const QString& path) {
         return;
     }
     const int count = ++fault->count_;
+    if (count == fault->operation_ && fault->meanwhile_) {
+        fault->meanwhile_();
+    }
     if (count == fault->operation_ || (count > fault->operation_ && fault->kind_ == Kind::CutOff)) {
         throw platform::Error(fault->error_, path);
     }

@@ -3,6 +3,7 @@
 #include "platform/base/error.h"
 
 #include <atomic>
+#include <functional>
 
 namespace files {
 
@@ -20,6 +21,10 @@ public:
     FaultInjection(const FaultInjection&) = delete;
     FaultInjection& operator=(const FaultInjection&) = delete;
 
+    /// Runs `work` just before the chosen operation goes wrong, as another station's work that came in between. It must
+    /// not go through this folder.
+    void meanwhile(std::function<void()> work) { meanwhile_ = std::move(work); }
+
     /// False when the work ended before the chosen operation, which is where a test's loop stops.
     [[nodiscard]] bool struck() const { return count_ >= operation_; }
 
@@ -33,6 +38,7 @@ private:
     int operation_;
     Kind kind_;
     platform::ErrorNumber error_;
+    std::function<void()> meanwhile_;
     std::atomic<int> count_ = 0;
 };
 

@@ -5,7 +5,9 @@
 #include "support/testing.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -30,6 +32,84 @@ TEST(Disk, ACopyIsWholeOrAbsentWhereverItFails) {
         }
     });
 }
+
+/// A change whose put-back gives a name back, and what another station may make at that name meanwhile.
+struct PutBack {
+    const char* name;
+    QString ours; ///< The file that the change takes.
+    std::function<void(const support::TempFolder&)> make;
+    QString givenBack;
+    std::function<void(const support::TempFolder&)> theirs;
+    std::function<bool(const support::TempFolder&)> theirsStand;
+    bool keepsOurs = true;
+};
+
+const auto theirFile = [](const auto& folder) { folder.write("A", "theirs"); };
+const auto theirFileStands = [](const auto& folder) { return folder.read("A") == "theirs"; };
+
+const PutBack putBacks[]{
+    {"RenamingAFile", "A", [](const auto& folder) { rename(folder.path("A"), folder.path("C")); }, "A", theirFile,
+     theirFileStands},
+    {"RenamingAFolder", "F/A", [](const auto& folder) { rename(folder.path("F"), folder.path("G")); }, "F",
+     [](const auto& folder) { QDir().mkpath(folder.path("F")); },
+     [](const auto& folder) { return QFileInfo(folder.path("F")).isDir() && QDir(folder.path("F")).isEmpty(); }},
+    {"RemovingAFile", "A", [](const auto& folder) { removeFile(folder.path("A")); }, "A", theirFile, theirFileStands,
+     false},
+};
+
+void PrintTo(const PutBack& change, std::ostream* out) {
+    *out << change.name;
+}
+
+/// What the folder holds, file by file, past the seam.
+QStringList contentsOf(const support::TempFolder& folder) {
+    QStringList found;
+    QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        found << QDir(folder.path()).relativeFilePath(path) + '=' +
+                     folder.read(QDir(folder.path()).relativeFilePath(path));
+    }
+    found.sort();
+    return found;
+}
+
+class PutBacks : public testing::TestWithParam<std::tuple<PutBack, support::SecondNames>> {};
+
+// A failing sync takes the change back, but the name that it gives back may have been made anew by another station
+// meanwhile: that station's file stays as it is, and ours stays where the change took it.
+TEST_P(PutBacks, NeverReplaceWhatAnotherStationMadeMeanwhile) {
+    const auto& [change, names] = GetParam();
+    const auto refused = support::inForce(names);
+    support::atEveryFault([&](support::Fault& fault) {
+        const support::TempFolder folder;
+        folder.write(change.ours, "ours");
+        const QStringList before = contentsOf(folder);
+        bool made = false;
+        const auto error = fault.during([&] { change.make(folder); },
+                                        [&] {
+                                            if (!QFileInfo::exists(folder.path(change.givenBack))) {
+                                                change.theirs(folder);
+                                                made = true;
+                                            }
+                                        });
+        const QStringList found = contentsOf(folder);
+        if (made) {
+            EXPECT_TRUE(change.theirsStand(folder)) << found.join(' ').toStdString();
+            EXPECT_EQ(found.filter("=ours").size(), change.keepsOurs ? 1 : 0) << found.join(' ').toStdString();
+        } else if (error && !fault.cutOff()) {
+            EXPECT_EQ(found, before);
+        }
+        if (fault.cutOff()) {
+            clearAbandonedReplacements(folder.path());
+        }
+        EXPECT_THAT(support::leftoversIn(folder.path()), testing::IsEmpty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PutBacks, testing::Combine(testing::ValuesIn(putBacks), testing::ValuesIn(support::everyKindOfSecondNames)),
+    [](const auto& info) { return std::get<0>(info.param).name + support::nameOf(std::get<1>(info.param)); });
 
 TEST(Disk, FailuresHaveTheirNumbers) {
     const support::TempFolder folder;

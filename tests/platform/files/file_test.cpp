@@ -1,5 +1,4 @@
 #include "platform/files/disk.h"
-#include "platform/files/faults.h"
 #include "platform/files/file.h"
 #include "platform/files/folder_claim.h"
 #include "support/faults.h"
@@ -215,12 +214,9 @@ TEST_F(Files, AReplacementIsPatchedAndTakesOverTheClaimAndTheRights) {
 // Whoever holds the file goes on writing to it. Where a failing sync has put the old version back, without second
 // names as a copy, what the holder has open must be the file under the name again, still claimed.
 TEST_F(Files, AHolderKeepsItsFileAndClaimWhereAReplacementOverItFails) {
-    for (const bool secondNames : {true, false}) {
-        SCOPED_TRACE(secondNames ? "with second names" : "without second names");
-        std::optional<SecondNamesRefused> refused;
-        if (!secondNames) {
-            refused.emplace();
-        }
+    for (const auto names : {support::SecondNames::Links, support::SecondNames::None}) {
+        SCOPED_TRACE(support::nameOf(names));
+        const auto refused = support::inForce(names);
         support::atEveryFault([&](support::Fault& fault) {
             folder.write("A", "old");
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);

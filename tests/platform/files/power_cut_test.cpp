@@ -1,5 +1,4 @@
 #include "platform/files/disk.h"
-#include "platform/files/faults.h"
 #include "platform/files/file.h"
 #include "platform/files/folder_claim.h"
 #include "platform/files/memory_file.h"
@@ -87,24 +86,8 @@ const DiskChange diskChanges[]{
      }},
 };
 
-/// What the file system under the work gives a file besides its one name.
-enum class SecondNames {
-    Links,
-    None,                    ///< As on FAT and shares without Unix extensions.
-    NoneNorExclusiveRenames, ///< Nor a rename that refuses to replace, as on older shares.
-};
-
-std::unique_ptr<SecondNamesRefused> inForce(SecondNames names) {
-    if (names == SecondNames::Links) {
-        return nullptr;
-    }
-    return std::make_unique<SecondNamesRefused>(
-        names == SecondNames::None ? SecondNamesRefused::Also::Nothing : SecondNamesRefused::Also::ExclusiveRenames);
-}
-
-std::string nameOfCase(const testing::TestParamInfo<std::tuple<DiskChange, SecondNames>>& info) {
-    constexpr const char* names[] = {"", "WithoutSecondNames", "WithoutSecondNamesOrExclusiveRenames"};
-    return std::get<0>(info.param).name + std::string(names[static_cast<int>(std::get<1>(info.param))]);
+std::string nameOfCase(const testing::TestParamInfo<std::tuple<DiskChange, support::SecondNames>>& info) {
+    return std::get<0>(info.param).name + support::nameOf(std::get<1>(info.param));
 }
 
 /// Names of the file layer that stay where the next start has cleared what work that died left.
@@ -119,11 +102,11 @@ QStringList leftoversAfterClearing(const QString& root) {
     return left;
 }
 
-class DiskChanges : public testing::TestWithParam<std::tuple<DiskChange, SecondNames>> {};
+class DiskChanges : public testing::TestWithParam<std::tuple<DiskChange, support::SecondNames>> {};
 
 TEST_P(DiskChanges, AreFoundWholeOrNotAtAllAfterAPowerCutAndAFailure) {
     const auto& [change, names] = GetParam();
-    const auto refused = inForce(names);
+    const auto refused = support::inForce(names);
     const auto scene = [&] {
         auto root = std::make_unique<support::TempFolder>();
         change.scene(*root);
@@ -165,8 +148,7 @@ TEST_P(DiskChanges, AreFoundWholeOrNotAtAllAfterAPowerCutAndAFailure) {
 
 INSTANTIATE_TEST_SUITE_P(, DiskChanges,
                          testing::Combine(testing::ValuesIn(diskChanges),
-                                          testing::Values(SecondNames::Links, SecondNames::None,
-                                                          SecondNames::NoneNorExclusiveRenames)),
+                                          testing::ValuesIn(support::everyKindOfSecondNames)),
                          nameOfCase);
 
 // The seam itself: a change that skips its syncs must show in the images, torn at sectors, lost and reordered.
