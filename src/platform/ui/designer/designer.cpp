@@ -33,9 +33,9 @@ public:
         column->addWidget(properties_);
         on(sheet_, &Sheet::edited, [this] { refresh(); });
         on(properties_, &Properties::edited, [this] { sheet_->refresh(); });
-        on(properties_, &Properties::lengthRefused, [this] {
+        on(properties_, &Properties::lengthRefused, [this](const QString& whatItTakes) {
             lengthRefused_ = true;
-            messenger_.warn("Zadaná hodnota není platná ...", windowTitle());
+            messenger_.warn("Zadaná hodnota není platná ...\n" + whatItTakes, windowTitle());
         });
         setSizeButtons(true);
         resize(largeFormSize(window).boundedTo({1200, 600}));
