@@ -2,15 +2,17 @@
 #include "platform/report/quick_report.h"
 #include "platform/ui/designer/designer.h"
 #include "platform/ui/designer/sheet.h"
+#include "platform/ui/window_messenger.h"
 #include "support/gui/user.h"
 #include "support/report_rows.h"
-#include "support/scripted_messenger.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 
 #include <iostream>
 
@@ -42,6 +44,32 @@ QString lineOf(const char* keys, const QString& shown, bool focusMoved, const QS
         .arg(keys, shown, focusMoved ? "focus moved" : "focus held", QString(told).replace('\n', ' '));
 }
 
+/// Answers the program's real message boxes as a user would, once each has come up, and keeps their texts. It answers
+/// whatever comes, so that each row shows what it met.
+class BoxReader {
+public:
+    BoxReader() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(10);
+    }
+
+    QStringList texts;
+
+private:
+    void answer() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (box != nullptr && box->isVisible() && box->isActiveWindow()) {
+                texts << box->text();
+                QAbstractButton* button = box->button(QMessageBox::No);
+                (button != nullptr ? button : box->button(QMessageBox::Ok))->click();
+            }
+        }
+    }
+
+    QTimer timer_;
+};
+
 /// Types each length into the designer in the locale of this process.
 QStringList typeTable() {
     support::TempFolder folder;
@@ -51,8 +79,10 @@ QStringList typeTable() {
     report::saveLayout(layout, folder.path("LIST"));
     const report::Object price = *std::ranges::find(layout.objects, "cena", &report::Object::expr);
     platform::ErrorHandling errors;
-    support::ScriptedMessenger messenger;
+    WindowMessenger messenger;
     MainWindow window(errors);
+    messenger.setWindow(window);
+    BoxReader boxes;
     support::User user(window);
 
     QStringList lines;
@@ -63,16 +93,17 @@ QStringList typeTable() {
         auto& box = control<QDoubleSpinBox>(designer, "Zleva");
         for (const TypedLength& row : typedLengths) {
             const QString kept = box.text();
-            messenger.messages.clear();
+            boxes.texts.clear();
             support::fill(designer, "Zleva", row.keys);
             press(designer, Qt::Key_Tab);
+            QTest::qWait(100); // For a message that comes once the focus has moved.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
             const bool moved = QApplication::focusWidget() != &box && !box.isAncestorOf(QApplication::focusWidget());
             const QString expected = row.shown != nullptr ? QString(row.shown) : kept;
             lines << lineOf(row.keys, box.text() == expected ? "as expected" : box.text(), moved,
-                            messenger.texts().join(" / "));
+                            boxes.texts.join(" / "));
         }
-        messenger.answers = {platform::Answer::No};
-        press(designer, Qt::Key_Escape);
+        press(designer, Qt::Key_Escape); // Changes are not kept: the reader answers No.
     });
     EXPECT_FALSE(designReport(window, messenger, folder.path("LIST"), {data.rows}));
     return lines;
