@@ -1,5 +1,6 @@
 // A list of six columns as a PDF: against the least that Qt needs to draw the same texts, and against the usual way of
-// printing a table with Qt. And the memory of lists so wide that a page is scaled down to hold thousands of rows.
+// printing a table with Qt. And the memory of lists so wide that a page is scaled down to hold thousands of rows, in
+// the exports and in the preview.
 
 #include "platform/report/export_job.h"
 #include "platform/report/page_painter.h"
@@ -197,11 +198,11 @@ void measureWideMemory(const QString& path) {
                       "a bound of 200 MB", 200, 1, "MB"});
     }
     for (const QString page : {"first", "last"}) {
-        bench::print({"Report: memory, preview of 2,407 rows of 500 columns, " + page + " page",
-                      widePreviewMemory(2407, 500, page), "a bound of 100 MB", 100, 1, "MB"});
+        bench::print({"Report: memory, preview of 500 columns, " + page + " page", widePreviewMemory(2407, 500, page),
+                      "a bound of 100 MB", 100, 1, "MB"});
     }
     for (const QString page : {"first", "last"}) {
-        bench::print({"Report: memory, preview of 2,407 rows of 2,000 columns, " + page + " page",
+        bench::print({"Report: memory, preview of 2,000 columns, " + page + " page",
                       widePreviewMemory(2407, 2000, page), "a bound of 200 MB", 200, 1, "MB"});
     }
 }
