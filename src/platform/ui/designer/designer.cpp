@@ -37,8 +37,8 @@ public:
         on(properties_, &Properties::lengthRefused, [this](const QString& whatItTakes) {
             lengthRefused_ = true;
             refusal_ = "Zadaná hodnota není platná ...\n" + whatItTakes;
-            // Told once the focus has gone where the user sent it: a message box that opens while the box is losing the
-            // focus gives the focus back to the box when it closes, and the user could not leave it but by Esc.
+            // Told once the focus has gone where the user sent it: a message box that opens in the middle of a change
+            // of focus may, as it closes, give the focus back to the box that was being left.
             QTimer::singleShot(0, this, [this] { tellRefusal(); });
         });
         setSizeButtons(true);
