@@ -54,6 +54,9 @@ void Pager::keep(std::shared_ptr<const CompactPage> page) {
 void Pager::readPage() {
     while (compactor_->finished.empty() && paginator_->next(*compactor_)) {
     }
+    if (compactor_->finished.empty()) {
+        return; // A run that an error has cut off has no more pages.
+    }
     keep(std::move(compactor_->finished.front()));
     compactor_->finished.pop_front();
     if (atEnd()) {
