@@ -1,5 +1,6 @@
 // A list of six columns as a PDF: against the least that Qt needs to draw the same texts, and against the usual way of
-// printing a table with Qt. And the memory of lists so wide that a page is scaled down to hold thousands of rows.
+// printing a table with Qt. And the memory of lists so wide that a page is scaled down to hold thousands of rows, in
+// the exports and in the preview.
 
 #include "platform/report/export_job.h"
 #include "platform/report/page_painter.h"
@@ -156,6 +157,31 @@ int measureWideExport(const QStringList& arguments) {
     return 0;
 }
 
+/// The same for the preview: the pages that it leafs through to reach the first or the last, and the one that it
+/// draws, as the window draws it at the width of a large screen.
+int measureWidePreview(const QStringList& arguments) {
+    table::DataSession session;
+    table::Cursor& rows = makeWideRows(session, arguments[0].toInt(), arguments[1].toInt());
+    const auto layout = report::quickReport(report::quickColumns(rows.schema()), report::QuickKind::Columns);
+    const int page = arguments[2] == "last" ? std::numeric_limits<int>::max() : 1;
+    const double added = peakGrowthOf([&] {
+        report::Pager pager(layout, {rows});
+        pager.goTo(page);
+        QImage screen(1000, 1400, QImage::Format_RGB32);
+        screen.fill(Qt::white);
+        QPainter painter(&screen);
+        painter.setRenderHint(QPainter::Antialiasing);
+        report::paintPage(painter, pager.page(), 120);
+    });
+    std::puts(QByteArray::number(added, 'f', 6).constData());
+    return 0;
+}
+
+double widePreviewMemory(int rows, int columns, const QString& page) {
+    const QStringList arguments{"--preview", QString::number(rows), QString::number(columns), page};
+    return bench::run(QCoreApplication::applicationFilePath(), arguments).trimmed().toDouble();
+}
+
 double wideExportMemory(const QString& type, int rows, int columns, const QString& path) {
     const QStringList arguments{"--wide", type, QString::number(rows), QString::number(columns), path};
     return bench::run(QCoreApplication::applicationFilePath(), arguments).trimmed().toDouble();
@@ -171,6 +197,14 @@ void measureWideMemory(const QString& path) {
         bench::print({"Report: memory, 633 rows of 2,000 columns to " + type, wideExportMemory(type, 633, 2000, path),
                       "a bound of 200 MB", 200, 1, "MB"});
     }
+    for (const QString page : {"first", "last"}) {
+        bench::print({"Report: memory, preview of 500 columns, " + page + " page", widePreviewMemory(2407, 500, page),
+                      "a bound of 100 MB", 100, 1, "MB"});
+    }
+    for (const QString page : {"first", "last"}) {
+        bench::print({"Report: memory, preview of 2,000 columns, " + page + " page",
+                      widePreviewMemory(2407, 2000, page), "a bound of 200 MB", 200, 1, "MB"});
+    }
 }
 
 /// Measured before anything else, while the process is still as small as its rows.
@@ -179,8 +213,12 @@ void measureMemory(const QString& path) {
     table::Cursor& rows = makeRows(session, "MANY", manyRows);
     const auto layout = report::quickReport(report::quickColumns(rows.schema()), report::QuickKind::Columns);
     const double exported = peakGrowthOf([&] { exportPdf(layout, rows, path); });
-    const double kept = peakGrowthOf(
-        [&] { report::Pager(layout, {rows}, manyRows, std::numeric_limits<std::size_t>::max()).goTo(manyRows); });
+    const double kept = peakGrowthOf([&] {
+        std::vector<report::Page> pages;
+        for (report::Paginator paginator(layout, {rows}); !paginator.atEnd();) {
+            pages.push_back(paginator.next().value());
+        }
+    });
     bench::print({"Report: memory to export 200,000 rows", exported, "keeping all pages", kept, 0.2, "MB"});
 }
 
@@ -190,6 +228,9 @@ int main(int argc, char* argv[]) {
     const QGuiApplication application(argc, argv);
     if (const QStringList arguments = QCoreApplication::arguments(); arguments.value(1) == "--wide") {
         return measureWideExport(arguments.mid(2));
+    }
+    if (const QStringList arguments = QCoreApplication::arguments(); arguments.value(1) == "--preview") {
+        return measureWidePreview(arguments.mid(2));
     }
     const QTemporaryDir folder;
     const QString path = folder.filePath("list.pdf");

@@ -61,20 +61,24 @@ PagePainter::~PagePainter() {
 
 void PagePainter::paint(const PlacedBand& band) {
     for (const Item& item : band.items) {
-        const double scale = fontScale(item.font);
-        if (scale <= 0) {
-            continue; // Squeezed out altogether.
-        }
-        if (font_ != item.font) {
-            setFont(item.font);
-            painter_.setTransform(QTransform(paper_).scale(scale, scale));
-        }
-        const QPointF start = QPointF(item.left, item.top + item.ascent) / scale;
-        if (item.type == ObjectType::Line) {
-            painter_.fillRect(QRectF(start, QSizeF(item.width, ruleThickness) / scale), Qt::black);
-        } else {
-            drawText(item, start);
-        }
+        paint({item.type, item.font, item.left, item.top + item.ascent, item.width, item.text});
+    }
+}
+
+void PagePainter::paint(const DrawnItem& item) {
+    const double scale = fontScale(item.font);
+    if (scale <= 0) {
+        return; // Squeezed out altogether.
+    }
+    if (font_ != item.font) {
+        setFont(item.font);
+        painter_.setTransform(QTransform(paper_).scale(scale, scale));
+    }
+    const QPointF start = QPointF(item.left, item.baseline) / scale;
+    if (item.type == ObjectType::Line) {
+        painter_.fillRect(QRectF(start, QSizeF(item.width, ruleThickness) / scale), Qt::black);
+    } else {
+        drawText(item.text, start);
     }
 }
 
@@ -86,11 +90,11 @@ void PagePainter::setFont(const Font& font) {
     boldMaker_ = face_.isValid() ? boldMakerOf(face_) : BoldMaker::None;
 }
 
-void PagePainter::drawText(const Item& item, QPointF start) {
-    painter_.drawText(start, item.text);
+void PagePainter::drawText(const QString& text, QPointF start) {
+    painter_.drawText(start, text);
     // A letter that the face lacks comes from another, whose bold may be ours.
-    if (face_.isValid() && (boldMaker_ == BoldMaker::Ours || face_.glyphIndexesForString(item.text).contains(0))) {
-        bolden(item.text, start);
+    if (face_.isValid() && (boldMaker_ == BoldMaker::Ours || face_.glyphIndexesForString(text).contains(0))) {
+        bolden(text, start);
     }
 }
 
@@ -115,6 +119,11 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerInch) {
     for (const PlacedBand& band : page.bands) {
         pagePainter.paint(band);
     }
+}
+
+void paintPage(QPainter& painter, const CompactPage& page, double dotsPerInch) {
+    PagePainter pagePainter(painter, dotsPerInch);
+    page.forEachItem([&](BandKind, const DrawnItem& item) { pagePainter.paint(item); });
 }
 
 void setUpPaper(QPagedPaintDevice& device, Orientation orientation) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/compact_page.h"
 #include "platform/report/face_styles.h"
 #include "platform/report/page.h"
 
@@ -38,10 +39,11 @@ public:
     PagePainter& operator=(const PagePainter&) = delete;
 
     void paint(const PlacedBand& band);
+    void paint(const DrawnItem& item);
 
 private:
     void setFont(const Font& font);
-    void drawText(const Item& item, QPointF start);
+    void drawText(const QString& text, QPointF start);
     /// Strokes the outlines of the glyphs whose bold is ours around the glyphs that are drawn already.
     void bolden(const QString& text, QPointF start);
 
@@ -55,6 +57,8 @@ private:
 
 /// Draws a whole page with a `PagePainter`.
 void paintPage(QPainter& painter, const Page& page, double dotsPerInch);
+/// The same for a page that was kept compact: the same pixels.
+void paintPage(QPainter& painter, const CompactPage& page, double dotsPerInch);
 
 /// Sets a printer or a PDF writer to A4 with the origin in the very corner, as pages bring their own margins.
 void setUpPaper(QPagedPaintDevice& device, Orientation orientation);

@@ -1,8 +1,11 @@
+#include "platform/report/page_painter.h"
 #include "platform/report/pager.h"
 #include "platform/report/quick_report.h"
 #include "support/report_rows.h"
 #include "support/testing.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -251,9 +254,47 @@ TEST(Pager, FindsPagesThatItNoLongerKeeps) {
         for (const int number : {3, 999, last - 1, 2, 0}) {
             pager.goTo(number);
             const Page& expected = pages[static_cast<std::size_t>(std::clamp(number, 1, last) - 1)];
-            EXPECT_EQ(linesOf({pager.page()}, BandKind::Detail), linesOf({expected}, BandKind::Detail));
+            QStringList shown;
+            pager.page().forEachItem([&](BandKind kind, const DrawnItem& item) {
+                if (kind == BandKind::Detail) {
+                    shown << item.text;
+                }
+            });
+            EXPECT_EQ(pager.page().number(), expected.number);
+            EXPECT_EQ(shown, linesOf({expected}, BandKind::Detail));
         }
         EXPECT_EQ(pager.pageCount(), last);
+    }
+}
+
+template <typename AnyPage>
+QImage imageOf(const AnyPage& page) {
+    constexpr double dotsPerInch = 150;
+    QImage image((QSizeF(paperSize(Orientation::Portrait)) * dotsPerInch / unitsPerInch).toSize(),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintPage(painter, page, dotsPerInch);
+    return image;
+}
+
+/// The preview keeps its pages compact, which must not show: a list scaled down to fit, with bold captions, an italic
+/// field, texts set smaller to fit and a rule, draws pixel for pixel as the pages that the paginator made.
+TEST(Pager, KeepsPagesThatDrawAsTheyWereMade) {
+    ReportRows data(300);
+    Layout layout = quickReport(quickColumns(data.rows.schema()), QuickKind::Columns);
+    layout.add(BandKind::PageHeader, Object::line(0, 1200, 60'000));
+    Object far = Object::field("nazev", 300'000, 0, 4000);
+    far.font.style = Font::Italic;
+    layout.add(BandKind::Detail, far);
+    const auto pages = pagesOf(layout, {data.rows});
+    ASSERT_GT(pages.size(), 1U);
+    Pager pager(layout, {data.rows});
+    for (const Page& page : pages) {
+        pager.goTo(page.number);
+        ASSERT_EQ(pager.page().number(), page.number);
+        EXPECT_TRUE(imageOf(pager.page()) == imageOf(page)) << "page " << page.number;
     }
 }
 

@@ -144,7 +144,7 @@ TEST_F(ReportWindows, TheDesignerTakesALengthWithEitherSeparatorAndKeepsOneThatI
         click(designer, "Uložit");
     });
     EXPECT_TRUE(design());
-    EXPECT_THAT(messenger.texts(), testing::ElementsAre("Zadaná hodnota není platná ..."));
+    EXPECT_THAT(messenger.texts(), testing::ElementsAre(support::Says("Zadejte délku od 0 do 2000 mm")));
     const Object moved = stored("cena");
     EXPECT_NEAR(moved.hpos, 25.5 * unitsPerMillimetre, 1);
     EXPECT_NEAR(moved.width, 30.5 * unitsPerMillimetre, 1);

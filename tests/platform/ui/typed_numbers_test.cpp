@@ -19,7 +19,8 @@ namespace {
 using Read = std::optional<double>;
 
 /// What a user types, and what a price box (10 places, 2 decimals), the designer's length box (0 to 2000 mm, one
-/// decimal; as it shows the length it took) and the find box and the filter make of it. Nothing is a refusal.
+/// decimal, rounded to it; as it shows the length it took) and the find box and the filter make of it. Nothing is a
+/// refusal.
 struct Typed {
     const char* keys;
     Read price;
@@ -35,7 +36,7 @@ const Typed typedNumbers[] = {
     {"1 234,5", 1234.5, "1234,5 mm", 1234.5},
     {"12 34,5", {}, nullptr, {}},
     {"1234 567", {}, nullptr, {}},
-    {"1.234", {}, nullptr, 1.234},
+    {"1.234", {}, "1,2 mm", 1.234},
     {",5", 0.5, "0,5 mm", 0.5},
     {"-0,75", -0.75, nullptr, -0.75},
     {"25,5,", {}, nullptr, {}},

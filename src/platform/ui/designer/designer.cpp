@@ -10,6 +10,7 @@
 
 #include <QBoxLayout>
 #include <QScrollArea>
+#include <QTimer>
 
 namespace ui {
 namespace {
@@ -33,9 +34,12 @@ public:
         column->addWidget(properties_);
         on(sheet_, &Sheet::edited, [this] { refresh(); });
         on(properties_, &Properties::edited, [this] { sheet_->refresh(); });
-        on(properties_, &Properties::lengthRefused, [this] {
+        on(properties_, &Properties::lengthRefused, [this](const QString& whatItTakes) {
             lengthRefused_ = true;
-            messenger_.warn("Zadaná hodnota není platná ...", windowTitle());
+            refusal_ = "Zadaná hodnota není platná ...\n" + whatItTakes;
+            // Told once the focus has gone where the user sent it: a message box that opens in the middle of a change
+            // of focus may, as it closes, give the focus back to the box that was being left.
+            QTimer::singleShot(0, this, [this] { tellRefusal(); });
         });
         setSizeButtons(true);
         resize(largeFormSize(window).boundedTo({1200, 600}));
@@ -52,6 +56,7 @@ protected:
     void Destroy() override { mainWindow().setMessage({}); }
 
     bool QueryUnload() override {
+        tellRefusal();
         if (editor_.layout() == stored_) {
             return true;
         }
@@ -130,8 +135,16 @@ private:
         // A length that is still being typed counts when its box is left, and one that is refused keeps the form open.
         lengthRefused_ = false;
         sheet_->setFocus();
+        tellRefusal();
         if (!lengthRefused_ && save()) {
             release();
+        }
+    }
+
+    /// Before the designer does anything else, so that no refusal goes untold.
+    void tellRefusal() {
+        if (!refusal_.isEmpty()) {
+            messenger_.warn(std::exchange(refusal_, {}), windowTitle());
         }
     }
 
@@ -142,6 +155,7 @@ private:
     report::LayoutEditor editor_;
     bool saved_ = false;
     bool lengthRefused_ = false;
+    QString refusal_; ///< Not yet told.
 
     QScrollArea* scroller_;
     Sheet* sheet_;

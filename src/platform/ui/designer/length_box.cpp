@@ -14,16 +14,33 @@ LengthBox::LengthBox(QWidget* parent) : QDoubleSpinBox(parent) {
 }
 
 std::optional<double> LengthBox::lengthOf(const QString& text) const {
-    QStringView typed(text);
-    typed = typed.trimmed();
-    if (typed.endsWith(suffix().trimmed())) {
-        typed.chop(suffix().trimmed().size());
+    const QString unit = suffix().trimmed();
+    QStringView typed = QStringView(text).trimmed();
+    // The box keeps its unit after what is typed, so a user who types the unit too gives it twice.
+    for (int units = 0; units < 2 && typed.endsWith(unit); ++units) {
+        typed.chop(unit.size());
+        typed = typed.trimmed();
     }
     const auto read = text::readTypedNumber(typed);
-    if (!read || read->decimals > decimals() || read->number < minimum() || read->number > maximum()) {
+    if (!read) {
         return std::nullopt;
     }
-    return read->number;
+    // Rounded as the box shows it, so that what is taken is what the user then sees; + 0.0 makes -0 a plain 0.
+    const double rounded = QString::number(read->number, 'f', decimals()).toDouble() + 0.0;
+    if (rounded < minimum() || rounded > maximum()) {
+        return std::nullopt;
+    }
+    return rounded;
+}
+
+QString LengthBox::whatItTakes() const {
+    const auto plain = [](double number) { return QString::number(number, 'g', 12).replace('.', ','); };
+    const int places = decimals();
+    const QString rounding = places == 0   ? QString("na celé milimetry")
+                             : places == 1 ? QString("na jedno desetinné místo")
+                             : places <= 4 ? QString("na %1 desetinná místa").arg(places)
+                                           : QString("na %1 desetinných míst").arg(places);
+    return QString("Zadejte délku od %1 do %2 mm, zaokrouhlí se %3.").arg(plain(minimum()), plain(maximum()), rounding);
 }
 
 QValidator::State LengthBox::validate(QString& text, int& /*position*/) const {
@@ -43,8 +60,10 @@ QString LengthBox::textFromValue(double value) const {
     return QString::number(value, 'f', decimals()).replace('.', ',');
 }
 
+/// The box shows its length again at once: a refused text left in it would be read anew whenever the box is next left.
 void LengthBox::fixup(QString& text) const {
     emit refused(text);
+    text = prefix() + textFromValue(value()) + suffix();
 }
 
 } // namespace ui

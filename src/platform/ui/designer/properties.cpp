@@ -111,7 +111,7 @@ void Properties::buildPlace() {
     height_ = add<LengthBox>(2, 8, "\\<Výška");
     for (LengthBox* length : {left_, top_, width_, height_}) {
         bind(length, &QDoubleSpinBox::valueChanged, [this, length] { applyLength(length); });
-        connect(length, &LengthBox::refused, this, &Properties::lengthRefused);
+        connect(length, &LengthBox::refused, this, [this, length] { emit lengthRefused(length->whatItTakes()); });
     }
 }
 

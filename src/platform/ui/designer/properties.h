@@ -36,8 +36,8 @@ public:
 
 signals:
     void edited();
-    /// A length box was left holding what it cannot read, and kept its length.
-    void lengthRefused();
+    /// A length box was left holding what it cannot take, and kept its length. `whatItTakes` says what it would.
+    void lengthRefused(const QString& whatItTakes);
 
 private:
     template <typename Control>

@@ -21,7 +21,7 @@ PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
     verticalScrollBar()->setSingleStep(scrollStep);
 }
 
-void PageView::setPage(std::shared_ptr<const report::Page> page) {
+void PageView::setPage(std::shared_ptr<const report::CompactPage> page) {
     page_ = std::move(page);
     verticalScrollBar()->setValue(0);
     adjustScrollBars();
@@ -40,14 +40,14 @@ double PageView::dotsPerInch() const {
     if (zoom_ > 0) {
         return logicalDpiX() * zoom_ / 100.0;
     }
-    const QSizeF inches = report::paperSize(page_->orientation) / report::unitsPerInch;
+    const QSizeF inches = report::paperSize(page_->orientation()) / report::unitsPerInch;
     const QSize room = (viewport()->size() - QSize(2 * border, 2 * border)).expandedTo({1, 1});
     const double byWidth = room.width() / inches.width();
     return zoom_ == PageWidth ? byWidth : std::min(byWidth, room.height() / inches.height());
 }
 
 QSize PageView::sheetSize() const {
-    return (report::paperSize(page_->orientation) / report::unitsPerInch * dotsPerInch()).toSize();
+    return (report::paperSize(page_->orientation()) / report::unitsPerInch * dotsPerInch()).toSize();
 }
 
 void PageView::adjustScrollBars() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/page.h"
+#include "platform/report/compact_page.h"
 
 #include <QAbstractScrollArea>
 
@@ -14,7 +14,7 @@ public:
 
     explicit PageView(QWidget* parent);
 
-    void setPage(std::shared_ptr<const report::Page> page);
+    void setPage(std::shared_ptr<const report::CompactPage> page);
     void setZoom(int zoom);
     /// The zoom in effect, also when it comes from a fit.
     [[nodiscard]] double percent() const;
@@ -29,7 +29,7 @@ private:
     [[nodiscard]] QSize sheetSize() const;
     void adjustScrollBars();
 
-    std::shared_ptr<const report::Page> page_ = std::make_shared<const report::Page>();
+    std::shared_ptr<const report::CompactPage> page_ = std::make_shared<const report::CompactPage>();
     int zoom_ = PageWidth;
 };
 

@@ -35,7 +35,7 @@ Preview::Preview(MainWindow& window, const report::Layout& layout, const report:
 }
 
 QLayout* Preview::buildTools() {
-    const auto turn = [this](int pages) { return [this, pages] { showPage(pager_.page().number + pages); }; };
+    const auto turn = [this](int pages) { return [this, pages] { showPage(pager_.page().number() + pages); }; };
     backButtons_ = {tool("first", "První strana (Home)", Qt::Key_Home, [this] { showPage(1); }),
                     tool("previous", "Předchozí strana (Page Up)", Qt::Key_PageUp, turn(-1))};
     forwardButtons_ = {
@@ -89,7 +89,7 @@ QComboBox* Preview::buildZoomList() {
 
 void Preview::showPage(int number) {
     qint64 told = -1;
-    const bool isFar = std::abs(number - pager_.page().number) > 1;
+    const bool isFar = std::abs(number - pager_.page().number()) > 1;
     pager_.goTo(
         number, !isFar ? platform::Progress() : [&](qint64 percent, qint64) {
             if (std::exchange(told, percent) != percent) {
@@ -97,7 +97,7 @@ void Preview::showPage(int number) {
                 pageNumber_->repaint();
             }
         });
-    const int shown = pager_.page().number;
+    const int shown = pager_.page().number();
     const auto count = pager_.pageCount();
     view_->setPage(pager_.sharedPage());
     pageNumber_->setText(count ? QString("Strana %1 z %2").arg(shown).arg(*count) : QString("Strana %1").arg(shown));
