@@ -1,6 +1,8 @@
 // Which memo files `memosFitRows` takes for those of a table's rows, shown on a small table whose bytes each case
 // bends as a foreign or damaged memo file would.
 
+#include "platform/files/faults.h"
+#include "platform/files/path.h"
 #include "platform/table/table_files.h"
 #include "platform/table/table_writer.h"
 #include "support/temp_folder.h"
@@ -86,6 +88,40 @@ TEST(MemoCheck, RefusesWhatRowsCannotShareAndTakesWhatOurWritersLeave) {
         memoCase.bend(table);
         EXPECT_EQ(memosFitRows(table.path("T.DBF")), memoCase.fits);
     }
+}
+
+struct Looks {
+    int reads = 0;
+    int statusQueries = 0;
+};
+
+/// The looks that the check takes at the memo file of a table of so many rows, three in four of them with a text.
+Looks looksAtMemosOf(int rows) {
+    const support::TempFolder folder;
+    TableWriter writer(folder.path("T.DBF"), {{{"ID", FieldType::Numeric, 5}, {"M", FieldType::Memo}}});
+    for (int id = 1; id <= rows; ++id) {
+        const std::vector<text::Value> row{id, id % 4 == 0 ? QString() : QString("poznámka %1").arg(id)};
+        writer.append(row);
+    }
+    writer.commit();
+    const QString memos = files::canonical(folder.path("T.FPT"));
+    Looks looks;
+    const files::ReadWatch watch([&](files::ReadWatch::Look look, const QString& path) {
+        if (path == memos) {
+            ++(look == files::ReadWatch::Look::Read ? looks.reads : looks.statusQueries);
+        }
+    });
+    EXPECT_TRUE(memosFitRows(folder.path("T.DBF")));
+    return looks;
+}
+
+TEST(MemoCheck, ReadsTheBlockHeadersOfAMemoFileInAFewLargeReads) {
+    // On a share each look is a round trip: the memo file's size is asked for as often for many rows as for few, and
+    // the 7,500 texts of the larger table, 480 KB of blocks, come in windows of a quarter of a megabyte.
+    const Looks few = looksAtMemosOf(20);
+    const Looks many = looksAtMemosOf(10000);
+    EXPECT_EQ(many.statusQueries, few.statusQueries);
+    EXPECT_LE(many.reads, few.reads + 2);
 }
 
 } // namespace
