@@ -66,7 +66,8 @@ private:
         }
         const QString accounting = library::accountingFolder(globals_);
         host::mirrorFiles(accounting, target, files::listFiles(accounting, accountingTable), {accountingTable});
-        files::saveVariables(files::join(target, accountingSettings), context_.settings.values, "I_UCTOEXPORT");
+        files::saveVariables(files::join(target, accountingSettings), context_.settings.values,
+                             library::accountingSetting);
     }
 
     bool packCabinets() {

@@ -49,25 +49,9 @@ public:
     }
 
     bool run() {
-        // Another station's restore would unpack into the same folder, or empty it under this one. Where it is the
-        // work folder, the caller's claim holds it already.
         std::optional<files::FolderClaim> claim;
-        const bool ownFolder = files::canonical(library::unpackFolder(globals_)) != files::canonical(globals_.PathPrac);
-        if (ownFolder && !context_.attempt("Obnova", [&] {
-                claim = library::claimUnpackFolder(context_, writtenFolders(globals_));
-            })) {
-            return false;
-        }
-        if (ownFolder && !claim) {
-            library::explainTakenWorkFolder(context_);
-            refused_ = true;
-            return false;
-        }
         const auto release = qScopeGuard([&] { library::releaseUnpackFolder(context_, claim); });
-        globals_.PathPom = library::unpackFolder(globals_);
-        // A file that stayed there would count as one of the archive's: the error hook names the one that did.
-        if (type_ == ArchiveType::PackedData && !context_.attempt("Obnova", [&] { emptyUnpackFolder(); })) {
-            refused_ = true;
+        if (!holdUnpackFolder(claim)) {
             return false;
         }
         context_.messenger.notice("Moment, probíhá obnova dat ...");
@@ -91,6 +75,36 @@ public:
     [[nodiscard]] bool hasToldAll() const { return refused_ || unprotectedFailure_; }
 
 private:
+    /// Claims the unpack folder and empties it. False when the run ends there, with nothing changed.
+    [[nodiscard]] bool holdUnpackFolder(std::optional<files::FolderClaim>& claim) {
+        // Another station's restore would unpack into the same folder, or empty it under this one. Where it is the
+        // work folder, the caller's claim holds it already.
+        const QString folder = library::unpackFolder(globals_);
+        const bool ownFolder = files::canonical(folder) != files::canonical(globals_.PathPrac);
+        if (ownFolder && !context_.attempt("Obnova", [&] {
+                claim = library::claimUnpackFolder(context_, writtenFolders(globals_));
+            })) {
+            return false;
+        }
+        if (ownFolder && !claim) {
+            library::explainTakenWorkFolder(context_);
+            refused_ = true;
+            return false;
+        }
+        globals_.PathPom = folder;
+        if (type_ != ArchiveType::PackedData) {
+            return true;
+        }
+        // The work folder may hold the only whole copy of the data, which nothing may empty.
+        if (!ownFolder && library::workCopy(context_).isComplete()) {
+            refused_ = true;
+            return refuse("V pracovním adresáři jsou data z nedokončené operace.\nSpusťte program znovu ...");
+        }
+        // A file that stayed there would count as one of the archive's: the error hook names the one that did.
+        refused_ = !context_.attempt("Obnova", [&] { emptyUnpackFolder(); });
+        return !refused_;
+    }
+
     /// Throws `AccessDenied` for what cannot be removed.
     void emptyUnpackFolder() const {
         host::emptyFolder(globals_.PathPom);
@@ -225,11 +239,11 @@ private:
                           {accountingTable});
         if (const QString file = files::join(source, accountingSettings); files::isFile(file)) {
             // An archive comes from outside, so it may set this one value and no right or path besides.
-            for (const auto& [name, value] : files::loadVariables(file, {"I_UCTOEXPORT"})) {
+            for (const auto& [name, value] : files::loadVariables(file, {library::accountingSetting})) {
                 settings[name] = value;
             }
             // Into what the file holds now, so that what other stations have saved since this one started stays.
-            host::saveSettings(globals_, host::Settings{settings}, {"I_UCTOEXPORT"});
+            host::saveSettings(globals_, host::Settings{settings}, {library::accountingSetting});
         }
     }
 
