@@ -51,6 +51,45 @@ TEST(ArchiveClaims, ARestoreTakesDataAndStoreFromOneArchiveWhileAnotherStationAr
     EXPECT_TRUE(other.wasTold("Jiný uživatel právě provádí archivaci."));
 }
 
+TEST(ArchiveClaims, WhatReadsAnArchiveIsRefusedWhileAnotherStationArchives) {
+    struct Reader {
+        const char* name;
+        std::function<bool(TinyRoot&)> read;
+    };
+    const std::vector<Reader> readers{
+        {"a restore of packed data",
+         [](TinyRoot& root) { return maint::Obnova(root.target, ArchiveType::PackedData, root.archive); }},
+        {"a restore of plain data",
+         [](TinyRoot& root) { return maint::Obnova(root.target, ArchiveType::PlainData, root.archive); }},
+        {"a restore of the configuration",
+         [](TinyRoot& root) { return maint::Obnova(root.target, ArchiveType::Configuration, root.archive); }},
+        {"bringing back a missing configuration file",
+         [](TinyRoot& root) {
+             files::removeFile(root.folder.path("DATA/FORMULAR.DBF"));
+             return maint::restoreMissingConfiguration(root.target, root.archive);
+         }},
+    };
+    TinyRoot model;
+    for (const ArchiveType type : {ArchiveType::PackedData, ArchiveType::PlainData, ArchiveType::Configuration}) {
+        ASSERT_TRUE(maint::Archivace(model.target, type, model.archive));
+    }
+    model.fill("new");
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        TinyRoot root(&model);
+        TinyRoot archiving(root.folder.path());
+        const std::optional<files::FolderClaim> claim =
+            library::claimWorkFolder(archiving.context, {archiving.archive});
+        ASSERT_TRUE(claim);
+        const QStringList before = everything(root);
+        root.messenger.messages.clear();
+        EXPECT_FALSE(reader.read(root));
+        EXPECT_TRUE(root.wasTold("Jiný uživatel právě provádí archivaci."))
+            << root.messenger.texts().join('\n').toStdString();
+        EXPECT_EQ(everything(root), before);
+    }
+}
+
 /// Packs the data cabinet of the root's archive again without the files of a table.
 void dropFromDataCabinet(TinyRoot& root, const QString& table) {
     const QString cabinet = root.archive + "/_DATA.CAB";

@@ -283,8 +283,15 @@ bool Obnova(const Register& target, ArchiveType type, const QString& folder) {
     return done;
 }
 
-bool restoreMissingConfiguration(const Register& target, const QString& folder) {
+bool restoreMissingConfiguration(const Register& target, const QString& typed) {
     host::Context& context = target.context;
+    // As for a restore: what is read of an archive folder comes from one archive.
+    std::optional<files::FolderClaim> archives = claimArchives(context, {context.globals.Path});
+    if (!archives) {
+        return false;
+    }
+    const auto release = qScopeGuard([&] { library::releaseWorkFolder(context, archives); });
+    const QString folder = wholeArchiveIn(context, typed, target.data.stampName(host::ArchiveKind::Configuration));
     for (const QString& name : context.globals.SouCfg) {
         const QString path = context.globals.inData(name);
         if (files::isFile(path)) {
