@@ -8,6 +8,8 @@
 #include "maint/store/store_reindex.h"
 #include "platform/files/cabinet.h"
 #include "platform/files/disk.h"
+#include "platform/files/memory_file.h"
+#include "platform/files/path.h"
 #include "support/processes.h"
 #include "support/testing.h"
 #include "tiny_root.h"
@@ -230,6 +232,58 @@ TEST_F(Archive, ACopyThatHasLostAFileIsNotPutBack) {
     EXPECT_FALSE(library::recoverRebuild(context, data));
     EXPECT_TRUE(wasTold("Data se nepodařilo převést do původního stavu"));
     EXPECT_THAT(support::differingFiles(registerFiles(), before), IsEmpty());
+}
+
+TEST_F(Archive, ASafetyCopyThatIsNotWholeSaysWhatIsWrongWithItsFile) {
+    struct Damage {
+        const char* name;
+        std::function<void(const QString&)> damage;
+        const char* words;
+    };
+    const std::vector<Damage> damages{
+        {"a file that the copy lost", [](const QString& path) { files::removeFile(path); }, "neexistuje"},
+        {"a file of another size", [](const QString& path) { QFile(path).resize(100); }, "má jinou velikost"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        library::SafetyCopy copy = library::restoreCopy(context);
+        files::makeFolder(copy.folder());
+        ASSERT_TRUE(copy.take({{"HARDWARE.*"}}));
+        damage.damage(copy.folder() + "/HARDWARE.DBF");
+        messenger.messages.clear();
+        EXPECT_FALSE(library::recoverRestore(context, data));
+        EXPECT_TRUE(wasTold(QString("/OBNOVA/HARDWARE.DBF' ") + damage.words))
+            << messenger.texts().join('\n').toStdString();
+        EXPECT_TRUE(wasTold("Data se nepodařilo převést do původního stavu"));
+        library::discardFolder(copy.folder());
+    }
+}
+
+TEST_F(Archive, APutBackGivesTheSettingsFileBackOnlyWhatTheRestoreChangedInIt) {
+    const QString settings = context.globals.cSouMem;
+    const auto putBacks = std::vector<std::pair<const char*, std::function<bool(library::SafetyCopy&)>>>{
+        {"at once", [](library::SafetyCopy& copy) { return copy.putBack(); }},
+        {"by the next start", [this](library::SafetyCopy&) { return library::recoverRestore(context, data); }},
+    };
+    for (const auto& [name, putBack] : putBacks) {
+        SCOPED_TRACE(name);
+        files::changeVariables(settings, [](files::Variables& stored) {
+            stored["I_UCTOEXPORT"] = false;
+            stored["I_JINA"] = QString("před obnovou");
+        });
+        library::SafetyCopy copy = library::restoreCopy(context);
+        files::makeFolder(copy.folder());
+        ASSERT_TRUE(copy.take({{files::nameOf(settings)}}));
+        // The restore takes its setting from the archive, and another station saves one of its own meanwhile.
+        files::changeVariables(settings, [](files::Variables& stored) { stored["I_UCTOEXPORT"] = true; });
+        files::changeVariables(settings, [](files::Variables& stored) { stored["I_JINA"] = QString("jiná stanice"); });
+
+        ASSERT_TRUE(putBack(copy)) << messenger.texts().join('\n').toStdString();
+        const files::Variables found = files::loadVariables(settings, {"I_UCTOEXPORT", "I_JINA"});
+        EXPECT_EQ(found.at("I_UCTOEXPORT").toString(), text::Value(false).toString());
+        EXPECT_EQ(found.at("I_JINA").toString(), "jiná stanice");
+        library::discardFolder(copy.folder());
+    }
 }
 
 TEST_F(Archive, AConfigurationTableThatComesBackIsIndexedEvenWhenALaterFileIsMissing) {

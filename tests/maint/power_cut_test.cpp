@@ -1,6 +1,8 @@
 // Every change that the program promises whole, with the power going at each moment of it.
 
 #include "app/sample/schema.h"
+#include "host/file_groups.h"
+#include "library/application/recovery.h"
 #include "library/application/safety_copy.h"
 #include "library/grid/saved_layouts.h"
 #include "maint/archive/archive_folder.h"
@@ -9,6 +11,7 @@
 #include "maint/rebuild/rebuild.h"
 #include "maint/store/store_image.h"
 #include "maint/store/store_reindex.h"
+#include "maint/store/store_swap.h"
 #include "maint/upgrade/store_upgrade.h"
 #include "platform/files/cabinet.h"
 #include "platform/files/disk.h"
@@ -119,6 +122,26 @@ void archiveAndMoveOn(TinyRoot& model) {
     archiveAs(model, ArchiveType::PackedData);
 }
 
+/// The data, the store and the setting that a restore takes from its archive.
+QStringList everythingAndTheAccountingSetting(TinyRoot& root) {
+    const auto found = files::loadVariables(root.context.globals.cSouMem, {library::accountingSetting});
+    return everything(root) << (found.empty() ? QString("no setting") : found.begin()->second.toString());
+}
+
+/// A restore that broke off after it had changed the data, the store and its setting, with its safety copy in force.
+void breakOffARestore(TinyRoot& model) {
+    const host::Globals& globals = model.context.globals;
+    library::SafetyCopy copy = library::restoreCopy(model.context);
+    files::makeFolder(copy.folder());
+    std::vector<QStringList> masks{host::masksOf(host::FileGroup::Register, globals) << files::nameOf(globals.cSouMem),
+                                   {"UCTO_EXP.DBF"}};
+    std::ranges::copy(maint::storeMasks(globals), std::back_inserter(masks));
+    ASSERT_TRUE(copy.take(masks));
+    model.fill("cut");
+    files::changeVariables(globals.cSouMem,
+                           [](files::Variables& stored) { stored[library::accountingSetting] = true; });
+}
+
 const Change changes[]{
     {"AppendingARow", nothing,
      [](TinyRoot& root) {
@@ -184,6 +207,10 @@ const Change changes[]{
      [](TinyRoot& root) { return maint::Obnova(root.target, ArchiveType::PackedData, root.archive); }},
     {"RestoringThePlainData", [](TinyRoot& model) { archiveAs(model, ArchiveType::PlainData); },
      [](TinyRoot& root) { return maint::Obnova(root.target, ArchiveType::PlainData, root.archive); }},
+    // The next start puts it back too, so wherever this is cut off, it must come to the same state.
+    {"PuttingBackABrokenOffRestore", breakOffARestore,
+     [](TinyRoot& root) { return library::recoverRestore(root.context, root.data); }, everythingAndTheAccountingSetting,
+     false},
     {"SavingSettings", nothing,
      [](TinyRoot& root) {
          files::saveVariables(root.context.globals.cSouAut, {{"AUT_NEW", true}});

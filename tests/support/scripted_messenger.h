@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace support {
@@ -15,6 +16,8 @@ public:
     std::deque<platform::Answer> answers;
     std::vector<platform::Message> messages;
     QStringList notices; ///< Of both kinds: passing ones and those that wait for a key.
+    /// Runs as a notice goes away: where a test makes something happen between two steps of the work.
+    std::function<void()> onClearNotice;
 
     /// The texts of the message boxes so far.
     [[nodiscard]] QStringList texts() const {
@@ -36,7 +39,11 @@ public:
     }
     void notice(const QString& text) override { notices << text; }
     void noticeAndWait(const QString& text) override { notices << text; }
-    void clearNotice() override {}
+    void clearNotice() override {
+        if (onClearNotice) {
+            onClearNotice();
+        }
+    }
     void beep() override {}
 };
 

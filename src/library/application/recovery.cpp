@@ -133,9 +133,12 @@ SafetyCopy workCopy(host::Context& context) {
 
 SafetyCopy restoreCopy(host::Context& context) {
     const host::Globals& globals = context.globals;
-    return {context,
-            globals.inData("OBNOVA"),
-            {globals.Path, accountingFolder(globals), storeFolderOf(globals), globals.PathSestQ}};
+    SafetyCopy copy{context,
+                    globals.inData("OBNOVA"),
+                    {globals.Path, accountingFolder(globals), storeFolderOf(globals), globals.PathSestQ}};
+    // The restore changes this one setting of the shared settings file, merged as every station saves its own.
+    copy.mergeOnPutBack(files::nameOf(globals.cSouMem), {accountingSetting});
+    return copy;
 }
 
 bool rebuildRunsElsewhere(host::Context& context) {

@@ -14,6 +14,9 @@ inline constexpr const char* rebuildMarker = "REINDEX.TXT";
 /// Left behind by a load of the central code lists that broke off.
 inline constexpr const char* codeListMarker = "CISEL.MEM";
 
+/// The one setting that a restore of the data takes from its archive, which keeps it beside the accounting export.
+inline constexpr const char* accountingSetting = "I_UCTOEXPORT";
+
 /// The folder of the accounting export, which lies beside the data folder.
 [[nodiscard]] QString accountingFolder(const host::Globals& globals);
 

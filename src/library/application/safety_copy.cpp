@@ -3,6 +3,7 @@
 #include "host/file_groups.h"
 #include "platform/base/tidy_up.h"
 #include "platform/files/disk.h"
+#include "platform/files/memory_file.h"
 #include "platform/files/path.h"
 
 namespace library {
@@ -121,16 +122,57 @@ void SafetyCopy::checkWhole() const {
             continue;
         }
         const QString path = files::join(folderFor(words[1].toInt()), QStringList(words.mid(3)).join(' '));
-        if (!files::isFile(path) || files::sizeOf(path) != words[2].toLongLong()) {
+        if (!files::isFile(path)) {
             throw platform::Error(platform::FileNotFound, path);
         }
+        // The number stays that of a file that the copy lacks, which it is to the error table; the words say what
+        // is there instead.
+        if (files::sizeOf(path) != words[2].toLongLong()) {
+            throw platform::Error(platform::FileNotFound, path,
+                                  "Soubor '" + path + "' má jinou velikost, než měl při pořízení kopie.");
+        }
     }
+}
+
+void SafetyCopy::mergeOnPutBack(const QString& name, const QStringList& variables) {
+    mergedFile_ = name;
+    mergedVariables_ = variables;
 }
 
 void SafetyCopy::putBack(int origin) const {
     QStringList names = files::listFiles(folderFor(origin));
     names.removeAll(markName);
-    host::mirrorFiles(folderFor(origin), origins_[origin], names, markedMasks(origin));
+    QStringList masks = markedMasks(origin);
+    if (origin == 0 && !mergedFile_.isEmpty() && masks.contains(mergedFile_, Qt::CaseInsensitive)) {
+        names.removeIf([&](const QString& name) { return name.compare(mergedFile_, Qt::CaseInsensitive) == 0; });
+        masks.removeIf([&](const QString& mask) { return mask.compare(mergedFile_, Qt::CaseInsensitive) == 0; });
+        putBackMerged();
+    }
+    host::mirrorFiles(folderFor(origin), origins_[origin], names, masks);
+}
+
+void SafetyCopy::putBackMerged() const {
+    const QString kept = files::join(folderFor(0), mergedFile_);
+    const QString path = files::join(origins_[0], mergedFile_);
+    if (!files::isFile(path)) {
+        // A file that is not there holds no other station's save: the copy is all that there is to give back.
+        if (files::isFile(kept)) {
+            files::copyFile(kept, path);
+        }
+        return;
+    }
+    const files::Variables old =
+        files::isFile(kept) ? files::loadVariables(kept, mergedVariables_) : files::Variables{};
+    files::changeVariables(path, [&](files::Variables& stored) {
+        for (const QString& variable : mergedVariables_) {
+            const QString name = variable.toUpper();
+            if (const auto found = old.find(name); found != old.end()) {
+                stored[name] = found->second;
+            } else {
+                stored.erase(name);
+            }
+        }
+    });
 }
 
 void discardFile(const QString& path) noexcept {

@@ -40,6 +40,11 @@ public:
     /// Leaves the folder empty, the mark going first. Only for a copy that nothing depends on. Throws when it fails.
     void discard() const;
 
+    /// A memory-variable file of the first origin that other stations save into while the change runs, and that a mask
+    /// of its own names. A put-back gives back only these variables of it, merged into what the file holds then under
+    /// its lock: replacing the whole file would undo what another station saved in between.
+    void mergeOnPutBack(const QString& name, const QStringList& variables);
+
     /// `commitAfter`, then `putBack` if that failed, and then the folder goes. True when the change is final.
     [[nodiscard]] bool changeOrUndo(const QString& method, const std::function<void()>& change);
 
@@ -49,10 +54,13 @@ private:
     /// Throws when a file that the copy took is missing or has another size.
     void checkWhole() const;
     void putBack(int origin) const;
+    void putBackMerged() const;
 
     host::Context& context_;
     QString folder_;
     QStringList origins_;
+    QString mergedFile_;
+    QStringList mergedVariables_;
 };
 
 // Tidying up after work that is over. What cannot be removed does no harm, so these never fail.

@@ -32,6 +32,11 @@ bool VseFile(const host::Globals& globals, ArchiveType type, const QString& fold
                                [&](const QString& name) { return files::isFile(files::join(folder, name)); });
 }
 
+bool unpackedEveryFile(const host::Globals& globals, ArchiveType type, const QStringList& unpacked) {
+    return std::ranges::all_of(requiredFiles(globals, type),
+                               [&](const QString& name) { return unpacked.contains(name, Qt::CaseInsensitive); });
+}
+
 bool KontrZaloha(const host::Globals& globals, ArchiveType type, const QString& folder) {
     return std::ranges::all_of(requiredFiles(globals, type).filter(".DBF", Qt::CaseInsensitive),
                                [&](const QString& name) { return host::isSoundTable(files::join(folder, name)); });
@@ -96,6 +101,17 @@ std::optional<files::FolderClaim> claimWorkFolder(host::Context& context, const 
         claim = library::claimWorkFolder(context, {folder, previousArchive(context, folder).folder()});
     });
     if (!answered) {
+        return std::nullopt;
+    }
+    if (!claim) {
+        library::explainTakenWorkFolder(context);
+    }
+    return claim;
+}
+
+std::optional<files::FolderClaim> claimArchives(host::Context& context, const QStringList& written) {
+    std::optional<files::FolderClaim> claim;
+    if (!context.attempt("Obnova", [&] { claim = library::claimWorkFolder(context, written); })) {
         return std::nullopt;
     }
     if (!claim) {

@@ -32,6 +32,8 @@ enum class ArchiveType { PackedData, PlainData, Configuration };
 
 /// Whether a folder holds every table and memo file, or every configuration file.
 [[nodiscard]] bool VseFile(const host::Globals& globals, ArchiveType type, const QString& folder);
+/// Whether the names of the files that came out of a cabinet include every file that `VseFile` asks for.
+[[nodiscard]] bool unpackedEveryFile(const host::Globals& globals, ArchiveType type, const QStringList& unpacked);
 /// Whether the tables among those files open.
 [[nodiscard]] bool KontrZaloha(const host::Globals& globals, ArchiveType type, const QString& folder);
 
@@ -48,6 +50,12 @@ void adoptCabinet(const QString& folder, const char* cabinet);
 /// Where the whole archive that has a file of this name lies: in the safety copy, if its replacement was cut off.
 /// Nothing is written, as an archive may be read-only.
 [[nodiscard]] QString wholeArchiveIn(host::Context& context, const QString& folder, const QString& name);
+
+/// The work folder's claim, under which every archive at any station replaces the files of its archive folder, for
+/// work that reads an archive: while it is held, the files that it reads come from one archive. Nothing, after telling
+/// the user, while another station archives or rebuilds. `written` are the folders that the work writes to, as for
+/// `library::claimWorkFolder`; `library::releaseWorkFolder` gives the claim up.
+[[nodiscard]] std::optional<files::FolderClaim> claimArchives(host::Context& context, const QStringList& written);
 
 /// False, after telling the user, when there is no such folder.
 [[nodiscard]] bool KontAdrPrg(host::Context& context, const QString& folder);

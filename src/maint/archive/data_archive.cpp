@@ -16,20 +16,17 @@ public:
         : context_(source.context), globals_(context_.globals), data_(source.data), type_(type),
           folder_(std::move(folder)), previous_(previousArchive(context_, folder_)) {}
 
-    [[nodiscard]] bool hasRoom() const {
-        // The old archive is kept until the new one is whole, so the new one needs room of its own.
-        return type_ == ArchiveType::PackedData ||
-               host::VolneMisto(context_, folder_, host::VelFile(globals_, globals_.Path, groupOf(type_)),
-                                "Nedostatek volného místa na archivním disku.\nZáloha dat nebude provedena ...");
-    }
-
     bool run() {
-        // Another station's archive could empty the work folder under this one, or use the same safety copy.
+        // Another station's archive could empty the work folder under this one, or use the same safety copy. A
+        // rebuild holds the claim too, while it sets the data's memo files aside: nothing of the data is read before.
         std::optional<files::FolderClaim> claim = claimWorkFolder(context_, folder_);
         if (!claim) {
             return false;
         }
         const auto release = qScopeGuard([&] { library::releaseWorkFolder(context_, claim); });
+        if (!hasRoom()) {
+            return false;
+        }
         context_.messenger.notice("Moment, probíhá archívace dat ...");
         const auto tidy = qScopeGuard([&] { discardUnusedCabinets(); });
         if (!previous_.putBack() || !sourceIsWhole() || !packCabinets() || !previous_.take({archiveMasks()}) ||
@@ -44,6 +41,13 @@ public:
     }
 
 private:
+    [[nodiscard]] bool hasRoom() const {
+        // The old archive is kept until the new one is whole, so the new one needs room of its own.
+        return type_ == ArchiveType::PackedData ||
+               host::VolneMisto(context_, folder_, host::VelFile(globals_, globals_.Path, groupOf(type_)),
+                                "Nedostatek volného místa na archivním disku.\nZáloha dat nebude provedena ...");
+    }
+
     /// An archive that could not be restored must not replace one that can.
     [[nodiscard]] bool sourceIsWhole() const {
         const bool whole = VseFile(globals_, type_, globals_.Path) && KontrZaloha(globals_, type_, globals_.Path);
@@ -62,7 +66,8 @@ private:
         }
         const QString accounting = library::accountingFolder(globals_);
         host::mirrorFiles(accounting, target, files::listFiles(accounting, accountingTable), {accountingTable});
-        files::saveVariables(files::join(target, accountingSettings), context_.settings.values, "I_UCTOEXPORT");
+        files::saveVariables(files::join(target, accountingSettings), context_.settings.values,
+                             library::accountingSetting);
     }
 
     bool packCabinets() {
@@ -136,9 +141,6 @@ private:
 
 bool Archivace(const Register& source, ArchiveType type, const QString& folder) {
     ArchiveRun archive(source, type, folder);
-    if (!archive.hasRoom()) {
-        return false;
-    }
     const bool done = withDataClosed(source, [&] { return archive.run(); });
     showArchiveOutcome(source.context, done);
     return done;

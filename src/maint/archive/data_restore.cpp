@@ -14,6 +14,11 @@
 namespace maint {
 namespace {
 
+/// Where a restore writes: what it leaves there when it dies is cleared by the next start or restore.
+QStringList writtenFolders(const host::Globals& globals) {
+    return {globals.Path, library::accountingFolder(globals), sestavy::storeFolder(globals.prg), globals.PathSestQ};
+}
+
 /// The indexes of the configuration tables. They are not archived, and the host builds them when they are missing.
 QStringList configurationIndexes(const host::Globals& globals) {
     QStringList names = globals.SouCfg.filter(".DBF", Qt::CaseInsensitive);
@@ -44,18 +49,11 @@ public:
     }
 
     bool run() {
-        // Another station's restore would unpack into the same folder, or empty it under this one.
         std::optional<files::FolderClaim> claim;
-        if (!context_.attempt("Obnova", [&] { claim = library::claimUnpackFolder(context_, writtenFolders()); })) {
-            return false;
-        }
-        if (!claim) {
-            library::explainTakenWorkFolder(context_);
-            refused_ = true;
-            return false;
-        }
         const auto release = qScopeGuard([&] { library::releaseUnpackFolder(context_, claim); });
-        globals_.PathPom = library::unpackFolder(globals_);
+        if (!holdUnpackFolder(claim)) {
+            return false;
+        }
         context_.messenger.notice("Moment, probíhá obnova dat ...");
         const QString source = type_ == ArchiveType::PackedData ? globals_.PathPom : folder_;
         refused_ = !prepareSource(source);
@@ -77,10 +75,43 @@ public:
     [[nodiscard]] bool hasToldAll() const { return refused_ || unprotectedFailure_; }
 
 private:
-    /// Where the restore writes: what it leaves there when it dies is cleared by the next start or restore.
-    [[nodiscard]] QStringList writtenFolders() const {
-        return {globals_.Path, library::accountingFolder(globals_), sestavy::storeFolder(globals_.prg),
-                globals_.PathSestQ};
+    /// Claims the unpack folder and empties it. False when the run ends there, with nothing changed.
+    [[nodiscard]] bool holdUnpackFolder(std::optional<files::FolderClaim>& claim) {
+        // Another station's restore would unpack into the same folder, or empty it under this one. Where it is the
+        // work folder, the caller's claim holds it already.
+        const QString folder = library::unpackFolder(globals_);
+        const bool ownFolder = files::canonical(folder) != files::canonical(globals_.PathPrac);
+        if (ownFolder && !context_.attempt("Obnova", [&] {
+                claim = library::claimUnpackFolder(context_, writtenFolders(globals_));
+            })) {
+            return false;
+        }
+        if (ownFolder && !claim) {
+            library::explainTakenWorkFolder(context_);
+            refused_ = true;
+            return false;
+        }
+        globals_.PathPom = folder;
+        if (type_ != ArchiveType::PackedData) {
+            return true;
+        }
+        // The work folder may hold the only whole copy of the data, which nothing may empty.
+        if (!ownFolder && library::workCopy(context_).isComplete()) {
+            refused_ = true;
+            return refuse("V pracovním adresáři jsou data z nedokončené operace.\nSpusťte program znovu ...");
+        }
+        // A file that stayed there would count as one of the archive's: the error hook names the one that did.
+        refused_ = !context_.attempt("Obnova", [&] { emptyUnpackFolder(); });
+        return !refused_;
+    }
+
+    /// Throws `AccessDenied` for what cannot be removed.
+    void emptyUnpackFolder() const {
+        host::emptyFolder(globals_.PathPom);
+        const QStringList left = files::listFiles(globals_.PathPom) + files::listFolders(globals_.PathPom);
+        if (!left.isEmpty()) {
+            throw platform::Error(platform::AccessDenied, files::join(globals_.PathPom, left.front()));
+        }
     }
 
     [[nodiscard]] bool refuse(const QString& reason) const {
@@ -95,9 +126,10 @@ private:
                               "Nedostatek volného místa na pracovním disku.\nObnova dat nebude provedena ...")) {
             return false;
         }
+        QStringList unpacked;
         if (type_ == ArchiveType::PackedData &&
-            !(QPACK_DeKomprimace(context_, cabinetIn(folder_, dataCabinet), source) &&
-              VseFile(globals_, type_, source))) {
+            !(QPACK_DeKomprimace(context_, cabinetIn(folder_, dataCabinet), source, &unpacked) &&
+              unpackedEveryFile(globals_, type_, unpacked))) {
             return refuse("Z archivu nebyly rozbaleny všechny soubory.\nObnova dat nebude provedena ...");
         }
         const bool sound = KontrZaloha(globals_, type_, source) &&
@@ -207,11 +239,11 @@ private:
                           {accountingTable});
         if (const QString file = files::join(source, accountingSettings); files::isFile(file)) {
             // An archive comes from outside, so it may set this one value and no right or path besides.
-            for (const auto& [name, value] : files::loadVariables(file, {"I_UCTOEXPORT"})) {
+            for (const auto& [name, value] : files::loadVariables(file, {library::accountingSetting})) {
                 settings[name] = value;
             }
             // Into what the file holds now, so that what other stations have saved since this one started stays.
-            host::saveSettings(globals_, host::Settings{settings}, {"I_UCTOEXPORT"});
+            host::saveSettings(globals_, host::Settings{settings}, {library::accountingSetting});
         }
     }
 
@@ -230,8 +262,15 @@ private:
 
 bool Obnova(const Register& target, ArchiveType type, const QString& folder) {
     host::Context& context = target.context;
-    const QString archive = wholeArchiveIn(context, folder, target.data.stampName(kindOf(type)));
-    RestoreRun restore(target, type, archive);
+    // Held from before the archive is chosen until both its cabinets have been read: otherwise another station's
+    // archive could replace the store's cabinet after the data's had been unpacked, and the data of one archive would
+    // come back with the store of another.
+    std::optional<files::FolderClaim> archives = claimArchives(context, writtenFolders(context.globals));
+    if (!archives) {
+        return false;
+    }
+    const auto release = qScopeGuard([&] { library::releaseWorkFolder(context, archives); });
+    RestoreRun restore(target, type, wholeArchiveIn(context, folder, target.data.stampName(kindOf(type))));
     if (!restore.archiveIsComplete()) {
         return false;
     }
@@ -244,8 +283,15 @@ bool Obnova(const Register& target, ArchiveType type, const QString& folder) {
     return done;
 }
 
-bool restoreMissingConfiguration(const Register& target, const QString& folder) {
+bool restoreMissingConfiguration(const Register& target, const QString& typed) {
     host::Context& context = target.context;
+    // As for a restore: what is read of an archive folder comes from one archive.
+    std::optional<files::FolderClaim> archives = claimArchives(context, {context.globals.Path});
+    if (!archives) {
+        return false;
+    }
+    const auto release = qScopeGuard([&] { library::releaseWorkFolder(context, archives); });
+    const QString folder = wholeArchiveIn(context, typed, target.data.stampName(host::ArchiveKind::Configuration));
     for (const QString& name : context.globals.SouCfg) {
         const QString path = context.globals.inData(name);
         if (files::isFile(path)) {

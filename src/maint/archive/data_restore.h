@@ -14,7 +14,8 @@ namespace maint {
 /// After the configuration has been restored, the caller must end the program.
 bool Obnova(const Register& target, ArchiveType type, const QString& folder);
 
-/// Copies the configuration files that the data folder lacks from `folder`, and says so. False when one is not there.
+/// Copies the configuration files that the data folder lacks from `folder`, and says so. False when one is not there,
+/// or when another station archives or rebuilds, which the user is told.
 [[nodiscard]] bool restoreMissingConfiguration(const Register& target, const QString& folder);
 
 } // namespace maint

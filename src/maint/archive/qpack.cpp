@@ -97,13 +97,16 @@ bool QPACK_Komprimace(host::Context& context, const QString& cabinet, bool podad
     return true;
 }
 
-bool QPACK_DeKomprimace(host::Context& context, const QString& czdroj, const QString& ccil) {
+bool QPACK_DeKomprimace(host::Context& context, const QString& czdroj, const QString& ccil, QStringList* unpacked) {
     RunningNotice notice(context.messenger);
     notice.show("Dekomprimuji...");
     const auto clear = qScopeGuard([&] { context.messenger.clearNotice(); });
     try {
-        files::unpackCabinet(czdroj.trimmed(), ccil.trimmed(),
-                             [&](const QString&, qint64, qint64) { notice.show("Dekomprimuji..."); });
+        const QStringList names = files::unpackCabinet(
+            czdroj.trimmed(), ccil.trimmed(), [&](const QString&, qint64, qint64) { notice.show("Dekomprimuji..."); });
+        if (unpacked != nullptr) {
+            *unpacked = names;
+        }
     } catch (const platform::Error&) {
         return false;
     }

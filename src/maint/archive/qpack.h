@@ -17,6 +17,8 @@ namespace maint {
                                     const QStringList& masks);
 
 /// Unpacks an archive into a folder. False, without a message, for one that is damaged or would write elsewhere.
-[[nodiscard]] bool QPACK_DeKomprimace(host::Context& context, const QString& czdroj, const QString& ccil);
+/// `unpacked`, where given, gets the names of the files that came out of it.
+[[nodiscard]] bool QPACK_DeKomprimace(host::Context& context, const QString& czdroj, const QString& ccil,
+                                      QStringList* unpacked = nullptr);
 
 } // namespace maint

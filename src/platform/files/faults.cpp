@@ -5,6 +5,7 @@ namespace {
 
 // The seam has to reach every file of the process without its users knowing, so it cannot be passed around.
 std::atomic<FaultInjection*> inForce = nullptr;
+std::atomic<ReadWatch*> watching = nullptr;
 
 enum class Refused { Nothing, Links, LinksAndExclusiveRenames };
 std::atomic<Refused> refused = Refused::Nothing;
@@ -57,6 +58,26 @@ bool SecondNamesRefused::refusesLinks() {
 
 bool SecondNamesRefused::refusesExclusiveRenames() {
     return refused == Refused::LinksAndExclusiveRenames;
+}
+
+ReadWatch::ReadWatch(std::function<void(Look, const QString&)> watcher) : watcher_(std::move(watcher)) {
+    Q_ASSERT(watching == nullptr);
+    watching = this;
+}
+
+ReadWatch::~ReadWatch() {
+    watching = nullptr;
+}
+
+void ReadWatch::before(Look look, const QString& path) {
+    ReadWatch* watch = watching;
+    if (watch == nullptr) {
+        return;
+    }
+    ++(look == Look::Read ? watch->reads_ : watch->statusQueries_);
+    if (watch->watcher_) {
+        watch->watcher_(look, path);
+    }
 }
 
 } // namespace files

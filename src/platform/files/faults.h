@@ -59,4 +59,28 @@ public:
     [[nodiscard]] static bool refusesExclusiveRenames();
 };
 
+/// The seam for tests that watch what work reads. While one exists, each look that this folder takes at the disk is
+/// counted, and handed first to the watcher with its path: a read of an open file, and a query of a file's or a
+/// folder's status or size, whether by name or of an open file.
+class ReadWatch {
+public:
+    enum class Look { Read, Status };
+
+    explicit ReadWatch(std::function<void(Look, const QString&)> watcher = {});
+    ~ReadWatch();
+    ReadWatch(const ReadWatch&) = delete;
+    ReadWatch& operator=(const ReadWatch&) = delete;
+
+    [[nodiscard]] int reads() const { return reads_; }
+    [[nodiscard]] int statusQueries() const { return statusQueries_; }
+
+    /// Called by this folder before each look.
+    static void before(Look look, const QString& path);
+
+private:
+    std::function<void(Look, const QString&)> watcher_;
+    std::atomic<int> reads_ = 0;
+    std::atomic<int> statusQueries_ = 0;
+};
+
 } // namespace files

@@ -32,6 +32,7 @@ struct flock region(qint64 offset, qint64 length, LockKind kind) {
 }
 
 struct stat statusOfOpen(int descriptor, const QString& path) {
+    ReadWatch::before(ReadWatch::Look::Status, path);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
         throwSystemError(path, platform::CannotRead);
@@ -126,6 +127,7 @@ qint64 File::size() const {
 }
 
 std::size_t File::read(qint64 offset, std::span<char> buffer) const {
+    ReadWatch::before(ReadWatch::Look::Read, path_);
     std::span<char> rest = buffer;
     while (!rest.empty()) {
         const ssize_t count = uninterrupted([&] { return ::pread(descriptor_, rest.data(), rest.size(), offset); });

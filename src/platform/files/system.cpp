@@ -23,6 +23,7 @@ QByteArray native(const QString& path) {
 }
 
 std::optional<struct stat> statusOf(const QString& path, Links links) {
+    ReadWatch::before(ReadWatch::Look::Status, path);
     struct stat status {};
     const int flags = links == Links::Keep ? AT_SYMLINK_NOFOLLOW : 0;
     if (::fstatat(AT_FDCWD, native(path).constData(), &status, flags) != 0) {

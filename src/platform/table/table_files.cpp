@@ -40,17 +40,17 @@ bool memosFitRows(const QString& path) {
         if (!table.schema().hasMemos()) {
             return true;
         }
-        const MemoFile memos(memoPath(table.path()), files::Access::Read);
-        bool fit = true;
+        std::vector<std::uint32_t> blocks;
         table.scan([&](RowId, const RecordView& record) {
             for (const Field& field : table.schema()) {
                 if (field.type == FieldType::Memo) {
-                    const std::uint32_t block = memoNumber(field, record.bytes);
-                    fit = fit && (block == 0 || memos.holdsText(block));
+                    if (const std::uint32_t block = memoNumber(field, record.bytes); block != 0) {
+                        blocks.push_back(block);
+                    }
                 }
             }
         });
-        return fit;
+        return MemoFile(memoPath(table.path()), files::Access::Read).holdsSeparateTexts(blocks);
     } catch (const platform::Error&) {
         return false;
     }

@@ -16,8 +16,14 @@ namespace table {
 
 /// Removes the table with its memo and index files. Throws `AccessDenied` while someone has it open.
 void eraseTable(const QString& path);
-/// Whether each memo to which a live row of the table points is a whole text of its memo file: false for a memo file
-/// that belongs to another table, or lacks texts. Nothing is written.
+/// Whether each memo to which a live row of the table points is a whole text of its memo file and no other row's:
+/// every such block holds a text header, no two rows point into one text, and no text runs into the next pointed-to
+/// block, past the end of the file or, where it starts below it, past the header's free block. Nothing is written.
+///
+/// So it is false for a memo file that lacks texts, and for that of another table wherever the other's texts begin or
+/// end elsewhere than this table's rows expect. It cannot tell a memo file whose texts begin at each block that the
+/// rows name and are no longer than the gaps between them: that of another state of the same table (the rows changed no
+/// memo since), or of a table whose memos were written in the same order with lengths that fit, gives its own texts.
 [[nodiscard]] bool memosFitRows(const QString& path);
 /// Makes a table a free one: it forgets its container.
 void freeTable(const QString& path);

@@ -6,6 +6,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -40,8 +41,9 @@ MemoFile::MemoFile(const QString& path, files::Access access) : file_(openExisti
     const bool whole = file_.read(0, header) == header.size();
     blockSize_ = qFromBigEndian<quint16>(&header[BlockSizeAt]);
     generation_ = qFromBigEndian<quint32>(&header[GenerationAt]);
+    nextFree_ = qFromBigEndian<quint32>(&header[NextFreeAt]);
     // In a file that was cut short, new texts would take blocks to which old rows still point.
-    if (!whole || blockSize_ == 0 || qFromBigEndian<quint32>(&header[NextFreeAt]) > blockCount() + 1) {
+    if (!whole || blockSize_ == 0 || nextFree_ > blockCount() + 1) {
         throw Error(platform::DamagedMemoFile, path);
     }
 }
@@ -71,15 +73,39 @@ void MemoFile::read(std::uint32_t block, std::string& text) const {
     text.resize(file_.read(textOffset, text));
 }
 
-bool MemoFile::holdsText(std::uint32_t block) const {
-    std::array<char, TextAt> start;
-    const qint64 offset = qint64{block} * blockSize_;
-    if (offset < headerSize || file_.read(offset, start) != start.size() ||
-        qFromBigEndian<quint32>(&start[KindAt]) != textKind) {
-        return false;
+bool MemoFile::holdsSeparateTexts(std::vector<std::uint32_t>& blocks) const {
+    std::ranges::sort(blocks);
+    const qint64 fileSize = file_.size();
+    const qint64 freeOffset = qint64{nextFree_} * blockSize_;
+    // A window of the file that each block's header is taken from: the blocks come in the file's order, so each window
+    // is read once.
+    constexpr qint64 windowSize = 256 * 1024;
+    std::string window;
+    qint64 windowStart = 0;
+    for (std::size_t at = 0; at < blocks.size(); ++at) {
+        const qint64 offset = qint64{blocks[at]} * blockSize_;
+        if (offset < headerSize || offset + qint64{TextAt} > fileSize) {
+            return false;
+        }
+        if (offset < windowStart || offset + qint64{TextAt} > windowStart + qint64(window.size())) {
+            windowStart = offset;
+            window.resize(static_cast<std::size_t>(std::min(windowSize, fileSize - offset)));
+            window.resize(file_.read(offset, window));
+            if (window.size() < TextAt) {
+                return false;
+            }
+        }
+        const char* start = window.data() + (offset - windowStart);
+        qint64 bound = at + 1 < blocks.size() ? qint64{blocks[at + 1]} * blockSize_ : fileSize;
+        if (offset < freeOffset) {
+            bound = std::min(bound, freeOffset);
+        }
+        if (qFromBigEndian<quint32>(start + KindAt) != textKind ||
+            offset + qint64{TextAt} + qFromBigEndian<quint32>(start + LengthAt) > std::min(bound, fileSize)) {
+            return false;
+        }
     }
-    // The header's count of blocks may lag behind texts that are on the disk, so the file's end is the bound.
-    return offset + qint64{TextAt} + qFromBigEndian<quint32>(&start[LengthAt]) <= file_.size();
+    return true;
 }
 
 std::uint32_t MemoFile::add(std::string_view text) {

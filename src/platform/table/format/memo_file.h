@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace table {
 
@@ -20,9 +21,13 @@ public:
 
     /// Throws `DamagedMemoFile`.
     void read(std::uint32_t block, std::string& text) const;
-    /// Whether a text begins at the block and ends within the file. A row that points elsewhere belongs to another
-    /// memo file, or its texts were lost.
-    [[nodiscard]] bool holdsText(std::uint32_t block) const;
+    /// Whether a whole text of its own begins at each of these blocks: a text block that ends within the file, before
+    /// the next of them and, where it begins below the header's free block, before that, since a text is written whole
+    /// before the free block moves past it. A row that points elsewhere belongs to another memo file, or its texts were
+    /// lost; two rows never share a block, since a text is never overwritten and a copied row gets a text of its own.
+    /// The blocks' headers come in large reads in the order of the file, which a network share takes as few round
+    /// trips. `blocks` comes back sorted.
+    [[nodiscard]] bool holdsSeparateTexts(std::vector<std::uint32_t>& blocks) const;
     /// Returns the number of the text's first block. The caller keeps other writers out, and syncs before a row points
     /// to the text.
     [[nodiscard]] std::uint32_t add(std::string_view text);
@@ -44,6 +49,7 @@ private:
 
     files::File file_;
     int blockSize_ = 0;
+    std::uint32_t nextFree_ = 0; ///< As the header had it on opening.
     std::uint32_t generation_ = 0;
     bool unsynced_ = false;
 };
