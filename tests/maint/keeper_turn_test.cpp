@@ -39,6 +39,10 @@ struct Keeping {
     std::function<bool(TinyRoot&)> keep;
 };
 
+void PrintTo(const Keeping& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const Keeping keepings[]{
     {"Reindex", [](TinyRoot&) {}, [](TinyRoot& root) { return maint::reindexStore(root.context); }},
     {"Upgrade", [](TinyRoot&) {},

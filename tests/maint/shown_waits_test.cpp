@@ -55,6 +55,10 @@ struct Wait {
     std::function<bool(TinyRoot&)> meet;
 };
 
+void PrintTo(const Wait& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const QString gridName = "FRMHARD.PGF.PAGE1.GRD1";
 
 void holdTable(TinyRoot& root, const QString& name) {
@@ -110,7 +114,7 @@ TEST_P(ShownWait, ShowsTheBusyCursorAtOnceAndWhatIsWaitedForAfterASecond) {
         GetParam().hold(root);
         return 0;
     });
-    ASSERT_TRUE(support::waitUntil([&] { return QFileInfo::exists(root.folder.path("HOLDING")); }));
+    ASSERT_TRUE(support::waitUntil([&] { return QFileInfo::exists(root.folder.path("HOLDING")); }, &station));
 
     Screen screen;
     platform::ShownWaits shown(screen, screen);
