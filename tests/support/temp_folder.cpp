@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace support {
@@ -49,6 +50,8 @@ public:
             throw std::runtime_error("no temporary folder");
         }
         path_ = QFile::decodeName(made);
+        // Passable for a test's station that runs as another user, as the system's temporary folder is.
+        ::chmod(made.constData(), 0711);
         // Locked before it has its name, so that no other run finds it unlocked while this one lives.
         const QByteArray fresh = made + "/new-maker";
         mark_ = ::open(fresh.constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
