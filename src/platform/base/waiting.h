@@ -26,7 +26,7 @@ public:
     virtual void ends() = 0;
 };
 
-/// Puts `watcher` in force for this thread until the returned guard goes. Waits within waits are one wait to it.
+/// Puts `watcher` in force for this thread for as long as it lives. Waits within waits are one wait to it.
 class WatchedWaits {
 public:
     explicit WatchedWaits(WaitWatcher& watcher);
