@@ -12,12 +12,12 @@ QT_QPA_PLATFORM=xcb QT_LOGGING_RULES=delmaro.forms.debug=true "$1" --root "$root
 program=$!
 trap 'kill "$program" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# await COMMAND...: repeats it until it succeeds.
+# await COMMAND...: repeats it until it succeeds. A program that has ended brings nothing more, so the wait ends then.
 await() {
     local deadline=$((SECONDS + 120))
     until "$@"; do
-        if ((SECONDS > deadline)); then
-            echo "Waited in vain for: $*" >&2
+        if ((SECONDS > deadline)) || { hasEnded && ! "$@"; }; then
+            echo "Waited in vain for: $* ($(hasEnded && echo "the program has ended" || echo "time is up"))" >&2
             cat "$log" >&2
             exit 1
         fi

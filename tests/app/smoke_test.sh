@@ -8,7 +8,16 @@ QT_QPA_PLATFORM=xcb "$1" --root "$root/register" &
 program=$!
 trap 'kill "$program" 2>/dev/null || true; rm -rf "$root"' EXIT
 
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^DELMARO - ' | head -1)
+# A program that dies at its start shows no window, so the wait ends with it.
+window=
+until [[ $window ]]; do
+    if ! kill -0 "$program" 2>/dev/null || ((SECONDS > 120)); then
+        echo "The main window did not come up." >&2
+        exit 1
+    fi
+    window=$(xdotool search --onlyvisible --name '^DELMARO - ' 2>/dev/null | head -1) || true
+    [[ $window ]] || sleep 0.05
+done
 
 # Exit stands at the right end of the toolbar, which appears once the data have been checked.
 eval "$(xdotool getwindowgeometry --shell "$window")"

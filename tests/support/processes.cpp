@@ -50,24 +50,35 @@ ChildProcess::ChildProcess(const std::function<int()>& work) : id_(fork()) {
 }
 
 int ChildProcess::wait() {
-    int status = 0;
-    if (id_ <= 0 || waitpid(std::exchange(id_, 0), &status, 0) < 0) {
+    int status = status_;
+    if (!std::exchange(ended_, false) && (id_ <= 0 || waitpid(id_, &status, 0) < 0)) {
+        id_ = 0;
         return -1;
     }
+    id_ = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void ChildProcess::kill() {
     if (id_ > 0) {
-        ::kill(id_, SIGKILL);
+        if (!ended_) {
+            ::kill(id_, SIGKILL);
+        }
         wait();
     }
 }
 
-bool waitUntil(const std::function<bool()>& done) {
+bool ChildProcess::hasEnded() {
+    if (!ended_ && id_ > 0 && waitpid(id_, &status_, WNOHANG) == id_) {
+        ended_ = true;
+    }
+    return ended_ || id_ <= 0;
+}
+
+bool waitUntil(const std::function<bool()>& done, ChildProcess* from) {
     const QDeadlineTimer deadline(30'000);
     while (!done()) {
-        if (deadline.hasExpired()) {
+        if (deadline.hasExpired() || (from && from->hasEnded() && !done())) {
             return false;
         }
         QThread::msleep(2);

@@ -26,12 +26,17 @@ public:
     /// The exit code, or -1 when a signal ended the process.
     int wait();
     void kill();
+    /// Whether the process has ended, without waiting for it.
+    [[nodiscard]] bool hasEnded();
 
 private:
     int id_ = 0;
+    int status_ = 0; ///< Once `hasEnded` has found the process ended.
+    bool ended_ = false;
 };
 
-/// Waits, for half a minute at most, until `done` holds.
-[[nodiscard]] bool waitUntil(const std::function<bool()>& done);
+/// Waits, for half a minute at most, until `done` holds. A process that `done` waits for can stop the wait sooner, by
+/// ending: then nothing more is coming.
+[[nodiscard]] bool waitUntil(const std::function<bool()>& done, ChildProcess* from = nullptr);
 
 } // namespace support

@@ -6,16 +6,85 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace support {
 
-// In memory where there is room: the code under test syncs after every step, which on a disk is most of a test's time.
+namespace {
+
+/// The name of the mark that a run's maker holds locked for as long as it, or a process that it forked, lives.
+constexpr auto makerName = "maker";
+
+/// Removes the roots of earlier runs whose makers are gone: a run that was killed leaves its root behind.
+void clearAbandonedRuns(const QString& runs) {
+    for (const QString& name : QDir(runs).entryList({"run-*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString root = runs + '/' + name;
+        // A root without its mark is being made, or is nobody's that we know of.
+        const int mark = ::open(QFile::encodeName(root + '/' + makerName).constData(), O_RDWR | O_CLOEXEC);
+        if (mark < 0) {
+            continue;
+        }
+        if (::flock(mark, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove_all(QFile::encodeName(root).toStdString(), ignored);
+        }
+        ::close(mark);
+    }
+}
+
+/// This run's root under the system's temporary folder, which no other process on the machine writes to: a test that
+/// uses a temporary folder as its store or data folder puts files beside it, into the root.
+class RunRoot {
+public:
+    RunRoot() {
+        const QString runs = QDir::tempPath() + "/delmaro-tests";
+        QDir().mkpath(runs);
+        clearAbandonedRuns(runs);
+        QByteArray made = QFile::encodeName(runs + "/run-XXXXXX");
+        if (::mkdtemp(made.data()) == nullptr) {
+            throw std::runtime_error("no temporary folder");
+        }
+        path_ = QFile::decodeName(made);
+        // Passable for a test's station that runs as another user, as the system's temporary folder is.
+        ::chmod(made.constData(), 0711);
+        // Locked before it has its name, so that no other run finds it unlocked while this one lives.
+        const QByteArray fresh = made + "/new-maker";
+        mark_ = ::open(fresh.constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        if (mark_ < 0 || ::flock(mark_, LOCK_EX) != 0 ||
+            ::rename(fresh.constData(), (made + '/' + makerName).constData()) != 0) {
+            throw std::runtime_error("no mark in the temporary folder");
+        }
+    }
+    ~RunRoot() {
+        // A forked station that ends normally runs this too, and must leave its parent's folders alone.
+        if (::getpid() == maker_) {
+            std::error_code ignored;
+            std::filesystem::remove_all(QFile::encodeName(path_).toStdString(), ignored);
+        }
+    }
+    RunRoot(const RunRoot&) = delete;
+    RunRoot& operator=(const RunRoot&) = delete;
+
+    [[nodiscard]] const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    int mark_ = -1; ///< Stays open until the process ends, with the processes that it forks.
+    pid_t maker_ = ::getpid();
+};
+
+} // namespace
+
+// Never in a folder that every process of the machine shares, such as /dev/shm: a lock that a test puts beside its
+// folder would be met by the tests of other runs.
 QString TempFolder::nameTemplate() {
-    constexpr qint64 enoughRoom = qint64{1} << 30;
-    const QString memory = "/dev/shm";
-    std::error_code missing;
-    const auto room = static_cast<qint64>(std::filesystem::space(memory.toStdString(), missing).available);
-    return (room >= enoughRoom && QFileInfo(memory).isWritable() ? memory : QDir::tempPath()) + "/delmaro-XXXXXX";
+    static const RunRoot root;
+    return root.path() + "/XXXXXX";
 }
 
 QByteArray TempFolder::read(const QString& name) const {

@@ -1,6 +1,7 @@
 #include "library/application/recovery.h"
 
 #include "platform/base/tidy_up.h"
+#include "platform/files/claims.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 
@@ -63,20 +64,7 @@ QString storeFolderOf(const host::Globals& globals) {
 std::optional<files::File> holdStore(host::Context& context) {
     const QString lock = files::join(context.globals.prg, "GEN_SEST.LCK");
     const QString store = storeFolderOf(context.globals);
-    std::optional<files::File> held;
-    // A refusal from a holder that has let go by the time that it is looked at is worth a second try.
-    for (int attempt = 1; !held; ++attempt) {
-        try {
-            held.emplace(lock, files::Access::Create, files::Claim::Exclusive);
-        } catch (const platform::Error& error) {
-            if (error.number() != platform::AccessDenied || (attempt == 2 && !files::isInUse(lock))) {
-                throw;
-            }
-            if (files::isInUse(lock)) {
-                break;
-            }
-        }
-    }
+    std::optional<files::File> held = files::claimWhenFree(lock, files::Access::Create, files::Claim::Exclusive);
     if (!held || std::ranges::any_of(files::listFiles(store, "*.DBF"),
                                      [&](const QString& name) { return files::isInUse(files::join(store, name)); })) {
         context.warn("Se soubory generátoru sestav právě pracuje jiný uživatel.\nAkci nelze provést ...");

@@ -1,6 +1,7 @@
 #include "library/grid/saved_layouts.h"
 
 #include "platform/base/error.h"
+#include "platform/base/waiting.h"
 #include "platform/text/strings.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ constexpr int userWidth = 15;
 constexpr int gridWidth = 150;
 constexpr auto headerTag = "UZIVNAZ_S";
 constexpr std::chrono::seconds saveWait{5};
+constexpr auto waitText = "Moment, rozvržení tabulky právě ukládá jiný uživatel ...";
 } // namespace
 
 SavedLayouts::SavedLayouts(const host::Context& context, const QString& GridName)
@@ -36,6 +38,7 @@ std::vector<table::RowId> SavedLayouts::columnRows() {
 
 std::optional<SavedLayout> SavedLayouts::load(const QString& recordSource) {
     // Between two saves, or the header of one could come with the columns of the next.
+    const platform::WaitReason reason(waitText);
     table::Cursor* const read[]{&rows_};
     const table::Lock together = session_.readTogether(read);
     if (!rows_.seekIn(headerTag, user_ + grid_ + recordSource, table::Match::Exact)) {
@@ -52,6 +55,7 @@ std::optional<SavedLayout> SavedLayouts::load(const QString& recordSource) {
 }
 
 table::Lock SavedLayouts::lockLayout() {
+    const platform::WaitReason reason(waitText);
     // The header row stands for the whole layout. Without one, two first saves would each append a header and
     // columns of their own, so the table is locked until this one is there.
     if (rows_.seekIn(headerTag, user_ + grid_)) {

@@ -3,19 +3,21 @@
 #include "host/file_groups.h"
 #include "host/table_probe.h"
 #include "library/application/recovery.h"
+#include "platform/base/waiting.h"
+#include "platform/files/claims.h"
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
 #include "sestavy/store/ids.h"
 #include "sestavy/store/tables.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
-
 namespace maint {
 namespace {
 
 using Claims = std::vector<files::File>;
+
+/// As long as users wait for a lock of the store.
+constexpr std::chrono::seconds keeperWait{30};
 
 static_assert(std::string_view(library::SafetyCopy::markName) == sestavy::safetyMarkName);
 
@@ -23,29 +25,13 @@ QString storeOf(const host::Context& context) {
     return sestavy::storeFolder(context.globals.prg);
 }
 
-/// The claim, or nothing while another holds the file. It is taken at once rather than after a look, which another
-/// station could pass between the two. A refusal while nobody holds the file is the disk's once it comes again.
-std::optional<files::File> tryClaim(const QString& path, files::Access access) {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return files::File(path, access, files::Claim::Exclusive);
-        } catch (const platform::Error& error) {
-            if (error.number() != platform::AccessDenied || attempt == 3) {
-                throw;
-            }
-            if (files::isInUse(path)) {
-                return std::nullopt;
-            }
-        }
-    }
-}
-
 /// Keeps everyone else from opening these files. Nothing, after telling the user, when someone has one open.
 std::optional<Claims> claim(host::Context& context, const QString& folder, const QStringList& names,
                             files::Access access = files::Access::Write) {
     Claims claims;
     for (const QString& name : names) {
-        std::optional<files::File> claimed = tryClaim(files::join(folder, name), access);
+        std::optional<files::File> claimed =
+            files::claimWhenFree(files::join(folder, name), access, files::Claim::Exclusive);
         if (!claimed) {
             context.warn(sestavy::storeBusyText);
             return std::nullopt;
@@ -76,8 +62,13 @@ bool undoInterrupted(host::Context& context, library::SafetyCopy backup) {
 enum class BrokenRestore { Refuses, IsTheCallers };
 bool withWholeStore(host::Context& context, const std::function<bool()>& work,
                     BrokenRestore brokenRestore = BrokenRestore::Refuses) {
-    const QString lockPath = sestavy::storeLock(context.globals.prg);
-    const auto lock = claim(context, files::folderOf(lockPath), {files::nameOf(lockPath)}, files::Access::Create);
+    // Waited for as users wait for a keeper, and meanwhile no new user comes in: those who come and go would otherwise
+    // hold it between them for good.
+    const std::optional<files::KeeperHold> lock =
+        files::claimAsKeeper(sestavy::storeLock(context.globals.prg), keeperWait, sestavy::storeWaitText);
+    if (!lock) {
+        context.warn(sestavy::storeBusyText);
+    }
     if (lock && brokenRestore == BrokenRestore::Refuses && library::restoreCopy(context).isComplete()) {
         // A restore of the data broke off, and its copy may be the only whole store. Only the next start, with the
         // data closed, can put it back; until then the store stays as that left it, and users wait.
@@ -286,10 +277,10 @@ bool recoverStore(host::Context& context) {
     const auto wasInterrupted = [&] { return sestavy::isStoreChangeUnfinished(storeOf(context)); };
     // A change that runs at another station is waited for as long as users wait for a lock of the store. Only then is
     // what it leaves behind a sign that it broke off.
-    const QDeadlineTimer deadline(std::chrono::seconds(30));
-    while (wasInterrupted() && files::isInUse(sestavy::storeLock(context.globals.prg)) && !deadline.hasExpired()) {
-        QThread::msleep(20);
-    }
+    std::ignore = platform::waitFor(
+        sestavy::storeWaitText, keeperWait,
+        [&] { return !wasInterrupted() || !files::isInUse(sestavy::storeLock(context.globals.prg)); },
+        std::chrono::milliseconds(20));
     return !wasInterrupted() || attemptOnStore(context, [] { return true; });
 }
 

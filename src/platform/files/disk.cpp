@@ -114,6 +114,12 @@ QStringList listFolders(const QString& folder) {
     return listKind(folder, S_IFDIR, "*");
 }
 
+QStringList listNames(const QString& folder) {
+    QStringList names = entriesOf(resolve(folder));
+    names.removeIf([](const QString& name) { return name.startsWith(temporaryPrefix); });
+    return names;
+}
+
 QByteArray readAll(const QString& path) {
     const File file(path, Access::Read);
     QByteArray bytes(file.size(), Qt::Uninitialized);

@@ -20,6 +20,9 @@ namespace files {
 /// The sorted names of the files that match `mask`; none when the folder is missing.
 [[nodiscard]] QStringList listFiles(const QString& folder, const QString& mask = "*");
 [[nodiscard]] QStringList listFolders(const QString& folder);
+/// The sorted names of all that the folder holds, of any kind, from one look at it and none at each; none when the
+/// folder is missing. For asking cheaply whether names are there, in any letter case.
+[[nodiscard]] QStringList listNames(const QString& folder);
 
 [[nodiscard]] QByteArray readAll(const QString& path);
 /// Creates or replaces the file atomically.

@@ -83,4 +83,12 @@ private:
     std::atomic<int> statusQueries_ = 0;
 };
 
+/// How often this process has looked at the disk: each look is a round trip on a network share, so tests hold work
+/// that every user does often, such as entering the definition store, to a number of them.
+struct Looks {
+    int listings = 0; ///< Folders listed.
+    int statuses = 0; ///< Names looked up.
+};
+[[nodiscard]] Looks looksSoFar();
+
 } // namespace files

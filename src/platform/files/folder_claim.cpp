@@ -1,6 +1,7 @@
 #include "platform/files/folder_claim.h"
 
 #include "platform/base/tidy_up.h"
+#include "platform/files/claims.h"
 #include "platform/files/disk.h"
 #include "platform/files/faults.h"
 #include "platform/files/path.h"
@@ -76,27 +77,14 @@ std::optional<int> newestSlot(const File& file) {
 std::optional<FolderClaim> FolderClaim::take(const QString& folder) {
     makeFolder(folder);
     const QString path = claimIn(folder);
-    // A refusal from a holder that has let go by the time that it is looked at is worth another try. Others who take
-    // the folder in turn may let go again and again, so only a refusal that keeps coming with nobody holding it is one
-    // of rights.
-    constexpr int attempts = 100;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            // A claim that was just made stands unclaimed for a moment. Whoever takes it for one that work which died
-            // left then holds it, with nothing noted, and its maker is refused as by any holder: nobody else's files
-            // are at stake, since the maker keeps none there before it holds the claim.
-            return FolderClaim(File(path, Access::Create, Claim::Exclusive));
-        } catch (const platform::Error& error) {
-            bool held = false;
-            platform::tidyUp([&] { held = error.number() == platform::AccessDenied && isInUse(path); });
-            if (held) {
-                return std::nullopt;
-            }
-            if (error.number() != platform::AccessDenied || attempt == attempts) {
-                throw;
-            }
-        }
+    // A claim that was just made stands unclaimed for a moment. Whoever takes it for one that work which died left
+    // then holds it, with nothing noted, and its maker is refused as by any holder: nobody else's files are at stake,
+    // since the maker keeps none there before it holds the claim.
+    std::optional<File> claimed = claimWhenFree(path, Access::Create, Claim::Exclusive);
+    if (!claimed) {
+        return std::nullopt;
     }
+    return FolderClaim(std::move(*claimed));
 }
 
 bool FolderClaim::isAbandoned(const QString& folder) {

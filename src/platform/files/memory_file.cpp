@@ -4,6 +4,7 @@
 #include "platform/files/memory_file.h"
 
 #include "platform/base/error.h"
+#include "platform/base/waiting.h"
 #include "platform/files/bytes.h"
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
@@ -14,7 +15,6 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
-#include <thread>
 
 namespace files {
 namespace {
@@ -161,12 +161,9 @@ public:
           byte_(qChecksum(nameOf(path_).toUpper().toUtf8())) {
         // Another station's change takes milliseconds, so it is waited for; one that takes this long is not coming to
         // an end. A holder that dies takes its lock with it.
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        while (!file_.tryLock(byte_, 1, LockKind::Exclusive)) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                throw platform::Error(platform::AccessDenied, path_);
-            }
-            std::this_thread::sleep_for(pause);
+        if (!platform::waitFor(
+                platform::waits::settings, wait, [&] { return file_.tryLock(byte_, 1, LockKind::Exclusive); }, pause)) {
+            throw platform::Error(platform::AccessDenied, path_);
         }
     }
     ~ChangeLock() { file_.unlock(byte_, 1); }

@@ -17,6 +17,11 @@ namespace files {
 
 /// The byte whose lock is a file's claim.
 constexpr qint64 claimByte = File::lockLimit;
+/// Held by a keeper while it waits for a file's exclusive claim and holds it, and passed by users on their way to a
+/// shared one: see `claimAsKeeper`.
+constexpr qint64 turnByte = File::lockLimit + 1;
+/// Held as shared by users who wait for a keeper, who go first before the next keeper's turn.
+constexpr qint64 waitingByte = File::lockLimit + 3;
 /// Held while a file is being removed or replaced. Whoever wants to claim the file waits here instead of being refused.
 constexpr qint64 gateByte = File::lockLimit + 2;
 

@@ -1,9 +1,11 @@
 #include "platform/ui/window_messenger.h"
 
+#include "platform/base/waiting.h"
 #include "platform/ui/main_window.h"
 #include "platform/ui/wait.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScopedValueRollback>
@@ -114,13 +116,41 @@ QMessageBox::Icon standardIcon(platform::Icon icon) {
 
 } // namespace
 
+/// A wait for another station as the user sees it: the busy cursor, the wait window, and windows that keep being
+/// painted though the work waits in their thread.
+class WindowWaits : public platform::WaitScreen {
+public:
+    explicit WindowWaits(platform::Messenger& messenger) : shown_(messenger, *this), watched_(shown_) {}
+
+    void showBusy(bool busy) override {
+        if (busy) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    // What the user does meanwhile waits for the work, which may not be done twice or in the middle of itself.
+    void keepPainted() override { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+private:
+    platform::ShownWaits shown_;
+    platform::WatchedWaits watched_;
+};
+
 QMessageBox::StandardButton buttonOf(Answer answer) {
     return std::ranges::find(answerButtons, answer, &AnswerButton::answer)->button;
 }
 
+WindowMessenger::WindowMessenger() = default;
+
+WindowMessenger::~WindowMessenger() = default;
+
 void WindowMessenger::setWindow(MainWindow& window) {
     window_ = &window;
     notice_ = new NoticeWindow(window);
+    waits_ = std::make_unique<WindowWaits>(*this);
 }
 
 Answer WindowMessenger::show(const platform::Message& message) {

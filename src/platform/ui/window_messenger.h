@@ -4,15 +4,24 @@
 
 #include <QMessageBox>
 
+#include <memory>
+
 namespace ui {
 
 class MainWindow;
 class NoticeWindow;
+class WindowWaits;
 
 /// Real message boxes, and the wait window in the top right corner of the main window.
 class WindowMessenger : public platform::Messenger {
 public:
-    /// The messenger is made before the main window; it must have one before it is used.
+    WindowMessenger();
+    ~WindowMessenger() override;
+    WindowMessenger(const WindowMessenger&) = delete;
+    WindowMessenger& operator=(const WindowMessenger&) = delete;
+
+    /// The messenger is made before the main window; it must have one before it is used. From then on it shows the
+    /// waits of this thread for other stations.
     void setWindow(MainWindow& window);
 
     platform::Answer show(const platform::Message& message) override;
@@ -24,6 +33,7 @@ public:
 private:
     MainWindow* window_ = nullptr;
     NoticeWindow* notice_ = nullptr; ///< The main window owns it.
+    std::unique_ptr<WindowWaits> waits_;
 };
 
 /// The button of a message box that gives this answer.

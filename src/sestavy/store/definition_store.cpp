@@ -1,15 +1,15 @@
 #include "sestavy/store/definition_store.h"
 
 #include "platform/base/error.h"
+#include "platform/base/waiting.h"
+#include "platform/files/claims.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "platform/text/collation.h"
 #include "sestavy/store/tables.h"
 
-#include <QDeadlineTimer>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -56,30 +56,18 @@ void placeRows(table::Cursor& stored, const QueryId& id, const std::vector<table
 }
 
 /// Claims the lock that keeps changes of the whole store out, as shared, into `claim`. False while such a change holds
-/// it. A refusal of a lock that nobody holds a moment later is the disk's, not a colleague's, once it comes again.
-/// Where the lock is missing and cannot be made, as for a user who may only read, there is nothing to claim: the claims
-/// that a change takes of the tables then keep it from meeting tables that are open.
-bool admit(const QString& lock, std::optional<files::File>& claim) {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            if (files::isFile(lock)) {
-                claim.emplace(lock, files::Access::Read, files::Claim::Shared);
-            } else {
-                claim.emplace(lock, files::Access::Create, files::Claim::Shared);
-            }
-            return true;
-        } catch (const platform::Error& error) {
-            if (error.number() == platform::AccessDenied && !files::isFile(lock)) {
-                return true;
-            }
-            if (error.number() != platform::AccessDenied || attempt == 3) {
-                throw;
-            }
-            if (files::isInUse(lock)) {
-                return false;
-            }
+/// it or waits for it. Where the lock is missing and cannot be made, as for a user who may only read, there is nothing
+/// to claim: the claims that a change takes of the tables then keep it from meeting tables that are open.
+bool admit(files::UserEntry& entry, const QString& lock, std::optional<files::File>& claim) {
+    try {
+        claim = entry.tryEnter();
+    } catch (const platform::Error& error) {
+        if (error.number() != platform::AccessDenied || files::isFile(lock)) {
+            throw;
         }
+        return true;
     }
+    return claim.has_value();
 }
 
 } // namespace
@@ -88,20 +76,22 @@ DefinitionStore::DefinitionStore(QString PathGenS)
     : folder_(std::move(PathGenS)), session_({.lockRetry = std::chrono::seconds(30)}) {}
 
 bool DefinitionStore::enter(Unfinished unfinished) {
-    const QDeadlineTimer deadline(session_.settings.lockRetry);
-    const auto isSound = [&] { return unfinished == Unfinished::Passes || !isStoreChangeUnfinished(folder_); };
-    while (!entered_) {
-        // Looked at again once the claim is held: a change that broke off just before must be put right first.
-        entered_ = isSound() && admit(storeLock(files::folderOf(folder_)), admission_) && isSound();
-        if (!entered_) {
-            admission_.reset();
-            if (deadline.hasExpired()) {
-                return false;
-            }
-            QThread::msleep(20);
-        }
+    if (entered_) {
+        return true;
     }
-    return true;
+    const QString lock = storeLock(files::folderOf(folder_));
+    files::UserEntry entry(lock);
+    // Looked at once the claim is held: a change that held it before may have broken off, and must be put right first.
+    const auto attempt = [&] {
+        const bool entered =
+            admit(entry, lock, admission_) && (unfinished == Unfinished::Passes || !isStoreChangeUnfinished(folder_));
+        if (!entered) {
+            admission_.reset();
+        }
+        return entered;
+    };
+    entered_ = platform::waitFor(storeWaitText, session_.settings.lockRetry, attempt, std::chrono::milliseconds(10));
+    return entered_;
 }
 
 table::Cursor& DefinitionStore::table(const QString& name) {

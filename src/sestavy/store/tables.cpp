@@ -5,6 +5,7 @@
 #include "platform/files/path.h"
 #include "platform/text/strings.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace sestavy {
@@ -94,9 +95,15 @@ QString storeLock(const QString& prg) {
 }
 
 bool isStoreChangeUnfinished(const QString& storeFolder) {
-    // A maintenance copy without its mark was not in force, and the store that it was taken of is whole.
-    return files::isFolder(files::join(storeFolder, changeFolderName)) ||
-           files::isFile(files::join(storeFolder, QString(maintenanceFolderName) + '/' + safetyMarkName));
+    // Every entry to the store asks, and the answer is nearly always no: one listing tells that both names are missing,
+    // where a look for each in every letter case would list the folder twice over and climb to it from the root.
+    const QString folder = files::resolve(storeFolder);
+    return std::ranges::any_of(files::listNames(folder), [&](const QString& name) {
+        // A maintenance copy without its mark was not in force, and the store that it was taken of is whole.
+        return (text::sameName(name, QString(changeFolderName)) && files::isFolder(files::join(folder, name))) ||
+               (text::sameName(name, QString(maintenanceFolderName)) &&
+                files::isFile(files::join(files::join(folder, name), safetyMarkName)));
+    });
 }
 
 QStringList DefSoubory() {

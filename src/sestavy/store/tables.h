@@ -29,6 +29,8 @@ inline constexpr auto safetyMarkName = "KOPIE.OK";
 /// What a user is told who finds another station changing the whole store.
 inline constexpr auto storeBusyText =
     "Se soubory generátoru sestav právě pracuje jiný uživatel.\nAkci nelze provést ...";
+/// What a user is shown who waits for another station's work on the store.
+inline constexpr auto storeWaitText = "Moment, se soubory generátoru sestav právě pracuje jiný uživatel ...";
 /// The file beside the store that a change of the whole store holds claimed exclusively for as long as it works, and
 /// that every user of the store holds claimed as shared while its tables are open.
 [[nodiscard]] QString storeLock(const QString& prg);

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <ranges>
 
 namespace {
 
@@ -108,14 +107,14 @@ TEST_F(SharedSaves, EachStationsLastSaveStaysAndEveryLayoutIsOneSaveWhole) {
         running.push_back(std::make_unique<support::ChildProcess>([this, n] { return station(n); }));
     }
     folder.write("GO", "");
-    ASSERT_TRUE(support::waitUntil([&] {
-        return std::ranges::all_of(std::views::iota(1, stations + 1),
-                                   [&](int n) { return QFileInfo::exists(folder.path(QString("DONE%1").arg(n))); });
-    }));
+    // Each station ends once it has written down its figures. A bound of time would be a guess at the speed of the
+    // build and the load of the machine; the test's own timeout stands for a station that hangs.
+    for (const auto& station : running) {
+        EXPECT_EQ(station->wait(), 0);
+    }
 
     const files::Variables settings = files::loadVariables(context.globals.cSouMem);
     for (int n = 1; n <= stations; ++n) {
-        EXPECT_EQ(running[n - 1]->wait(), 0);
         const QString own = QString("I_STANICE%1").arg(n);
         EXPECT_EQ(settings.contains(own) ? settings.at(own).integer() : -1, rounds - 1)
             << "the setting of station " << n;

@@ -1,6 +1,6 @@
 #include "platform/table/storage/row_locks.h"
 
-#include <thread>
+#include "platform/base/waiting.h"
 
 namespace table {
 namespace {
@@ -50,14 +50,9 @@ Lock RowLocks::lockAll(std::chrono::milliseconds retry) {
 }
 
 bool RowLocks::acquire(qint64 firstRow, qint64 rows, std::chrono::milliseconds retry) {
-    const auto deadline = std::chrono::steady_clock::now() + retry;
-    while (!file_.tryLock(rowsOffset + firstRow, rows, files::LockKind::Exclusive)) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(pause);
-    }
-    return true;
+    return platform::waitFor(
+        platform::waits::record, retry,
+        [&] { return file_.tryLock(rowsOffset + firstRow, rows, files::LockKind::Exclusive); }, pause);
 }
 
 void RowLocks::releaseRow(RowId row) {
