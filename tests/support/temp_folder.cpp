@@ -37,12 +37,23 @@ void clearAbandonedRuns(const QString& runs) {
     }
 }
 
-/// This run's root under the system's temporary folder, which no other process on the machine writes to: a test that
-/// uses a temporary folder as its store or data folder puts files beside it, into the root.
+/// Where the runs' roots go: in memory where there is room, since the code under test syncs after every step, which on
+/// a disk is most of a test's time; else the system's temporary folder.
+QString runsFolder() {
+    constexpr qint64 enoughRoom = qint64{1} << 30;
+    const QString memory = "/dev/shm";
+    std::error_code missing;
+    const auto room = static_cast<qint64>(std::filesystem::space(memory.toStdString(), missing).available);
+    const bool inMemory = qEnvironmentVariableIsEmpty("TMPDIR") && room >= enoughRoom && QFileInfo(memory).isWritable();
+    return (inMemory ? memory : QDir::tempPath()) + "/delmaro-tests";
+}
+
+/// This run's root, a folder of its own that no other process on the machine writes to: a test that uses a temporary
+/// folder as its store or data folder puts files beside it, into the root.
 class RunRoot {
 public:
     RunRoot() {
-        const QString runs = QDir::tempPath() + "/delmaro-tests";
+        const QString runs = runsFolder();
         QDir().mkpath(runs);
         clearAbandonedRuns(runs);
         QByteArray made = QFile::encodeName(runs + "/run-XXXXXX");
@@ -80,8 +91,8 @@ private:
 
 } // namespace
 
-// Never in a folder that every process of the machine shares, such as /dev/shm: a lock that a test puts beside its
-// folder would be met by the tests of other runs.
+// Never straight in a folder that every process of the machine shares, such as /dev/shm: a lock that a test puts beside
+// its folder would be met by the tests of other runs.
 QString TempFolder::nameTemplate() {
     static const RunRoot root;
     return root.path() + "/XXXXXX";
