@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace support {
@@ -15,6 +16,8 @@ public:
     std::deque<platform::Answer> answers;
     std::vector<platform::Message> messages;
     QStringList notices; ///< Of both kinds: passing ones and those that wait for a key.
+    /// Runs at each notice: a test puts another station's work at the moment that a notice marks.
+    std::function<void(const QString&)> onNotice;
 
     /// The texts of the message boxes so far.
     [[nodiscard]] QStringList texts() const {
@@ -34,7 +37,12 @@ public:
         answers.pop_front();
         return answer;
     }
-    void notice(const QString& text) override { notices << text; }
+    void notice(const QString& text) override {
+        notices << text;
+        if (onNotice) {
+            onNotice(text);
+        }
+    }
     void noticeAndWait(const QString& text) override { notices << text; }
     void clearNotice() override {}
     void beep() override {}
