@@ -98,12 +98,18 @@ bool buildArchivedStore(host::Context& context, const QString& folder, const Bui
 }
 
 bool restoreStore(host::Context& context, const QString& folder) {
-    if (!workFolderIsFree(context)) {
+    // An archive at another station keeps the folder's cabinet aside while it makes a new one, and then drops it: the
+    // cabinet is chosen and read under the claim that keeps archives out, so that it is one archive's whole.
+    std::optional<files::FolderClaim> claim = claimWorkFolder(context, folder);
+    if (!claim) {
         return false;
     }
+    const auto release = qScopeGuard([&] { library::releaseWorkFolder(context, claim); });
+    const QString archive = wholeArchiveIn(context, folder, QString(storeCabinet) + ".CAB");
     context.messenger.notice("Moment, probíhá obnova dat ...");
-    const bool done = replaceStore(context, StoreScope::Everything,
-                                   [&](const BuildingSite& site) { return buildArchivedStore(context, folder, site); });
+    const bool done = replaceStore(context, StoreScope::Everything, [&](const BuildingSite& site) {
+        return buildArchivedStore(context, archive, site);
+    });
     context.messenger.clearNotice();
     return done;
 }
