@@ -7,6 +7,7 @@
 #include "maint/archive/data_archive.h"
 #include "maint/archive/data_restore.h"
 #include "maint/rebuild/rebuild.h"
+#include "maint/store/store_archive.h"
 #include "maint/store/store_image.h"
 #include "maint/store/store_reindex.h"
 #include "maint/upgrade/store_upgrade.h"
@@ -59,6 +60,20 @@ QStringList wholeArchive(TinyRoot& root) {
         for (const QString& member : files::unpackCabinet(files::join(whole, name), unpacked.path())) {
             shown << name + ' ' + member + ' ' + unpacked.read(member).toHex();
         }
+    }
+    return shown;
+}
+
+/// What a restore of the store would bring back: the members of the store's cabinet in the folder.
+QStringList wholeStoreArchive(TinyRoot& root) {
+    const QString cabinet = maint::cabinetIn(root.archive, maint::storeCabinet);
+    if (!files::isFile(cabinet)) {
+        return {"no archive"};
+    }
+    QStringList shown;
+    const support::TempFolder unpacked;
+    for (const QString& member : files::unpackCabinet(cabinet, unpacked.path())) {
+        shown << member + ' ' + unpacked.read(member).toHex();
     }
     return shown;
 }
@@ -117,6 +132,11 @@ void archiveAs(TinyRoot& model, ArchiveType type) {
 
 void archiveAndMoveOn(TinyRoot& model) {
     archiveAs(model, ArchiveType::PackedData);
+}
+
+void archiveTheStoreAndMoveOn(TinyRoot& model) {
+    ASSERT_TRUE(maint::archiveStore(model.context, model.archive));
+    model.fill("new");
 }
 
 const Change changes[]{
@@ -184,6 +204,10 @@ const Change changes[]{
      [](TinyRoot& root) { return maint::Obnova(root.target, ArchiveType::PackedData, root.archive); }},
     {"RestoringThePlainData", [](TinyRoot& model) { archiveAs(model, ArchiveType::PlainData); },
      [](TinyRoot& root) { return maint::Obnova(root.target, ArchiveType::PlainData, root.archive); }},
+    {"ArchivingTheStore", archiveTheStoreAndMoveOn,
+     [](TinyRoot& root) { return maint::archiveStore(root.context, root.archive); }, wholeStoreArchive},
+    {"RestoringTheStore", archiveTheStoreAndMoveOn,
+     [](TinyRoot& root) { return maint::restoreStore(root.context, root.archive); }},
     {"SavingSettings", nothing,
      [](TinyRoot& root) {
          files::saveVariables(root.context.globals.cSouAut, {{"AUT_NEW", true}});
