@@ -123,7 +123,8 @@ BuildingSite siteIn(const QString& backup, const StoreFolders& old) {
     return {old, {files::join(backup, "TABULKY"), files::join(backup, "SESTAVY")}, files::join(backup, "ARCHIV")};
 }
 
-/// `counter` is that of the present store, read before its tables were claimed.
+/// `counter` is the floor of the present store's counter, read before its tables were claimed: the ids of its rows were
+/// given out too, and their layouts may outlive them.
 bool buildAside(host::Context& context, const BuildingSite& site, int counter,
                 const std::function<bool(const BuildingSite&)>& build) {
     return context.succeeds("replaceStore", [&] {
@@ -155,7 +156,7 @@ void install(host::Context& context, StoreScope scope, const StoreFolders& fresh
 
 bool swapIn(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build) {
     // Held until the swap, so that nobody makes a change that the new store would lack.
-    const int counter = sestavy::counterIn(storeOf(context));
+    const int counter = sestavy::counterFloor(storeOf(context));
     std::optional<Claims> claims = claimTables(context);
     if (!claims) {
         return false;
@@ -221,7 +222,7 @@ bool changeWithStore(host::Context& context, const std::function<bool(const Buil
         if (!hasRoomForStore(context)) {
             return false;
         }
-        const int counter = sestavy::counterIn(storeOf(context));
+        const int counter = sestavy::counterFloor(storeOf(context));
         std::optional<Claims> claims = claimTables(context);
         if (!claims) {
             return false;
