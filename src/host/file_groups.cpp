@@ -79,10 +79,11 @@ void copyFiles(const QString& from, const QString& to, const QStringList& names,
     }
 }
 
-void mirrorFiles(const QString& from, const QString& to, const QStringList& names, const QStringList& masks) {
+void mirrorFiles(const QString& from, const QString& to, const QStringList& names, const QStringList& masks,
+                 const QStringList& kept) {
     copyFiles(from, to, names);
     for (const QString& name : filesMatching(to, masks)) {
-        if (!names.contains(name, Qt::CaseInsensitive)) {
+        if (!names.contains(name, Qt::CaseInsensitive) && !kept.contains(name, Qt::CaseInsensitive)) {
             files::removeFile(files::join(to, name));
         }
     }

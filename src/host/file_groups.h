@@ -37,8 +37,9 @@ void SmazFile(const Globals& globals, const QString& folder, FileGroup group);
 /// Creates `to` when there is something to copy.
 void copyFiles(const QString& from, const QString& to, const QStringList& names,
                const platform::Progress& progress = {});
-/// `copyFiles`, after which `to` holds no other files that match `masks`.
-void mirrorFiles(const QString& from, const QString& to, const QStringList& names, const QStringList& masks);
+/// `copyFiles`, after which `to` holds no other files that match `masks`, but for those of `kept`.
+void mirrorFiles(const QString& from, const QString& to, const QStringList& names, const QStringList& masks,
+                 const QStringList& kept = {});
 /// Leaves an empty folder, whether there was one or not.
 void emptyFolder(const QString& folder);
 

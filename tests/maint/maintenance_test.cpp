@@ -3,6 +3,7 @@
 #include "old_store.h"
 #include "platform/files/disk.h"
 #include "sestavy/menu/delivery.h"
+#include "sestavy/store/definition_store.h"
 
 namespace {
 
@@ -79,6 +80,23 @@ TEST_F(StoreMaintenance, ATakeOverThatBreaksOffIsMadeWholeTheNextTime) {
         EXPECT_TRUE(sestavy::prepareMaintenance(copy.context));
         EXPECT_EQ(copy.folder.read("GEN_SEST/ZMENY.TXT"), "novinky");
     });
+}
+
+TEST_F(StoreMaintenance, TakesADeliveryOverOnlyWhileNobodyIsInTheStore) {
+    deliver("GEN_SEST", {}, "8.03f");
+    deliver("UDR_SEST", {"HW001 HARDWARE.CISLO"});
+    const QStringList before = root.storeRows();
+    {
+        // A user at another station, who reads the store's tables from here on.
+        sestavy::DefinitionStore user(store);
+        ASSERT_TRUE(user.enter());
+        root.messenger.messages.clear();
+        EXPECT_FALSE(sestavy::prepareMaintenance(root.context));
+        EXPECT_TRUE(root.wasTold("právě pracuje jiný uživatel"));
+        EXPECT_EQ(root.storeRows(), before);
+    }
+    EXPECT_TRUE(sestavy::prepareMaintenance(root.context));
+    EXPECT_FALSE(files::isFolder(root.folder.path("UDR_SEST")));
 }
 
 TEST_F(StoreMaintenance, AConditionFindsItsFieldInItsGroupOrCostsItsFilter) {

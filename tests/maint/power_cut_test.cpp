@@ -9,6 +9,7 @@
 #include "maint/archive/data_archive.h"
 #include "maint/archive/data_restore.h"
 #include "maint/rebuild/rebuild.h"
+#include "maint/store/store_archive.h"
 #include "maint/store/store_image.h"
 #include "maint/store/store_reindex.h"
 #include "maint/store/store_swap.h"
@@ -62,6 +63,20 @@ QStringList wholeArchive(TinyRoot& root) {
         for (const QString& member : files::unpackCabinet(files::join(whole, name), unpacked.path())) {
             shown << name + ' ' + member + ' ' + unpacked.read(member).toHex();
         }
+    }
+    return shown;
+}
+
+/// What a restore of the store would bring back: the members of the store's cabinet in the folder.
+QStringList wholeStoreArchive(TinyRoot& root) {
+    const QString cabinet = maint::cabinetIn(root.archive, maint::storeCabinet);
+    if (!files::isFile(cabinet)) {
+        return {"no archive"};
+    }
+    QStringList shown;
+    const support::TempFolder unpacked;
+    for (const QString& member : files::unpackCabinet(cabinet, unpacked.path())) {
+        shown << member + ' ' + unpacked.read(member).toHex();
     }
     return shown;
 }
@@ -142,6 +157,11 @@ void breakOffARestore(TinyRoot& model) {
                            [](files::Variables& stored) { stored[library::accountingSetting] = true; });
 }
 
+void archiveTheStoreAndMoveOn(TinyRoot& model) {
+    ASSERT_TRUE(maint::archiveStore(model.context, model.archive));
+    model.fill("new");
+}
+
 const Change changes[]{
     {"AppendingARow", nothing,
      [](TinyRoot& root) {
@@ -211,6 +231,10 @@ const Change changes[]{
     {"PuttingBackABrokenOffRestore", breakOffARestore,
      [](TinyRoot& root) { return library::recoverRestore(root.context, root.data); }, everythingAndTheAccountingSetting,
      false},
+    {"ArchivingTheStore", archiveTheStoreAndMoveOn,
+     [](TinyRoot& root) { return maint::archiveStore(root.context, root.archive); }, wholeStoreArchive},
+    {"RestoringTheStore", archiveTheStoreAndMoveOn,
+     [](TinyRoot& root) { return maint::restoreStore(root.context, root.archive); }},
     {"SavingSettings", nothing,
      [](TinyRoot& root) {
          files::saveVariables(root.context.globals.cSouAut, {{"AUT_NEW", true}});

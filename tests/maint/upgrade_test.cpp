@@ -94,7 +94,8 @@ TEST_F(StoreUpgrade, GivesADefaultFilterNeitherTheIdOfADefinitionNorOneThatNames
 
     EXPECT_THAT(queryIds(), UnorderedElementsAre("SS0000051", "SS0100052", "SS0000053"));
     EXPECT_THAT(conditionsOf("SS0000051"), ElementsAre("SOFTWARE.NAZEV|=|'A'"));
-    EXPECT_EQ(image.counter.at(0).value, "0000053");
+    // The new store's counter then stands above every id in its rows, as after any change of the whole store.
+    EXPECT_EQ(image.counter.at(0).value, "0100052");
 }
 
 TEST_F(StoreUpgrade, LeavesThePresentVersionAndLaterOnesAlone) {

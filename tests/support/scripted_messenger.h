@@ -18,6 +18,8 @@ public:
     QStringList notices; ///< Of both kinds: passing ones and those that wait for a key.
     /// Runs as a notice goes away: where a test makes something happen between two steps of the work.
     std::function<void()> onClearNotice;
+    /// Runs at each notice: a test puts another station's work at the moment that a notice marks.
+    std::function<void(const QString&)> onNotice;
 
     /// The texts of the message boxes so far.
     [[nodiscard]] QStringList texts() const {
@@ -37,7 +39,12 @@ public:
         answers.pop_front();
         return answer;
     }
-    void notice(const QString& text) override { notices << text; }
+    void notice(const QString& text) override {
+        notices << text;
+        if (onNotice) {
+            onNotice(text);
+        }
+    }
     void noticeAndWait(const QString& text) override { notices << text; }
     void clearNotice() override {
         if (onClearNotice) {

@@ -5,6 +5,8 @@
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 
+#include <QScopeGuard>
+
 namespace library {
 namespace {
 
@@ -15,6 +17,14 @@ bool recoverFromWorkCopy(host::Context& context, host::RegisterData& data, const
     if (!files::isFile(marker)) {
         return true;
     }
+    // An archive at another station may be filling the work folder, and clearing it would take its files: the archive
+    // would then pack a store without its layouts. So the folder and the marker are touched only under the folder's
+    // claim, and otherwise left to its holder; a whole copy is put back either way.
+    std::optional<files::FolderClaim> claim;
+    if (!context.attempt("Do", [&] { claim = claimWorkFolder(context, {context.globals.Path}); })) {
+        return false;
+    }
+    const auto release = qScopeGuard([&] { releaseWorkFolder(context, claim); });
     context.inform(announcement);
     SafetyCopy copy = workCopy(context);
     if (copy.isComplete()) {
@@ -23,6 +33,9 @@ bool recoverFromWorkCopy(host::Context& context, host::RegisterData& data, const
         }
         data.OpenPrist();
         context.warn("Data byla převedena do původního stavu ...");
+    }
+    if (!claim) {
+        return true;
     }
     clearFolder(copy.folder());
     return context.attempt("Do", [&] { files::removeFile(marker); });

@@ -5,6 +5,7 @@
 #include "library/application/recovery.h"
 #include "maint/archive/archive_folder.h"
 #include "maint/archive/qpack.h"
+#include "maint/store/store_layouts.h"
 #include "maint/store/store_reindex.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
@@ -15,24 +16,25 @@ namespace {
 
 using host::FileGroup;
 
-/// Fills the work folder with what goes into the archive.
-bool gatherStore(host::Context& context) {
+/// Fills the work folder with what goes into the archive. The layouts that it copied, or nothing when it failed.
+std::optional<QStringList> gatherStore(host::Context& context) {
     const host::Globals& globals = context.globals;
     const QString store = sestavy::storeFolder(globals.prg);
     context.messenger.notice("Moment, mažu pracovní adresář ...");
     host::emptyFolder(globals.PathPrac);
     host::SmazFile(globals, store, FileGroup::Backups);
 
+    const QStringList layouts = host::filesOf(globals, globals.PathSestQ, FileGroup::Layouts);
     const qint64 size = host::VelFile(globals, store, FileGroup::Tables) +
                         host::VelFile(globals, globals.PathSestQ, FileGroup::Layouts);
     if (!host::VolneMisto(context, globals.PathPrac, size * 3 / 2 + 1,
                           "Nedostatek volného místa na pracovním disku ...") ||
         !host::CopyFile(context, globals.PathSestQ, globals.PathPrac, FileGroup::All) ||
         !host::CopyFile(context, store, globals.PathPrac, FileGroup::All)) {
-        return false;
+        return std::nullopt;
     }
     host::SmazFile(globals, globals.PathPrac, FileGroup::Indexes);
-    return true;
+    return layouts;
 }
 
 /// False for a folder in which a definition table is missing, damaged or not the table of its name.
@@ -49,20 +51,24 @@ bool packStore(host::Context& context, const QString& folder) {
     if (!workFolderIsFree(context)) {
         return false;
     }
+    // Only a word for the user, who must not be asked while the store is held: what goes into the archive is looked at
+    // under the store's claims, while no restore at another station puts layouts in place.
     if (files::listFiles(globals.PathSestQ, "*.FRT").isEmpty()) {
         context.warn("Neexistuje žádný definiční soubor sestav.\nBudou archivovaná pouze data ...");
     }
     return whileStoreIsIdle(context, [&] {
         const auto tidy = qScopeGuard([&] { library::clearFolder(globals.PathPrac); });
-        if (!gatherStore(context)) {
-            return false;
-        }
-        // An archive that could not be restored must not replace one that can.
-        if (!holdsStore(globals.PathPrac)) {
-            context.warn("Soubory generátoru sestav nejsou v pořádku ...");
+        const std::optional<QStringList> layouts = gatherStore(context);
+        if (!layouts) {
             return false;
         }
         context.messenger.notice("Moment, probíhá archívace dat ...");
+        // An archive that could not be restored must not replace one that can, nor one that lacks layouts: a restore
+        // removes the layouts that its archive lacks.
+        if (!holdsStore(globals.PathPrac) || !filesNotCopied(globals.PathSestQ, globals.PathPrac, *layouts).isEmpty()) {
+            context.warn("Soubory generátoru sestav nejsou v pořádku ...");
+            return false;
+        }
         return host::VolneMisto(context, folder, host::VelFile(globals, globals.PathPrac, FileGroup::All),
                                 "Nedostatek volného místa na archivním disku ...") &&
                QPACK_Komprimace(context, files::join(folder, storeCabinet), false,
@@ -92,12 +98,18 @@ bool buildArchivedStore(host::Context& context, const QString& folder, const Bui
 }
 
 bool restoreStore(host::Context& context, const QString& folder) {
-    if (!workFolderIsFree(context)) {
+    // An archive at another station keeps the folder's cabinet aside while it makes a new one, and then drops it: the
+    // cabinet is chosen and read under the claim that keeps archives out, so that it is one archive's whole.
+    std::optional<files::FolderClaim> claim = claimWorkFolder(context, folder);
+    if (!claim) {
         return false;
     }
+    const auto release = qScopeGuard([&] { library::releaseWorkFolder(context, claim); });
+    const QString archive = wholeArchiveIn(context, folder, QString(storeCabinet) + ".CAB");
     context.messenger.notice("Moment, probíhá obnova dat ...");
-    const bool done = replaceStore(context, StoreScope::Everything,
-                                   [&](const BuildingSite& site) { return buildArchivedStore(context, folder, site); });
+    const bool done = replaceStore(context, StoreScope::Everything, [&](const BuildingSite& site) {
+        return buildArchivedStore(context, archive, site);
+    });
     context.messenger.clearNotice();
     return done;
 }

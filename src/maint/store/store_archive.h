@@ -17,8 +17,9 @@ namespace maint {
 /// table of its name.
 [[nodiscard]] bool buildArchivedStore(host::Context& context, const QString& folder, const BuildingSite& site);
 
-/// Replaces the definition store and the report layouts by those of the folder's `_SESTAVQ.CAB`. When it fails, the
-/// old ones stay. The caller shows the outcome.
+/// Replaces the definition store and the report layouts by those of the folder's `_SESTAVQ.CAB`, or of the one that an
+/// archive at another station keeps aside while it makes a new one. When it fails, the old ones stay. The caller shows
+/// the outcome.
 [[nodiscard]] bool restoreStore(host::Context& context, const QString& folder);
 
 } // namespace maint

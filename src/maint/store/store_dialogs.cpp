@@ -42,7 +42,7 @@ bool Q_OBNOVA::use(const QString& folder) {
         context().warn("V archívu chybí záložní soubor ...");
         return false;
     }
-    const bool done = restoreStore(context(), archive);
+    const bool done = restoreStore(context(), folder);
     context().globals.lObnova = false;
     showRestoreOutcome(context(), done);
     return true;

@@ -5,6 +5,7 @@
 #include "platform/files/path.h"
 #include "platform/table/data_session.h"
 #include "platform/text/strings.h"
+#include "sestavy/store/id_counter.h"
 #include "sestavy/store/tables.h"
 
 #include <algorithm>
@@ -81,11 +82,19 @@ auto setValues(const char* markField) {
 
 QueryId issueQueryId(StoreImage& store, const QString& group) {
     if (store.counter.empty()) {
-        int highest = 0;
+        QStringList keys;
         for (const StoredQuery& query : store.queries) {
-            highest = std::max(highest, query.row.id.text().mid(2).toInt());
+            keys << query.row.id.text();
         }
-        store.counter.push_back({QString::number(highest)});
+        for (const StoredCondition& condition : store.conditions) {
+            keys << condition.key;
+        }
+        for (const auto* set : {&store.fieldSets, &store.sortSets}) {
+            for (const StoredSetRow& row : *set) {
+                keys << row.key;
+            }
+        }
+        store.counter.push_back({QString::number(sestavy::counterFloor(keys, 0, 0))});
     }
     StoredCounter& counter = store.counter.front();
     // A counter that is behind must give neither the id of a definition, whose rows the caller would take for stale

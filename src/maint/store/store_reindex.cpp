@@ -2,7 +2,7 @@
 
 #include "maint/store/store_swap.h"
 #include "platform/files/path.h"
-#include "sestavy/store/ids.h"
+#include "sestavy/store/id_counter.h"
 #include "sestavy/store/tables.h"
 
 #include <algorithm>
@@ -14,27 +14,6 @@ void tell(const platform::Progress& progress, qint64 done, qint64 total) {
     if (progress) {
         progress(done, total);
     }
-}
-
-/// Moves the counter of new tables up to the highest id that a row of theirs has, where it stands lower: from a
-/// counter that went back, ids would be given out again. Rows of every kind count, since those that a deleted
-/// definition left behind would be taken for a new one's.
-void carryCounter(table::DataSession& session, const QString& target) {
-    int highest = 0;
-    for (const char* name : {"VX_LIST", "VX_COND", "VX_F_SET", "VX_S_SET"}) {
-        table::Cursor& rows =
-            session.open(files::join(target, name), {.alias = "USED", .readOnly = true, .bare = true});
-        for (bool found = rows.first(); found; found = rows.next()) {
-            const sestavy::QueryId id(rows.text("F_QUERY_ID").left(sestavy::QueryId::length));
-            highest = std::max(highest, id.text().mid(2).toInt());
-        }
-        session.close(rows);
-    }
-    table::Cursor& counter = session.open(files::join(target, "VX_ID"), {.alias = "FRESH", .exclusive = true});
-    if (counter.first() && counter.text("ID_VALUE").toInt() < highest) {
-        counter.replace("ID_VALUE", sestavy::QueryId::digits(highest, 7));
-    }
-    session.close(counter);
 }
 
 } // namespace
@@ -76,7 +55,8 @@ void rebuildTables(host::Context& context, const QString& source, const QString&
         fresh.appendFrom(session.cursor(name));
         session.close(fresh);
     }
-    carryCounter(session, target);
+    session.closeAll();
+    sestavy::settleCounter(target, 0);
 }
 
 } // namespace maint

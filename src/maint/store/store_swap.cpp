@@ -3,12 +3,13 @@
 #include "host/file_groups.h"
 #include "host/table_probe.h"
 #include "library/application/recovery.h"
+#include "maint/store/store_layouts.h"
 #include "platform/base/waiting.h"
 #include "platform/files/claims.h"
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
-#include "sestavy/store/ids.h"
+#include "sestavy/store/id_counter.h"
 #include "sestavy/store/tables.h"
 
 namespace maint {
@@ -85,37 +86,6 @@ bool withWholeStore(host::Context& context, const std::function<bool()>& work,
     return work();
 }
 
-/// The counter of the definition tables in `folder`, or 0 where there is none that can be read.
-int counterIn(const QString& folder) {
-    const QString path = files::join(folder, "VX_ID");
-    if (!files::isFile(path + ".DBF") || !host::isSoundTable(path)) {
-        return 0;
-    }
-    table::DataSession session;
-    table::Cursor& counter = session.open(path, {.readOnly = true, .bare = true});
-    return counter.schema().find(u"ID_VALUE") && counter.first() ? counter.text("ID_VALUE").toInt() : 0;
-}
-
-/// Keeps the counter of a new store from standing below `floor`, that of the store that it replaces: the ids that were
-/// given out would be given again, also those of definitions that the new store lacks, whose layouts may remain.
-void keepCounterFrom(int floor, const QString& fresh) {
-    const QString path = files::join(fresh, "VX_ID");
-    if (floor == 0 || !files::isFile(path + ".DBF")) {
-        return;
-    }
-    table::DataSession session;
-    table::Cursor& counter = session.open(path, {.exclusive = true, .bare = true});
-    if (!counter.schema().find(u"ID_VALUE")) {
-        return;
-    }
-    const QString value = sestavy::QueryId::digits(floor, 7);
-    if (!counter.first()) {
-        counter.append({{"ID_VALUE", value}});
-    } else if (counter.text("ID_VALUE").toInt() < floor) {
-        counter.replace("ID_VALUE", value);
-    }
-}
-
 std::optional<Claims> claimTables(host::Context& context) {
     const QStringList names = files::listFiles(storeOf(context), "*.DBF");
     for (const QString& name : names) {
@@ -144,7 +114,8 @@ BuildingSite siteIn(const QString& backup, const StoreFolders& old) {
     return {old, {files::join(backup, "TABULKY"), files::join(backup, "SESTAVY")}, files::join(backup, "ARCHIV")};
 }
 
-/// `counter` is that of the present store, read before its tables were claimed.
+/// `counter` is the floor of the present store's counter, read before its tables were claimed: the ids of its rows were
+/// given out too, and their layouts may outlive them.
 bool buildAside(host::Context& context, const BuildingSite& site, int counter,
                 const std::function<bool(const BuildingSite&)>& build) {
     return context.succeeds("replaceStore", [&] {
@@ -155,7 +126,7 @@ bool buildAside(host::Context& context, const BuildingSite& site, int counter,
         if (!build(site)) {
             return false;
         }
-        keepCounterFrom(counter, site.fresh.tables);
+        sestavy::settleCounter(site.fresh.tables, counter);
         return true;
     });
 }
@@ -163,15 +134,20 @@ bool buildAside(host::Context& context, const BuildingSite& site, int counter,
 /// Puts the new store in the place of the old one, with what the scope covers.
 void install(host::Context& context, StoreScope scope, const StoreFolders& fresh) {
     const std::vector<QStringList> masks = masksFor(scope, context.globals);
+    const QString& layouts = context.globals.PathSestQ;
+    // A layout that a report of the new store owns stays where the new set lacks it: the report would lose what its
+    // user designed, and every archive made since would carry the loss on.
+    const QStringList owned =
+        scope == StoreScope::Everything ? ownedLayouts(context.globals, fresh.tables, layouts) : QStringList();
     host::mirrorFiles(fresh.tables, storeOf(context), files::listFiles(fresh.tables), masks.front());
     if (scope == StoreScope::Everything) {
-        host::mirrorFiles(fresh.layouts, context.globals.PathSestQ, files::listFiles(fresh.layouts), masks.back());
+        host::mirrorFiles(fresh.layouts, layouts, files::listFiles(fresh.layouts), masks.back(), owned);
     }
 }
 
 bool swapIn(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build) {
     // Held until the swap, so that nobody makes a change that the new store would lack.
-    const int counter = counterIn(storeOf(context));
+    const int counter = sestavy::counterFloor(storeOf(context));
     std::optional<Claims> claims = claimTables(context);
     if (!claims) {
         return false;
@@ -237,7 +213,7 @@ bool changeWithStore(host::Context& context, const std::function<bool(const Buil
         if (!hasRoomForStore(context)) {
             return false;
         }
-        const int counter = counterIn(storeOf(context));
+        const int counter = sestavy::counterFloor(storeOf(context));
         std::optional<Claims> claims = claimTables(context);
         if (!claims) {
             return false;

@@ -43,21 +43,24 @@ bool upgradeStore(host::Context& context, const ProgressPanel& panel) {
     const QString staging = sestavy::stagingFolder(context.globals.prg);
     Stages stages(context.messenger, panel, "UPGRADE SESTAV");
     bool tookOverDelivery = false;
-    const bool done = replaceStore(context, StoreScope::Everything, [&](const BuildingSite& site) {
+    const auto build = [&](const BuildingSite& site) {
         site.copyOld();
         Upgrade upgrade(site.fresh.tables, staging);
         passGates(upgrade, gatesAbove(context.settings.text("i_verze")), stages);
         upgrade.save();
         tookOverDelivery = upgrade.tookOverDelivery();
         return true;
-    });
-    if (!done) {
+    };
+    // Until now the staging folder held the only copy of the delivery that was sure to last. It goes while the store is
+    // still held, since a take-over or an upgrade at another station reads it.
+    const auto clearStaging = [&] {
+        if (tookOverDelivery) {
+            library::clearFolder(staging);
+        }
+    };
+    if (!replaceStore(context, StoreScope::Everything, build, clearStaging)) {
         context.messenger.clearNotice();
         return false;
-    }
-    // Until now the staging folder held the only copy of the delivery that was sure to last.
-    if (tookOverDelivery) {
-        library::clearFolder(staging);
     }
     stages.finish();
     return true;

@@ -6,6 +6,7 @@
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "platform/text/collation.h"
+#include "sestavy/store/id_counter.h"
 #include "sestavy/store/tables.h"
 
 #include <QScopeGuard>
@@ -393,12 +394,14 @@ void DefinitionStore::rememberQuery(const QueryId& id) {
 }
 
 int DefinitionStore::highestCounter() {
-    table::Cursor& list = table("VX_LIST");
-    int highest = 0;
-    for (bool found = list.first(); found; found = list.next()) {
-        highest = std::max(highest, list.text("F_QUERY_ID").mid(2).toInt());
+    QStringList keys;
+    for (const QString& name : idTables()) {
+        table::Cursor& rows = table(name);
+        for (bool found = rows.first(); found; found = rows.next()) {
+            keys << rows.text("F_QUERY_ID");
+        }
     }
-    return highest;
+    return counterFloor(keys, 0, 0);
 }
 
 } // namespace sestavy
