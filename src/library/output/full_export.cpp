@@ -15,8 +15,6 @@
 namespace library {
 namespace {
 
-constexpr int partMegabytes = 15;
-
 const char* refusalOf(report::ExportResult result) {
     switch (result) {
     case report::ExportResult::WordUnavailable: return "Nelze spustit Word...";
@@ -25,7 +23,8 @@ const char* refusalOf(report::ExportResult result) {
     }
 }
 
-bool render(host::Context& context, const Printout& printout, const QString& path, const QString& type) {
+bool render(host::Context& context, const Printout& printout, const QString& path, const QString& type,
+            int megabytesPerPart = partMegabytes) {
     tiskex_progress progress(context.messenger);
     report::ExportJob job(printout.source);
     if (const auto result = job.setParameters(path, type); result != report::ExportResult::Ready) {
@@ -33,7 +32,7 @@ bool render(host::Context& context, const Printout& printout, const QString& pat
         return false;
     }
     progress.attachTo(job);
-    job.splitDocument(partMegabytes);
+    job.splitDocument(megabytesPerPart);
     job.render(printout.layout);
     job.finish();
     return true;
@@ -54,7 +53,7 @@ void removeParts(std::optional<files::FolderClaim>& claim, const QString& parts)
 /// Returns the number of files written. The parts are made in a folder of their own, so that no other file whose name
 /// looks like a part's is counted, moved or deleted. A single part takes the name that was asked for. The folder is
 /// claimed while the parts are made in it, so that the next export can tell it from one that an export left that died.
-qsizetype renderParts(host::Context& context, const Printout& printout, const QString& path) {
+qsizetype renderParts(host::Context& context, const Printout& printout, const QString& path, int megabytesPerPart) {
     const QString folder = files::folderOf(path);
     QString aside;
     std::optional<files::FolderClaim> claim;
@@ -64,7 +63,7 @@ qsizetype renderParts(host::Context& context, const Printout& printout, const QS
         claim = files::FolderClaim::take(aside);
     }
     const auto tidy = qScopeGuard([&] { removeParts(claim, aside); });
-    if (!render(context, printout, files::join(aside, files::nameOf(path)), "DOC")) {
+    if (!render(context, printout, files::join(aside, files::nameOf(path)), "DOC", megabytesPerPart)) {
         return 0;
     }
     const QStringList parts = files::listFiles(aside);
@@ -109,10 +108,10 @@ QString outputPath(const host::Globals& globals, const QString& name) {
 }
 
 void exportAndOpen(host::Context& context, const Printout& printout, const QString& path, const QString& type,
-                   const FileOpener& open) {
+                   const FileOpener& open, int megabytesPerPart) {
     clearAbandonedExports(files::folderOf(path));
-    const qsizetype written =
-        type == "DOC" ? renderParts(context, printout, path) : (render(context, printout, path, type) ? 1 : 0);
+    const qsizetype written = type == "DOC" ? renderParts(context, printout, path, megabytesPerPart)
+                                            : (render(context, printout, path, type) ? 1 : 0);
     if (written == 0) {
         return;
     }

@@ -5,6 +5,9 @@ namespace {
 
 // The seam has to reach every file of the process without its users knowing, so it cannot be passed around.
 std::atomic<FaultInjection*> inForce = nullptr;
+std::atomic<ChangeHook*> hookInForce = nullptr;
+// The hook's own steps, and those of threads that it starts, do not call it again.
+std::atomic<bool> hookRunning = false;
 
 } // namespace
 
@@ -19,6 +22,7 @@ FaultInjection::~FaultInjection() {
 }
 
 void FaultInjection::beforeChange(const QString& path) {
+    ChangeHook::run(path);
     FaultInjection* fault = inForce;
     if (fault == nullptr) {
         return;
@@ -34,6 +38,29 @@ void FaultInjection::beforeTidyUp(const QString& path) {
     if (fault != nullptr && fault->kind_ == Kind::CutOff && fault->count_ >= fault->operation_) {
         throw platform::Error(fault->error_, path);
     }
+}
+
+ChangeHook::ChangeHook(std::function<void(const QString&)> step) : step_(std::move(step)) {
+    Q_ASSERT(hookInForce == nullptr);
+    hookInForce = this;
+}
+
+ChangeHook::~ChangeHook() {
+    hookInForce = nullptr;
+}
+
+void ChangeHook::run(const QString& path) {
+    ChangeHook* hook = hookInForce;
+    if (hook == nullptr || hookRunning.exchange(true)) {
+        return;
+    }
+    try {
+        hook->step_(path);
+    } catch (...) {
+        hookRunning = false;
+        throw;
+    }
+    hookRunning = false;
 }
 
 } // namespace files

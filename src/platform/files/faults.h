@@ -2,7 +2,10 @@
 
 #include "platform/base/error.h"
 
+#include <QString>
+
 #include <atomic>
+#include <functional>
 
 namespace files {
 
@@ -34,6 +37,23 @@ private:
     Kind kind_;
     platform::ErrorNumber error_;
     std::atomic<int> count_ = 0;
+};
+
+/// The seam for tests of two stations' steps in between each other's. While one exists, `step` runs before each
+/// operation that changes the disk, with the path concerned, as another station might at that moment. What `step`
+/// itself changes on the disk does not call it again.
+class ChangeHook {
+public:
+    explicit ChangeHook(std::function<void(const QString&)> step);
+    ~ChangeHook();
+    ChangeHook(const ChangeHook&) = delete;
+    ChangeHook& operator=(const ChangeHook&) = delete;
+
+    /// Called by `FaultInjection::beforeChange`.
+    static void run(const QString& path);
+
+private:
+    std::function<void(const QString&)> step_;
 };
 
 } // namespace files
