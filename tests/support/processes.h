@@ -31,6 +31,10 @@ private:
     int id_ = 0;
 };
 
+/// For a child that comes in the middle of the parent's work, as another station would: closes the files that it
+/// inherited, since it would otherwise share their locks with the parent and keep them after the parent lets go.
+void closeInheritedFiles();
+
 /// Waits, for half a minute at most, until `done` holds.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& done);
 

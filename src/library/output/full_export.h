@@ -18,7 +18,8 @@ bool openInDesktop(const QString& path);
 inline constexpr int partMegabytes = 15;
 
 /// Writes a report into a file and opens it. XML is not opened, nor is a DOC so long that it comes in parts
-/// (NAME01.DOC ...); the user is told of those instead. Throws what rendering and writing throw.
+/// (NAME01.DOC ...); the user is told of those instead. The parts replace all those that an earlier export made under
+/// the name. Throws what rendering and writing throw.
 void exportAndOpen(host::Context& context, const Printout& printout, const QString& path, const QString& type,
                    const FileOpener& open = openInDesktop, int megabytesPerPart = partMegabytes);
 
