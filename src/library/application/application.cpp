@@ -136,7 +136,7 @@ bool Application::handleMarkers() {
     }
     // Every copy in the work folder has been put back by now, so what an archive left there can go.
     clearAbandonedArchive(context_);
-    clearAbandonedReportFiles(globals);
+    clearAbandonedLocksAndTemporaries(globals);
     return true;
 }
 

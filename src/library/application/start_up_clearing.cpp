@@ -8,13 +8,16 @@
 
 namespace library {
 
-void clearAbandonedReportFiles(const host::Globals& globals) noexcept {
+void clearAbandonedLocksAndTemporaries(const host::Globals& globals) noexcept {
     for (const QString& folder : {globals.PathSestQ, files::join(globals.prg, "GEN_SEST")}) {
-        if (folder.isEmpty() || !files::isFolder(folder)) {
-            continue;
+        if (!folder.isEmpty() && files::isFolder(folder)) {
+            platform::tidyUp([&] { files::clearAbandonedReplacements(folder); });
         }
-        platform::tidyUp([&] { files::clearAbandonedReplacements(folder); });
-        files::clearAbandonedNameLocks(folder);
+    }
+    for (const QString& folder : {globals.PathSestQ, files::join(globals.prg, "GEN_SEST"), globals.Path}) {
+        if (!folder.isEmpty() && files::isFolder(folder)) {
+            files::clearAbandonedNameLocks(folder);
+        }
     }
 }
 

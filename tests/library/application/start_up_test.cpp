@@ -191,7 +191,8 @@ TEST_F(StartUp, AUserNameCannotLeadTheTestFolderElsewhere) {
 }
 
 // Nothing else writes temporaries into the folders of the layouts and of the definition store as often as the
-// generator, whose workers may be killed there: the start clears what the dead ones left, and only that.
+// generator, whose workers may be killed there: the start clears what the dead ones left, and only that, and the locks
+// that they held on settings files of the data folder.
 TEST_F(StartUp, ClearsWhatDeadWorkersLeftInTheFoldersOfLayoutsAndStore) {
     struct Leftover {
         const char* path;
