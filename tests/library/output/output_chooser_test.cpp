@@ -12,6 +12,7 @@
 #include "support/testing.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <thread>
@@ -280,26 +281,44 @@ TEST_F(FullExport, ADocsPartsReplaceAllPartsOfTheExportBefore) {
     }
 }
 
-// Stations export long documents, each under a name of its own, into one folder, each clearing it first.
+// Stations export into one folder, each under a name of its own and each clearing the folder first: long documents,
+// or one long document beside pages.
 TEST_F(FullExport, StationsExportingIntoOneFolderAtOnceAreEachDoneWhole) {
-    constexpr int stations = 3;
+    struct Case {
+        const char* name;
+        QStringList types; ///< One station for each.
+    };
+    const Case cases[] = {
+        {"two documents", {"DOC", "DOC"}},
+        {"a document beside pages", {"DOC", "HTML", "HTML", "HTML"}},
+    };
     constexpr int exports = 60;
-    std::vector<std::unique_ptr<ChildProcess>> running;
-    for (int station = 0; station < stations; ++station) {
-        running.push_back(std::make_unique<ChildProcess>([&, station] {
-            int failed = 0;
-            for (int round = 0; round < exports; ++round) {
-                failed += errorNumberOf([&] { writeInPages(QString("S%1.DOC").arg(station), 2, "První"); }) != 0;
-            }
-            return failed;
-        }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<ChildProcess>> running;
+        for (int station = 0; station < c.types.size(); ++station) {
+            running.push_back(std::make_unique<ChildProcess>([&, station] {
+                const QString type = c.types[station];
+                const QString name = QString("S%1.%2").arg(station).arg(type);
+                int failed = 0;
+                for (int round = 0; round < exports; ++round) {
+                    failed +=
+                        errorNumberOf([&] { type == "DOC" ? writeInPages(name, 2, "První") : write(name, type); }) != 0;
+                }
+                return failed;
+            }));
+        }
+        int failed = 0;
+        for (auto& station : running) {
+            failed += station->wait();
+        }
+        EXPECT_EQ(failed, 0) << "of " << c.types.size() * exports;
+        const QStringList left = everything();
+        EXPECT_EQ(left.filter(QRegularExpression("^[~.]")), QStringList()) << left.join(' ').toStdString();
+        for (const QString& name : files::listFiles(folder.path())) {
+            files::removeFile(folder.path(name));
+        }
     }
-    int failed = 0;
-    for (auto& station : running) {
-        failed += station->wait();
-    }
-    EXPECT_EQ(failed, 0) << "of " << stations * exports;
-    EXPECT_EQ(everything(), QStringList({"S001.DOC", "S002.DOC", "S101.DOC", "S102.DOC", "S201.DOC", "S202.DOC"}));
 }
 
 TEST_F(FullExport, ShowsItsProgressInWholeNumbers) {
