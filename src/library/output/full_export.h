@@ -14,7 +14,7 @@ bool openInDesktop(const QString& path);
 /// The path on the disk of a file of the output folder.
 [[nodiscard]] QString outputPath(const host::Globals& globals, const QString& name);
 
-/// How large a part of a long DOC grows before the next begins; with none, each page is a part.
+/// How many megabytes a part of a long DOC holds before the next begins; with none, each page is a part.
 inline constexpr int partMegabytes = 15;
 
 /// Writes a report into a file and opens it. XML is not opened, nor is a DOC so long that it comes in parts

@@ -21,7 +21,7 @@ public:
     [[nodiscard]] static FolderClaim make(const QString& folder);
     /// Whether a claim stands in the folder that nobody holds.
     [[nodiscard]] static bool isAbandoned(const QString& folder);
-    /// Removes what `make`s whose makers died left in the folder. A folder being made stays.
+    /// Removes what makers of folders in this folder left when they died. A folder that is being made stays.
     static void clearAbandonedMaking(const QString& folder) noexcept;
 
     FolderClaim(FolderClaim&& other) noexcept

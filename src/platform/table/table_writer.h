@@ -37,7 +37,7 @@ public:
     /// One value per field. Texts are cut to their field; a number that does not fit throws `NumericOverflow`.
     void append(std::span<const text::Value> values, bool deleted = false);
     void append(std::span<const text::Datum> values, bool deleted = false);
-    /// Waits as long as a session waits for a table's lock by default.
+    /// As long as a session waits for a table's lock unless it is told otherwise.
     static constexpr std::chrono::milliseconds defaultWait{1000};
 
     /// Another writer of the table, or of one that is not there yet, is waited for up to `wait`, and so is whoever
