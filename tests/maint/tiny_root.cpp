@@ -7,6 +7,7 @@
 #include "host/file_groups.h"
 #include "library/application/error_hook.h"
 #include "library/application/recovery.h"
+#include "library/application/start_up_clearing.h"
 #include "maint/store/store_swap.h"
 #include "platform/files/disk.h"
 #include "sestavy/store/tables.h"
@@ -169,6 +170,7 @@ void TinyRoot::restart() {
     EXPECT_TRUE(library::recoverRestore(context, data) && library::recoverRebuild(context, data) &&
                 maint::recoverStore(context));
     library::clearAbandonedArchive(context);
+    library::clearAbandonedLocksAndTemporaries(context.globals);
 }
 
 } // namespace support

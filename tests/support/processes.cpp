@@ -49,6 +49,11 @@ ChildProcess::ChildProcess(const std::function<int()>& work) : id_(fork()) {
     }
 }
 
+void closeInheritedFiles() {
+    constexpr unsigned firstBeyondTheStandardOnes = 3;
+    ::close_range(firstBeyondTheStandardOnes, ~0U, 0);
+}
+
 int ChildProcess::wait() {
     int status = status_;
     if (!std::exchange(ended_, false) && (id_ <= 0 || waitpid(id_, &status, 0) < 0)) {

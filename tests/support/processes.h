@@ -35,6 +35,10 @@ private:
     bool ended_ = false;
 };
 
+/// For a child that comes in the middle of the parent's work, as another station would: closes the files that it
+/// inherited, since it would otherwise share their locks with the parent and keep them after the parent lets go.
+void closeInheritedFiles();
+
 /// Waits, for half a minute at most, until `done` holds. A process that `done` waits for can stop the wait sooner, by
 /// ending: then nothing more is coming.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& done, ChildProcess* from = nullptr);

@@ -112,9 +112,7 @@ void TempFolder::write(const QString& name, const QByteArray& bytes) const {
 }
 
 QStringList leftoversIn(const QString& folder) {
-    QStringList names = QDir(folder).entryList({".~delmaro-*"}, QDir::Files | QDir::Hidden);
-    names.removeAll(".~delmaro-variables");
-    return names;
+    return QDir(folder).entryList({".~delmaro-*"}, QDir::Files | QDir::Hidden);
 }
 
 } // namespace support

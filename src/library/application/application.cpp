@@ -2,6 +2,7 @@
 
 #include "library/application/error_hook.h"
 #include "library/application/recovery.h"
+#include "library/application/start_up_clearing.h"
 #include "platform/files/disk.h"
 
 #include <QScopedValueRollback>
@@ -135,6 +136,7 @@ bool Application::handleMarkers() {
     }
     // Every copy in the work folder has been put back by now, so what an archive left there can go.
     clearAbandonedArchive(context_);
+    clearAbandonedLocksAndTemporaries(globals);
     return true;
 }
 

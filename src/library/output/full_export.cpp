@@ -5,7 +5,9 @@
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
 #include "platform/files/folder_claim.h"
+#include "platform/files/name_lock.h"
 #include "platform/files/path.h"
+#include "platform/text/strings.h"
 
 #include <QDesktopServices>
 #include <QRegularExpression>
@@ -15,8 +17,6 @@
 namespace library {
 namespace {
 
-constexpr int partMegabytes = 15;
-
 const char* refusalOf(report::ExportResult result) {
     switch (result) {
     case report::ExportResult::WordUnavailable: return "Nelze spustit Word...";
@@ -25,7 +25,8 @@ const char* refusalOf(report::ExportResult result) {
     }
 }
 
-bool render(host::Context& context, const Printout& printout, const QString& path, const QString& type) {
+bool render(host::Context& context, const Printout& printout, const QString& path, const QString& type,
+            int megabytesPerPart = partMegabytes) {
     tiskex_progress progress(context.messenger);
     report::ExportJob job(printout.source);
     if (const auto result = job.setParameters(path, type); result != report::ExportResult::Ready) {
@@ -33,7 +34,7 @@ bool render(host::Context& context, const Printout& printout, const QString& pat
         return false;
     }
     progress.attachTo(job);
-    job.splitDocument(partMegabytes);
+    job.splitDocument(megabytesPerPart);
     job.render(printout.layout);
     job.finish();
     return true;
@@ -51,27 +52,50 @@ void removeParts(std::optional<files::FolderClaim>& claim, const QString& parts)
     platform::tidyUp([&] { files::removeFolder(parts); });
 }
 
-/// Returns the number of files written. The parts are made in a folder of their own, so that no other file whose name
-/// looks like a part's is counted, moved or deleted. A single part takes the name that was asked for. The folder is
-/// claimed while the parts are made in it, so that the next export can tell it from one that an export left that died.
-qsizetype renderParts(host::Context& context, const Printout& printout, const QString& path) {
+/// The parts of a document of this name that an earlier export made beyond the `count` of this one.
+QStringList partsBeyond(const QString& path, qsizetype count) {
+    static const QRegularExpression numbered("^(.*)([0-9]{2})\\.DOC$", QRegularExpression::CaseInsensitiveOption);
+    QStringList beyond;
+    for (const QString& name : files::listFiles(files::folderOf(path), "*.DOC")) {
+        const QRegularExpressionMatch match = numbered.match(name);
+        if (match.hasMatch() && text::sameName(match.captured(1), files::stemOf(path)) &&
+            match.captured(2).toInt() > count) {
+            beyond << name;
+        }
+    }
+    return beyond;
+}
+
+/// Puts the parts in place of those of the export before, under the lock of their name, so that the parts of one name
+/// are always those of one export: another station's export of the same name waits meanwhile. Returns their number.
+qsizetype swapInParts(const QString& aside, const QString& path) {
+    constexpr std::chrono::seconds wait{10};
+    const files::NameLock lock = files::NameLock::hold(path, wait);
     const QString folder = files::folderOf(path);
-    QString aside;
-    std::optional<files::FolderClaim> claim;
-    // Another station that clears the folder may claim a new one first, before it is known to be this export's.
-    while (!claim) {
-        aside = files::join(folder, '~' + QUuid::createUuid().toString(QUuid::Id128));
-        claim = files::FolderClaim::take(aside);
-    }
-    const auto tidy = qScopeGuard([&] { removeParts(claim, aside); });
-    if (!render(context, printout, files::join(aside, files::nameOf(path)), "DOC")) {
-        return 0;
-    }
     const QStringList parts = files::listFiles(aside);
     for (const QString& part : parts) {
         files::rename(files::join(aside, part), parts.size() == 1 ? path : files::join(folder, part));
     }
+    if (parts.size() > 1) {
+        for (const QString& older : partsBeyond(path, parts.size())) {
+            files::removeFile(files::join(folder, older));
+        }
+    }
     return parts.size();
+}
+
+/// Returns the number of files written. The parts are made in a folder of their own, so that no other file whose name
+/// looks like a part's is counted, moved or deleted. A single part takes the name that was asked for. The folder is
+/// claimed from the moment that it appears until the parts are in place, so that another station's export can tell it
+/// from one that an export left that died.
+qsizetype renderParts(host::Context& context, const Printout& printout, const QString& path, int megabytesPerPart) {
+    const QString aside = files::join(files::folderOf(path), '~' + QUuid::createUuid().toString(QUuid::Id128));
+    std::optional<files::FolderClaim> claim = files::FolderClaim::make(aside);
+    const auto tidy = qScopeGuard([&] { removeParts(claim, aside); });
+    if (!render(context, printout, files::join(aside, files::nameOf(path)), "DOC", megabytesPerPart)) {
+        return 0;
+    }
+    return swapInParts(aside, path);
 }
 
 } // namespace
@@ -79,6 +103,8 @@ qsizetype renderParts(host::Context& context, const Printout& printout, const QS
 void clearAbandonedExports(const QString& folder) noexcept {
     platform::tidyUp([&] {
         files::clearAbandonedReplacements(folder);
+        files::FolderClaim::clearAbandonedMaking(folder);
+        files::clearAbandonedNameLocks(folder);
         for (const QString& name : files::listFolders(folder)) {
             if (!holdsParts(name)) {
                 continue;
@@ -109,10 +135,10 @@ QString outputPath(const host::Globals& globals, const QString& name) {
 }
 
 void exportAndOpen(host::Context& context, const Printout& printout, const QString& path, const QString& type,
-                   const FileOpener& open) {
+                   const FileOpener& open, int megabytesPerPart) {
     clearAbandonedExports(files::folderOf(path));
-    const qsizetype written =
-        type == "DOC" ? renderParts(context, printout, path) : (render(context, printout, path, type) ? 1 : 0);
+    const qsizetype written = type == "DOC" ? renderParts(context, printout, path, megabytesPerPart)
+                                            : (render(context, printout, path, type) ? 1 : 0);
     if (written == 0) {
         return;
     }

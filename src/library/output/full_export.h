@@ -14,10 +14,14 @@ bool openInDesktop(const QString& path);
 /// The path on the disk of a file of the output folder.
 [[nodiscard]] QString outputPath(const host::Globals& globals, const QString& name);
 
+/// How many megabytes a part of a long DOC holds before the next begins; with none, each page is a part.
+inline constexpr int partMegabytes = 15;
+
 /// Writes a report into a file and opens it. XML is not opened, nor is a DOC so long that it comes in parts
-/// (NAME01.DOC ...); the user is told of those instead. Throws what rendering and writing throw.
+/// (NAME01.DOC ...); the user is told of those instead. The parts replace all those that an earlier export made under
+/// the name. Throws what rendering and writing throw.
 void exportAndOpen(host::Context& context, const Printout& printout, const QString& path, const QString& type,
-                   const FileOpener& open = openInDesktop);
+                   const FileOpener& open = openInDesktop, int megabytesPerPart = partMegabytes);
 
 /// Clears what exports into the folder left when they died: their temporaries, and the folders in which they made a
 /// document's parts, unless the export that claims one is still at work. Every export does this first.

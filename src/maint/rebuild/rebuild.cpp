@@ -76,10 +76,9 @@ private:
 
     bool takeCopy() {
         steps_.next();
-        const auto setMarker = [&] {
-            marker_.emplace(markerPath_, files::Access::Create, files::Claim::Exclusive);
-            marker_->sync();
-        };
+        // The marker is claimed from the moment that it appears: made and claimed after, a station that starts in
+        // between would take it for one that a rebuild left which broke off.
+        const auto setMarker = [&] { marker_.emplace(files::Replacement(markerPath_).commitClaimed()); };
         if (context_.attempt("Reindex", setMarker) &&
             copy_.take({host::masksOf(host::FileGroup::Register, context_.globals)}, steps_.heartbeat())) {
             return true;

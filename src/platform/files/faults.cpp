@@ -9,6 +9,9 @@ std::atomic<ReadWatch*> watching = nullptr;
 
 enum class Refused { Nothing, Links, LinksAndExclusiveRenames };
 std::atomic<Refused> refused = Refused::Nothing;
+std::atomic<ChangeHook*> hookInForce = nullptr;
+// The hook's own steps, and those of threads that it starts, do not call it again.
+std::atomic<bool> hookRunning = false;
 
 } // namespace
 
@@ -23,6 +26,7 @@ FaultInjection::~FaultInjection() {
 }
 
 void FaultInjection::beforeChange(const QString& path) {
+    ChangeHook::run(path);
     FaultInjection* fault = inForce;
     if (fault == nullptr) {
         return;
@@ -78,6 +82,29 @@ void ReadWatch::before(Look look, const QString& path) {
     if (watch->watcher_) {
         watch->watcher_(look, path);
     }
+}
+
+ChangeHook::ChangeHook(std::function<void(const QString&)> step) : step_(std::move(step)) {
+    Q_ASSERT(hookInForce == nullptr);
+    hookInForce = this;
+}
+
+ChangeHook::~ChangeHook() {
+    hookInForce = nullptr;
+}
+
+void ChangeHook::run(const QString& path) {
+    ChangeHook* hook = hookInForce;
+    if (hook == nullptr || hookRunning.exchange(true)) {
+        return;
+    }
+    try {
+        hook->step_(path);
+    } catch (...) {
+        hookRunning = false;
+        throw;
+    }
+    hookRunning = false;
 }
 
 } // namespace files

@@ -2,6 +2,8 @@
 
 #include "platform/base/error.h"
 
+#include <QString>
+
 #include <atomic>
 #include <functional>
 
@@ -90,5 +92,22 @@ struct Looks {
     int statuses = 0; ///< Names looked up.
 };
 [[nodiscard]] Looks looksSoFar();
+
+/// The seam for tests of two stations' steps in between each other's. While one exists, `step` runs before each
+/// operation that changes the disk, with the path concerned, as another station might at that moment. What `step`
+/// itself changes on the disk does not call it again.
+class ChangeHook {
+public:
+    explicit ChangeHook(std::function<void(const QString&)> step);
+    ~ChangeHook();
+    ChangeHook(const ChangeHook&) = delete;
+    ChangeHook& operator=(const ChangeHook&) = delete;
+
+    /// Called by `FaultInjection::beforeChange`.
+    static void run(const QString& path);
+
+private:
+    std::function<void(const QString&)> step_;
+};
 
 } // namespace files

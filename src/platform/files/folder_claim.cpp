@@ -7,6 +7,8 @@
 #include "platform/files/path.h"
 #include "platform/files/system.h"
 
+#include <QUuid>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -72,7 +74,76 @@ std::optional<int> newestSlot(const File& file) {
     return 0;
 }
 
+// A folder is made under a name of its own that listings leave out, claimed there, and only then given its name.
+const QLatin1String makingPrefix(".~delmaro-new-");
+
+QString makingIn(const QString& parent) {
+    return join(parent, makingPrefix + QUuid::createUuid().toString(QUuid::Id128));
+}
+
+/// Removes a folder only where it is empty, as a folder that somebody has begun to fill is not.
+void removeEmptyFolder(const QString& folder) {
+    FaultInjection::beforeTidyUp(folder);
+    if (::rmdir(native(folder).constData()) == 0) {
+        recorded::removed(folder);
+    }
+}
+
 } // namespace
+
+FolderClaim FolderClaim::make(const QString& folder) {
+    const QString target = resolve(folder);
+    if (statusOf(target, Links::Keep)) {
+        throw platform::Error(platform::FolderExists, target);
+    }
+    // Others who clear the folder again and again may take one folder after another, so only a refusal that keeps
+    // coming is one of rights.
+    constexpr int attempts = 100;
+    for (int attempt = 1;; ++attempt) {
+        const QString making = makingIn(folderOf(target));
+        makeFolder(making);
+        std::optional<FolderClaim> claim;
+        try {
+            claim = FolderClaim(File(claimIn(making), Access::Create, Claim::Exclusive));
+        } catch (const platform::Error& error) {
+            // Until it is claimed, whoever clears the folder may take it for one that a maker which died left: that
+            // one then holds the claim or has removed the folder, and another folder is made.
+            const bool taken = error.number() == platform::AccessDenied || !isFolder(making);
+            if (!taken || attempt == attempts) {
+                platform::tidyUp([&] { removeEmptyFolder(making); });
+                throw;
+            }
+            continue;
+        }
+        try {
+            rename(making, target);
+        } catch (const platform::Error&) {
+            claim.reset();
+            platform::tidyUp([&] { removeEmptyFolder(making); });
+            throw;
+        }
+        claim->file_.path_ = claimIn(target);
+        return std::move(*claim);
+    }
+}
+
+void FolderClaim::clearAbandonedMaking(const QString& folder) noexcept {
+    platform::tidyUp([&] {
+        const QString resolved = resolve(folder);
+        for (const QString& name : entriesOf(resolved)) {
+            if (!name.startsWith(makingPrefix)) {
+                continue;
+            }
+            // A claim that is held is its maker's at work; one that nobody holds, or none at all, is what a maker left
+            // that died. Should the maker claim it meanwhile, the folder is not empty and stays.
+            const QString making = join(resolved, name);
+            platform::tidyUp([&] {
+                Takeover::clearAbandoned(claimIn(making));
+                removeEmptyFolder(making);
+            });
+        }
+    });
+}
 
 std::optional<FolderClaim> FolderClaim::take(const QString& folder) {
     makeFolder(folder);

@@ -15,8 +15,14 @@ class FolderClaim {
 public:
     /// Nothing while somebody else holds it. Makes the folder where it is missing.
     [[nodiscard]] static std::optional<FolderClaim> take(const QString& folder);
+    /// Makes a folder whose name is free, for work of its own, and claims it in the same step: it appears under its
+    /// name with the claim already held, so that nobody who clears what dead work left can take it meanwhile. Throws
+    /// `FolderExists` where the name stands.
+    [[nodiscard]] static FolderClaim make(const QString& folder);
     /// Whether a claim stands in the folder that nobody holds.
     [[nodiscard]] static bool isAbandoned(const QString& folder);
+    /// Removes what makers of folders in this folder left when they died. A folder that is being made stays.
+    static void clearAbandonedMaking(const QString& folder) noexcept;
 
     FolderClaim(FolderClaim&& other) noexcept
         : file_(std::move(other.file_)), standing_(std::exchange(other.standing_, false)) {}

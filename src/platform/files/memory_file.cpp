@@ -7,9 +7,8 @@
 #include "platform/base/waiting.h"
 #include "platform/files/bytes.h"
 #include "platform/files/disk.h"
-#include "platform/files/file.h"
+#include "platform/files/name_lock.h"
 #include "platform/files/path.h"
-#include "platform/files/system.h"
 #include "platform/text/code_page.h"
 
 #include <chrono>
@@ -148,36 +147,14 @@ private:
     std::string_view rest_;
 };
 
-/// Keeps the other stations from changing a memory file, for as long as it lives.
-///
-/// A replacement puts a new file under the name, so a lock on the file itself would stay with the old one, which the
-/// next writer no longer opens, and two writers would each hold "the" lock. The lock is therefore on a byte of a file
-/// beside it that is never replaced or removed: one byte for each memory file of the folder, chosen by its name.
-/// Listings leave that file out, so no copy or archive takes it along.
-class ChangeLock {
-public:
-    explicit ChangeLock(const QString& path)
-        : path_(canonical(path)), file_(join(folderOf(path_), temporaryPrefix + QString("variables")), Access::Create),
-          byte_(qChecksum(nameOf(path_).toUpper().toUtf8())) {
-        // Another station's change takes milliseconds, so it is waited for; one that takes this long is not coming to
-        // an end. A holder that dies takes its lock with it.
-        if (!platform::waitFor(
-                platform::waits::settings, wait, [&] { return file_.tryLock(byte_, 1, LockKind::Exclusive); }, pause)) {
-            throw platform::Error(platform::AccessDenied, path_);
-        }
-    }
-    ~ChangeLock() { file_.unlock(byte_, 1); }
-    ChangeLock(const ChangeLock&) = delete;
-    ChangeLock& operator=(const ChangeLock&) = delete;
-
-private:
-    static constexpr std::chrono::seconds wait{10};
-    static constexpr std::chrono::milliseconds pause{2};
-
-    QString path_;
-    File file_;
-    qint64 byte_;
-};
+/// Keeps the other stations from changing a memory file, for as long as it lives. A replacement puts a new file under
+/// the name, so a lock on the file itself would stay with the old one, which the next writer no longer opens, and two
+/// writers would each hold "the" lock. Another station's change takes milliseconds, so it is waited for; one that
+/// takes this long is not coming to an end.
+NameLock lockForChange(const QString& path) {
+    constexpr std::chrono::seconds wait{10};
+    return NameLock::hold(canonical(path), wait, platform::waits::settings);
+}
 
 void replaceVariables(const QString& path, const Variables& variables, const QString& prefix) {
     Replacement file(path);
@@ -194,15 +171,15 @@ void replaceVariables(const QString& path, const Variables& variables, const QSt
 
 void saveVariables(const QString& path, const Variables& variables, const QString& prefix) {
     // Of a file that is not there, nobody can be changing what they read.
-    std::optional<ChangeLock> lock;
+    std::optional<NameLock> lock;
     if (isFile(path)) {
-        lock.emplace(path);
+        lock.emplace(lockForChange(path));
     }
     replaceVariables(path, variables, prefix);
 }
 
 void changeVariables(const QString& path, const std::function<void(Variables&)>& change, const QString& prefix) {
-    const ChangeLock lock(path);
+    const NameLock lock = lockForChange(path);
     Variables variables = loadVariables(path);
     change(variables);
     replaceVariables(path, variables, prefix);

@@ -15,7 +15,7 @@ using Variables = std::map<QString, text::Value>;
 
 /// Replaces a memory-variable file (.MEM) atomically with the variables whose names begin with `prefix`. A file that
 /// is there already is replaced under the lock of `changeVariables`, so that the replacement falls between no other
-/// station's reading and writing of it. A new one needs no lock, and leaves nothing else in its folder.
+/// station's reading and writing of it. A new one needs no lock. Either way nothing but the file stays in its folder.
 void saveVariables(const QString& path, const Variables& variables, const QString& prefix = {});
 
 /// Reads a memory-variable file that several stations write, lets `change` change its variables and replaces the

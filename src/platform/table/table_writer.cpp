@@ -2,7 +2,9 @@
 
 #include "platform/base/error.h"
 #include "platform/base/tidy_up.h"
+#include "platform/base/waiting.h"
 #include "platform/files/disk.h"
+#include "platform/files/name_lock.h"
 #include "platform/table/format/field_codec.h"
 #include "platform/table/format/index_file.h"
 #include "platform/table/format/memo_file.h"
@@ -11,6 +13,7 @@
 #include "platform/table/table_files.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace table {
 namespace {
@@ -156,15 +159,44 @@ void TableWriter::append(std::span<const text::Datum> values, bool deleted) {
     state_->finishRow(deleted);
 }
 
-void TableWriter::commit() {
+namespace {
+
+/// The old table, claimed for its replacement. Another writer's replacement takes milliseconds, so it is waited for.
+files::File claimForReplacing(const QString& path, std::chrono::milliseconds wait) {
+    std::optional<files::File> claimed;
+    const bool granted = platform::waitFor(platform::waits::folder, wait, [&] {
+        try {
+            claimed.emplace(path, files::Access::Write, files::Claim::Exclusive);
+            return true;
+        } catch (const Error& error) {
+            if (error.number() != platform::AccessDenied) {
+                throw;
+            }
+            return false;
+        }
+    });
+    if (!granted) {
+        throw Error(platform::AccessDenied, path);
+    }
+    return std::move(*claimed);
+}
+
+} // namespace
+
+void TableWriter::commit(std::chrono::milliseconds wait) {
     State& state = *state_;
     if (!files::isFile(state.path)) {
-        state.prepare();
-        state.commitCompanions();
-        state.table.commit();
-        return;
+        // A new table has no file yet to claim, and its memo file and the table go in one after the other: two
+        // writers without a lock could each put in one of them. Whoever comes second finds the first one's table.
+        const files::NameLock making = files::NameLock::hold(state.path, wait);
+        if (!files::isFile(state.path)) {
+            state.prepare();
+            state.commitCompanions();
+            state.table.commit();
+            return;
+        }
     }
-    files::File old(state.path, files::Access::Write, files::Claim::Exclusive);
+    files::File old = claimForReplacing(state.path, wait);
     state.replace(old);
     if (state.tags.empty() && files::isFile(indexPath(state.path))) {
         files::removeFile(indexPath(state.path));

@@ -4,6 +4,7 @@
 #include "platform/table/tag.h"
 #include "platform/text/code_page.h"
 
+#include <chrono>
 #include <memory>
 #include <span>
 #include <vector>
@@ -36,8 +37,12 @@ public:
     /// One value per field. Texts are cut to their field; a number that does not fit throws `NumericOverflow`.
     void append(std::span<const text::Value> values, bool deleted = false);
     void append(std::span<const text::Datum> values, bool deleted = false);
-    /// Throws `AccessDenied` while someone has the old table open.
-    void commit();
+    /// As long as a session waits for a table's lock unless it is told otherwise.
+    static constexpr std::chrono::milliseconds defaultWait{1000};
+
+    /// Another writer of the table, or of one that is not there yet, is waited for up to `wait`, and so is whoever
+    /// has the old table open; then throws `AccessDenied`. The table is always one writer's whole.
+    void commit(std::chrono::milliseconds wait = defaultWait);
 
 private:
     struct State;

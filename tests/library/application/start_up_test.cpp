@@ -190,6 +190,31 @@ TEST_F(StartUp, AUserNameCannotLeadTheTestFolderElsewhere) {
     EXPECT_EQ(computers(), before);
 }
 
+// Nothing else writes temporaries into the folders of the layouts and of the definition store as often as the
+// generator, whose workers may be killed there: the start clears what the dead ones left, and only that, and the locks
+// that they held on settings files of the data folder.
+TEST_F(StartUp, ClearsWhatDeadWorkersLeftInTheFoldersOfLayoutsAndStore) {
+    struct Leftover {
+        const char* path;
+        bool held; ///< By a worker still at work.
+    };
+    const Leftover leftovers[] = {
+        {"SESTAVY/.~delmaro-0", false},  {"SESTAVY/.~delmaro-3", false}, {"SESTAVY/.~delmaro-lock-HW000001.FRX", false},
+        {"GEN_SEST/.~delmaro-0", false}, {"GEN_SEST/.~delmaro-1", true},
+    };
+    std::vector<files::File> atWork;
+    for (const Leftover& leftover : leftovers) {
+        folder.write(leftover.path, "half written");
+        if (leftover.held) {
+            atWork.emplace_back(folder.path(leftover.path), files::Access::Write, files::Claim::Exclusive);
+        }
+    }
+    ASSERT_TRUE(start());
+    for (const Leftover& leftover : leftovers) {
+        EXPECT_EQ(has(leftover.path), leftover.held) << leftover.path;
+    }
+}
+
 TEST_F(StartUp, MissingConfigurationComesBackFromTheBackupFolder) {
     remove("DATA/PRISTUPY.DBF");
     EXPECT_FALSE(start([&] { user().clickIn("obnovmemo", "Zrušit"); }));

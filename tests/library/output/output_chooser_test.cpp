@@ -1,7 +1,9 @@
 #include "library/output/full_export.h"
 #include "library/output/tiskex_progress.h"
 #include "platform/files/disk.h"
+#include "platform/files/faults.h"
 #include "platform/files/folder_claim.h"
+#include "platform/report/paginator.h"
 #include "platform/report/quick_report.h"
 #include "support/app/data_forms.h"
 #include "support/faults.h"
@@ -10,7 +12,10 @@
 #include "support/testing.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QUuid>
+
+#include <thread>
 
 #include <unistd.h>
 
@@ -99,12 +104,68 @@ protected:
         });
     }
 
+    /// A long document of one part per page, each page of rows that say who wrote them.
+    void writeInPages(const QString& name, int pages, const QString& writer) {
+        table::Cursor& pageRows = filled(pages * rowsPerPage(), writer);
+        const Printout printout{"", report::quickReport(report::quickColumns(pageRows.schema()), {}), {pageRows}};
+        exportAndOpen(
+            context, printout, folder.path(name), "DOC", [](const QString&) { return true; }, 0);
+    }
+
+    table::Cursor& filled(int count, const QString& text) {
+        static int made = 0;
+        table::Cursor& cursor = context.data.createCursor(QString("P%1").arg(++made), rows.schema());
+        for (int row = 0; row < count; ++row) {
+            cursor.append({{"NAME", text}});
+        }
+        return cursor;
+    }
+
+    /// About as many rows as the quick report puts on a page, found out once.
+    int rowsPerPage() {
+        static const int perPage = [&] {
+            constexpr int many = 500;
+            table::Cursor& cursor = filled(many, "x");
+            int count = 0;
+            for (report::Paginator pages(report::quickReport(report::quickColumns(cursor.schema()), {}), {cursor});
+                 pages.next();) {
+                ++count;
+            }
+            return many / count;
+        }();
+        return perPage;
+    }
+
+    /// The writers of the parts of a document, in the order of the parts, one for each part.
+    QStringList writersOfParts(const QString& stem) {
+        QStringList writers;
+        for (const QString& part : files::listFiles(folder.path(), stem + "??.DOC")) {
+            const QByteArray content = folder.read(part);
+            writers << (content.contains("Prvn") ? "first" : content.contains("Druh") ? "second" : "?");
+        }
+        return writers;
+    }
+
+    /// Everything in the folder, hidden names too.
+    QStringList everything() const {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
     TempFolder folder;
     ScriptedMessenger messenger;
     host::Context context{messenger};
     table::Cursor& rows = context.data.createCursor("T", {{"NAME", table::FieldType::Character, 9}});
     QStringList opened;
 };
+
+/// Waits for `done` for a moment only: long enough for another station's short work, not for a wait of its own.
+bool doneWithinAMoment(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
 
 TEST_F(FullExport, LeavesOtherFilesThatLookLikePartsAlone) {
     for (const char* name : {"SEST.DOC", "SEST01.DOC", "SESTAV.DOC"}) {
@@ -153,6 +214,111 @@ TEST_F(FullExport, ClearsWhatAnExportThatDiedLeftInItsFolder) {
         EXPECT_EQ(everything(), QStringList({"A.DOC", "B.PDF", atWork}));
         EXPECT_TRUE(files::isFile(folder.path(atWork + "/PART01.DOC")));
     });
+}
+
+// Another station that clears the folder at the moment at which a parts folder is being made must not take it for
+// one that an export left that died.
+TEST_F(FullExport, AStationClearingTheFolderMeanwhileTakesNoPartsFolderThatIsBeingMade) {
+    int cleared = 0;
+    {
+        const files::ChangeHook hook([&](const QString& path) {
+            if (cleared == 0 && path.endsWith("/.~delmaro-claim")) {
+                ++cleared;
+                clearAbandonedExports(folder.path());
+            }
+        });
+        EXPECT_EQ(errorNumberOf([&] { write("A.DOC", "DOC"); }), 0);
+    }
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(folder.read("A.DOC").startsWith("{\\rtf"));
+    EXPECT_EQ(everything(), QStringList({"A.DOC"}));
+}
+
+// The parts under one name are those of one export: none of an earlier one stays beside them, also when another
+// station exports under that name while this one puts its parts in place.
+TEST_F(FullExport, ADocsPartsReplaceAllPartsOfTheExportBefore) {
+    struct Case {
+        const char* name;
+        int firstPages;
+        int secondPages;
+        bool secondBeside; ///< The second export runs while the first puts its third part in place.
+        QStringList writers;
+    };
+    const Case cases[] = {
+        {"fewer parts after more", 3, 2, false, {"second", "second"}},
+        {"another station in between", 3, 2, true, {"second", "second"}},
+        {"another station with more parts in between", 2, 3, true, {"second", "second", "second"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : files::listFiles(folder.path())) {
+            files::removeFile(folder.path(name));
+        }
+        std::optional<ChildProcess> second;
+        const auto runSecond = [&] { writeInPages("A.DOC", c.secondPages, "Druhý"); };
+        {
+            const QString lastPart = folder.path(QString("A%1.DOC").arg(c.firstPages, 2, 10, QChar('0')));
+            const files::ChangeHook hook([&](const QString& path) {
+                if (c.secondBeside && !second && path == lastPart) {
+                    second.emplace([&] {
+                        closeInheritedFiles();
+                        runSecond();
+                        folder.write("SECOND", "done");
+                        return 0;
+                    });
+                    std::ignore = doneWithinAMoment([&] { return files::isFile(folder.path("SECOND")); });
+                }
+            });
+            writeInPages("A.DOC", c.firstPages, "První");
+        }
+        if (second) {
+            EXPECT_EQ(second->wait(), 0);
+            files::removeFile(folder.path("SECOND"));
+        } else {
+            runSecond();
+        }
+        EXPECT_EQ(writersOfParts("A"), c.writers);
+    }
+}
+
+// Stations export into one folder, each under a name of its own and each clearing the folder first: long documents,
+// or one long document beside pages.
+TEST_F(FullExport, StationsExportingIntoOneFolderAtOnceAreEachDoneWhole) {
+    struct Case {
+        const char* name;
+        QStringList types; ///< One station for each.
+    };
+    const Case cases[] = {
+        {"two documents", {"DOC", "DOC"}},
+        {"a document beside pages", {"DOC", "HTML", "HTML", "HTML"}},
+    };
+    constexpr int exports = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<ChildProcess>> running;
+        for (int station = 0; station < c.types.size(); ++station) {
+            running.push_back(std::make_unique<ChildProcess>([&, station] {
+                const QString type = c.types[station];
+                const QString name = QString("S%1.%2").arg(station).arg(type);
+                int failed = 0;
+                for (int round = 0; round < exports; ++round) {
+                    failed +=
+                        errorNumberOf([&] { type == "DOC" ? writeInPages(name, 2, "První") : write(name, type); }) != 0;
+                }
+                return failed;
+            }));
+        }
+        int failed = 0;
+        for (auto& station : running) {
+            failed += station->wait();
+        }
+        EXPECT_EQ(failed, 0) << "of " << c.types.size() * exports;
+        const QStringList left = everything();
+        EXPECT_EQ(left.filter(QRegularExpression("^[~.]")), QStringList()) << left.join(' ').toStdString();
+        for (const QString& name : files::listFiles(folder.path())) {
+            files::removeFile(folder.path(name));
+        }
+    }
 }
 
 TEST_F(FullExport, ShowsItsProgressInWholeNumbers) {

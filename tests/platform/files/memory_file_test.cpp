@@ -5,6 +5,7 @@
 #include "support/temp_folder.h"
 #include "support/testing.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -59,6 +60,16 @@ TEST(MemoryFile, DamageGivesItsNumberOrUsableValues) {
     });
 }
 
+TEST(MemoryFile, SavesAndChangesLeaveNothingButTheFileInItsFolder) {
+    const support::TempFolder folder;
+    const QString path = folder.path("A.MEM");
+    saveVariables(path, {{"I_OLD", 1}});
+    saveVariables(path, {{"I_OLD", 2}});
+    changeVariables(path, [](Variables& stored) { stored["I_NEW"] = 3; });
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"A.MEM"}));
+}
+
 TEST(MemoryFile, AFailedChangeLeavesTheOldFileAndFreesTheFileForTheNext) {
     support::atEveryFault([](support::Fault& fault) {
         const support::TempFolder folder;
@@ -103,6 +114,9 @@ TEST(MemoryFile, ASaveWaitsForAnotherStationsChangeAndNotForOneThatDied) {
     killer.join();
     EXPECT_GE(waited, 250);
     EXPECT_EQ(loadVariables(path), (Variables{{"I_OLD", 1}, {"I_NEW", 2}}));
+    // What the one that died held is gone with the next save.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"A.MEM", "HOLDING"}));
 }
 
 } // namespace

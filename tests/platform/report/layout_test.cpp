@@ -1,3 +1,4 @@
+#include "platform/files/disk.h"
 #include "platform/files/faults.h"
 #include "platform/report/layout_editor.h"
 #include "platform/report/layout_file.h"
@@ -8,6 +9,8 @@
 #include "support/report_rows.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
+
+#include <thread>
 
 namespace report {
 namespace {
@@ -86,6 +89,59 @@ TEST(LayoutFile, AFailedSaveLeavesTheOldOrTheNewLayout) {
         EXPECT_THAT(contentOf(loadLayout(path)),
                     testing::AnyOf(contentOf(sampleLayout("old")), contentOf(sampleLayout(QString(300, u'n')))))
             << "operation " << operation;
+    }
+}
+
+/// Waits until the file is there, or for a moment at most.
+bool appearsSoon(const QString& path, std::chrono::milliseconds moment) {
+    const auto until = std::chrono::steady_clock::now() + moment;
+    while (!files::isFile(path) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return files::isFile(path);
+}
+
+// Two stations save one layout at once, whether it was there before or not. The second puts its memo file in place and
+// stops short of its table; the first then saves, and the second goes on. A save waits for the other's, and the
+// layout is then the second one's whole.
+TEST(LayoutFile, TwoStationsSavingOneLayoutAtOnceSaveInTurnAndEachWhole) {
+    const Layout first = sampleLayout(QString(300, u'f'));
+    const Layout second = sampleLayout(QString(200, u's'));
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "existing" : "new");
+        const support::TempFolder folder;
+        const QString path = folder.path("A");
+        if (existing) {
+            saveLayout(sampleLayout("old"), path);
+        }
+        support::ChildProcess other([&] {
+            EXPECT_TRUE(appearsSoon(folder.path("GO"), std::chrono::seconds(30)));
+            bool memosMoved = false;
+            const files::ChangeHook hook([&](const QString& changed) {
+                memosMoved = memosMoved || changed == folder.path();
+                if (memosMoved && changed == folder.path("A.FRX") && !files::isFile(folder.path("PAUSED"))) {
+                    folder.write("PAUSED", "");
+                    std::ignore = appearsSoon(folder.path("DONE"), std::chrono::seconds(2));
+                }
+            });
+            saveLayout(second, path);
+            return 0;
+        });
+        {
+            // The second writer's table comes after the first's temporaries, which it must not wait for.
+            int tableChanges = 0;
+            const files::ChangeHook hook([&](const QString& changed) {
+                if (changed == folder.path("A.FRX") && ++tableChanges == 2) {
+                    folder.write("GO", "");
+                    // Short of the time for which the other waits for this one.
+                    std::ignore = appearsSoon(folder.path("PAUSED"), std::chrono::milliseconds(300));
+                }
+            });
+            EXPECT_EQ(errorNumberOf([&] { saveLayout(first, path); }), 0);
+        }
+        folder.write("DONE", "");
+        EXPECT_EQ(other.wait(), 0);
+        EXPECT_EQ(errorNumberOf([&] { EXPECT_EQ(contentOf(loadLayout(path)), contentOf(second)); }), 0);
     }
 }
 
