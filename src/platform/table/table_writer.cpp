@@ -13,7 +13,7 @@
 #include "platform/table/table_files.h"
 
 #include <algorithm>
-#include <thread>
+#include <optional>
 
 namespace table {
 namespace {
