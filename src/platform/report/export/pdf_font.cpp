@@ -4,6 +4,8 @@
 #include "platform/report/export/pdf_outlines.h"
 #include "platform/report/face_styles.h"
 
+#include <QCryptographicHash>
+
 #include <cmath>
 
 namespace report {
@@ -12,15 +14,6 @@ namespace {
 using tables::i16;
 using tables::u16;
 using tables::u32;
-
-std::string hex(quint32 value, int digits) {
-    constexpr std::string_view numerals = "0123456789ABCDEF";
-    std::string text;
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
-        text += numerals[(value >> shift) & 0xf];
-    }
-    return text;
-}
 
 /// A subset is named by six capitals and a plus, which differ between the subsets of a file.
 std::string subsetName(int number) {
@@ -43,17 +36,36 @@ std::string letterName(const QRawFont& face) {
 
 } // namespace
 
-PdfFace::PdfFace(PdfFile& pdf, const QRawFont& face) : pdf_(pdf), face_(face), file_(fileKindOf(face)) {
+PdfFace::PdfFace(PdfFile& pdf, const QRawFont& face)
+    : pdf_(pdf), face_(face), file_(fileKindOf(face)), ownCodes_(file_ != FaceFile::Cff) {
     if (!face_.isValid()) {
         throw platform::Error(platform::FormatLimit, face.familyName(),
                               "Písmo '" + face.familyName() + "' nelze vložit do dokumentu PDF.");
     }
-    // Drawn from its outlines, a glyph is slanted and made bold already, and the fonts are made as glyphs come.
+    // Drawn from its outlines, a face's fonts are made as its glyphs come.
     if (file_ != FaceFile::None) {
-        bold_ = boldMakerOf(face_);
-        fakesItalic_ = fakesItalic(face_);
         numbers_.push_back(pdf_.reserve());
     }
+}
+
+QByteArray PdfFace::identityOf(const QRawFont& face) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const auto add = [&](const QByteArray& data) {
+        hash.addData(QByteArray::number(data.size()) + ':');
+        hash.addData(data);
+    };
+    // Together these tell the file and the face within it: "head" holds the file's own sum and dates, "name" the face's
+    // names. A face's variation is drawn from outlines, and told by its style below.
+    for (const char* table : {"head", "name", "OS/2", "hhea", "maxp", "fvar"}) {
+        add(face.fontTable(table));
+    }
+    if (fileKindOf(face) == FaceFile::None) {
+        add((face.familyName() + '|' + face.styleName()).toUtf8());
+        add(QByteArray::number(face.weight()) + ' ' + QByteArray::number(face.style()) + ' ' +
+            QByteArray::number(static_cast<int>(boldMakerOf(face))) + ' ' + QByteArray::number(fakesItalic(face)) +
+            ' ' + QByteArray::number(face.pixelSize()));
+    }
+    return hash.result();
 }
 
 std::string PdfFace::resources() const {
@@ -64,56 +76,70 @@ std::string PdfFace::resources() const {
     return text;
 }
 
-PdfFace::Code PdfFace::codeOf(quint32 glyph, const GlyphLine& line, qsizetype at) {
-    auto found = used_.find(glyph);
-    if (found == used_.end()) {
-        const QList<QPointF> advance = face_.advancesForGlyphIndexes(QList<quint32>{glyph});
-        const double width = advance.isEmpty() ? 0 : advance[0].x() * 1000 / face_.pixelSize();
-        QString letters = line.lettersOf(at);
-        const quint32 code = file_ == FaceFile::None ? addOutline(glyph, letters) : glyph;
-        found = used_.emplace(glyph, Glyph{std::move(letters), width, code}).first;
-    }
-    const quint32 code = found->second.code;
-    return file_ == FaceFile::None ? Code{code / 256, code % 256, found->second.width}
-                                   : Code{0, code, found->second.width};
+PdfFace::Code PdfFace::codeFor(const Coded& coded, bool carriesLetters) const {
+    return file_ == FaceFile::None ? Code{coded.code / 256, coded.code % 256, coded.width, carriesLetters}
+                                   : Code{0, coded.code, coded.width, carriesLetters};
 }
 
-quint32 PdfFace::addOutline(quint32 glyph, const QString& letters) {
+PdfFace::Code PdfFace::codeOf(quint32 glyph, QStringView letters) {
+    std::vector<std::size_t>& known = byGlyph_[glyph];
+    for (const std::size_t at : known) {
+        if (codes_[at].letters == letters) {
+            return codeFor(codes_[at], true);
+        }
+    }
+    if (!known.empty() && !ownCodes_) {
+        return codeFor(codes_[known.front()], false);
+    }
+    const QList<QPointF> advance = face_.advancesForGlyphIndexes(QList<quint32>{glyph});
+    const double width = advance.isEmpty() ? 0 : advance[0].x() * 1000 / face_.pixelSize();
+    const auto count = static_cast<quint32>(codes_.size());
+    // The code 0 of an embedded face stays its glyph 0, which readers draw for codes that they do not know.
+    const quint32 code = file_ == FaceFile::Cff ? glyph : file_ == FaceFile::TrueType ? count + 1 : count;
+    QString text = letters.toString();
+    if (file_ == FaceFile::None) {
+        addOutline(glyph, text);
+    }
+    known.push_back(codes_.size());
+    codes_.push_back({glyph, code, std::move(text), width});
+    return codeFor(codes_.back(), true);
+}
+
+void PdfFace::addOutline(quint32 glyph, const QString& letters) {
     std::optional<std::string> outline = outlineOf(face_, glyph, letters);
     if (!outline) {
         throw platform::Error(platform::FormatLimit, face_.familyName(),
                               "Písmo '" + face_.familyName() +
                                   "' nemá obrysy znaků, proto je nelze vložit do dokumentu PDF.");
     }
-    glyphs_.push_back(glyph);
     outlines_.push_back(std::move(*outline));
-    if (glyphs_.size() > numbers_.size() * 256) {
+    if (outlines_.size() > numbers_.size() * 256) {
         numbers_.push_back(pdf_.reserve());
     }
-    return static_cast<quint32>(glyphs_.size() - 1);
 }
 
 std::string PdfFace::codeText(quint32 code) const {
-    return hex(code, file_ == FaceFile::None ? 2 : 4);
+    return pdfHex(code, file_ == FaceFile::None ? 2 : 4);
 }
 
-std::string PdfFace::show(const GlyphLine& line, double size, QPointF origin) {
-    const QList<quint32>& glyphs = line.glyphs;
-    const QList<QPointF>& positions = line.positions;
-    const double perPixel = size / face_.pixelSize();
-    const double bold = bold_ != BoldMaker::None ? fakeBoldening * size : 0;
+std::string PdfFace::show(std::span<const SetGlyph> glyphs, const QRawFont& face, double size, QPointF origin) {
+    const double perPixel = size / face.pixelSize();
+    // Drawn from its outlines, a glyph is slanted and made bold already.
+    const BoldMaker boldMaker = file_ == FaceFile::None ? BoldMaker::None : boldMakerOf(face);
+    const bool slanted = file_ != FaceFile::None && fakesItalic(face);
+    const double bold = boldMaker != BoldMaker::None ? fakeBoldening * size : 0;
     // Stroked as wide as Qt makes the glyphs wider, and moved by half of it, as Qt keeps their left and lower edges. A
     // bold of our own stays where the glyphs are, as the preview strokes them.
-    const double shift = bold_ == BoldMaker::Engine ? bold / 2 : 0;
+    const double shift = boldMaker == BoldMaker::Engine ? bold / 2 : 0;
     std::string text = bold > 0 ? "q 2 Tr " + pdfNumber(bold) + " w BT " : "BT ";
-    const std::string slant = fakesItalic_ ? " 0 " + pdfNumber(fakeSlant, 5) + " 1 " : " 0 0 1 ";
+    const std::string slant = slanted ? " 0 " + pdfNumber(fakeSlant, 5) + " 1 " : " 0 0 1 ";
     std::optional<std::size_t> font;
     double lastY = 0;
     double expected = 0;
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const Code code = codeOf(glyphs[i], line, i);
-        const double x = origin.x() + positions[i].x() * perPixel + shift;
-        const double y = origin.y() - positions[i].y() * perPixel + shift;
+    for (const SetGlyph& glyph : glyphs) {
+        const Code code = codeOf(glyph.glyph, glyph.letters);
+        const double x = origin.x() + glyph.position.x() * perPixel + shift;
+        const double y = origin.y() - glyph.position.y() * perPixel + shift;
         if (font != code.font || std::abs(y - lastY) > 0.001) {
             text += font ? "> ] TJ " : "";
             if (font != code.font) {
@@ -157,16 +183,23 @@ std::string PdfFace::descriptorOf(const std::string& baseName) const {
 void PdfFace::writeEmbedded(PdfFile& pdf) const {
     std::set<quint32> glyphs;
     std::map<quint32, QString> letters;
-    std::string widths = "[";
-    for (const auto& [number, glyph] : used_) {
-        glyphs.insert(number);
-        letters.emplace(number, glyph.letters);
-        widths += std::to_string(number) + " [" + pdfNumber(glyph.width) + "] ";
+    std::map<quint32, double> widths;
+    for (const Coded& coded : codes_) {
+        glyphs.insert(coded.glyph);
+        letters.emplace(coded.code, coded.letters);
+        widths.emplace(coded.code, coded.width);
     }
-    const QByteArray program = subsetOf(face_, glyphs);
-    if (program.isEmpty()) {
+    const bool trueType = file_ == FaceFile::TrueType;
+    // A face of TrueType outlines maps its codes to the glyphs' new numbers, and one whose CFF outlines are known by
+    // their CIDs keeps them. A CFF face of glyph names is known by the glyphs' numbers, which must stay.
+    const Subset subset = subsetOf(face_, glyphs, trueType || hasCids(face_));
+    if (subset.file.isEmpty()) {
         throw platform::Error(platform::FormatLimit, face_.familyName(),
                               "Písmo '" + face_.familyName() + "' nelze vložit do dokumentu PDF.");
+    }
+    std::string widthList = "[";
+    for (const auto& [code, width] : widths) {
+        widthList += std::to_string(code) + " [" + pdfNumber(width) + "] ";
     }
     const int number = numbers_[0];
     const std::string baseName = subsetName(number) + letterName(face_);
@@ -174,7 +207,7 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
     const int descriptor = pdf.reserve();
     const int file = pdf.reserve();
     const int letterMap = pdf.reserve();
-    const bool trueType = file_ == FaceFile::TrueType;
+    const int glyphMap = trueType ? pdf.reserve() : 0;
     pdf.write(number, "<< /Type /Font /Subtype /Type0 /BaseFont /" + baseName +
                           " /Encoding /Identity-H /DescendantFonts [" + std::to_string(descendant) +
                           " 0 R] /ToUnicode " + std::to_string(letterMap) + " 0 R >>");
@@ -182,13 +215,25 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
                               " /BaseFont /" + baseName +
                               " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
                               " /FontDescriptor " +
-                              std::to_string(descriptor) + " 0 R" + (trueType ? " /CIDToGIDMap /Identity" : "") +
-                              " /W " + widths + "] >>");
+                              std::to_string(descriptor) + " 0 R" +
+                              (trueType ? " /CIDToGIDMap " + std::to_string(glyphMap) + " 0 R" : std::string()) +
+                              " /W " + widthList + "] >>");
     pdf.write(descriptor,
               descriptorOf(baseName) + (trueType ? " /FontFile2 " : " /FontFile3 ") + std::to_string(file) + " 0 R >>");
-    pdf.writeStream(file, trueType ? "/Length1 " + std::to_string(program.size()) : std::string("/Subtype /OpenType"),
-                    {program.constData(), std::size_t(program.size())});
+    pdf.writeStream(file,
+                    trueType ? "/Length1 " + std::to_string(subset.file.size()) : std::string("/Subtype /OpenType"),
+                    {subset.file.constData(), std::size_t(subset.file.size())});
     pdf.writeStream(letterMap, {}, textMap(letters, 2));
+    if (trueType) {
+        // Two bytes for each code from 0, of its glyph's number in the subset.
+        std::string map(2 * (codes_.size() + 1), '\0');
+        for (const Coded& coded : codes_) {
+            const quint32 glyph = subset.numbers.count(coded.glyph) != 0 ? subset.numbers.at(coded.glyph) : 0;
+            map[2 * coded.code] = static_cast<char>(glyph >> 8);
+            map[2 * coded.code + 1] = static_cast<char>(glyph & 0xff);
+        }
+        pdf.writeStream(glyphMap, {}, map);
+    }
 }
 
 } // namespace report

@@ -8,35 +8,46 @@
 #include "platform/report/export/pdf_subset.h"
 #include "platform/report/face_styles.h"
 
-#include <QList>
 #include <QRawFont>
 
 #include <map>
-#include <set>
+#include <span>
+#include <vector>
 
 namespace report {
 
-/// A text's glyphs of one face, as Qt's text layout sets them.
-struct GlyphLine {
-    QList<quint32> glyphs;
-    QList<QPointF> positions; ///< In pixels of the face, from the start of the baseline, downwards.
-    QStringView text;         ///< Of a letter for each glyph, or empty when `letters` holds them.
-    QList<QString> letters;   ///< Of each glyph; empty where none is known.
-
-    [[nodiscard]] QString lettersOf(qsizetype glyph) const {
-        return text.isEmpty() ? letters.value(glyph) : QString(text[glyph]);
-    }
+/// A glyph as a line sets it, and the letters that it stands for.
+struct SetGlyph {
+    quint32 glyph;
+    QPointF position;    ///< In pixels of the face, from the start of the baseline, downwards.
+    QStringView letters; ///< Empty where none are known.
 };
 
+/// One face of the document, embedded once however many of Qt's faces stand for it: the face itself, its fallback for
+/// another face, its bold or slant that Qt makes.
 class PdfFace {
 public:
     /// `face` is one that a text layout of the nominal size took its glyphs from.
     PdfFace(PdfFile& pdf, const QRawFont& face);
 
-    [[nodiscard]] const QRawFont& face() const { return face_; }
-    /// The content that draws `line` at `size` points, from `origin`, in points from the bottom left corner of the
-    /// paper, and takes note of its glyphs.
-    [[nodiscard]] std::string show(const GlyphLine& line, double size, QPointF origin);
+    /// What tells a face from others, whichever `QRawFont` stands for it: its font file, its place in that file and its
+    /// variation. A face drawn from outlines differs by its made bold and slant too, as its outlines hold them.
+    [[nodiscard]] static QByteArray identityOf(const QRawFont& face);
+
+    /// A font of the document and a glyph's code in it.
+    struct Code {
+        std::size_t font;
+        quint32 code;
+        double width;        ///< In thousandths of the size.
+        bool carriesLetters; ///< Whether readers take the letters asked for from the code; otherwise a span must.
+    };
+    /// The code of `glyph` standing for `letters`. A face whose codes are its own gives each glyph a code for each of
+    /// its texts; one whose codes are its glyphs' numbers keeps the letters that a glyph first stood for.
+    [[nodiscard]] Code codeOf(quint32 glyph, QStringView letters);
+
+    /// The content that draws `glyphs` of `face`, which stands for this one, at `size` points, from `origin`, in points
+    /// from the bottom left corner of the paper, and takes note of the glyphs.
+    [[nodiscard]] std::string show(std::span<const SetGlyph> glyphs, const QRawFont& face, double size, QPointF origin);
     /// The fonts' names and numbers, as the resources of the pages list them.
     [[nodiscard]] std::string resources() const;
 
@@ -44,22 +55,17 @@ public:
     void write(PdfFile& pdf) const;
 
 private:
-    /// A font of the document and a glyph's code in it.
-    struct Code {
-        std::size_t font;
+    /// A code of the face's fonts.
+    struct Coded {
+        quint32 glyph;
         quint32 code;
-        double width; ///< In thousandths of the size.
-    };
-    struct Glyph {
-        QString letters; ///< Of the first text that used it.
+        QString letters;
         double width;
-        quint32 code; ///< Its own number unless drawn from outlines.
     };
 
-    /// Of the glyph `at` of `line`.
-    [[nodiscard]] Code codeOf(quint32 glyph, const GlyphLine& line, qsizetype at);
-    /// The glyph's code in the fonts of outlines.
-    [[nodiscard]] quint32 addOutline(quint32 glyph, const QString& letters);
+    [[nodiscard]] Code codeFor(const Coded& coded, bool carriesLetters) const;
+    /// How the glyph is drawn from its outline, as the next code of the fonts of outlines.
+    void addOutline(quint32 glyph, const QString& letters);
     [[nodiscard]] std::string codeText(quint32 code) const;
     /// The description of the face, but for its file.
     [[nodiscard]] std::string descriptorOf(const std::string& baseName) const;
@@ -69,12 +75,11 @@ private:
     PdfFile& pdf_;
     QRawFont face_;
     FaceFile file_;
-    BoldMaker bold_ = BoldMaker::None;
-    bool fakesItalic_ = false;
-    std::vector<int> numbers_;          ///< Of its fonts in the document: one, or for outlines one for each 256 glyphs.
-    std::map<quint32, Glyph> used_;     ///< By number.
-    std::vector<quint32> glyphs_;       ///< Drawn from outlines, by code.
-    std::vector<std::string> outlines_; ///< By code: how each glyph is drawn.
+    bool ownCodes_;            ///< Codes are given in order, not the glyphs' numbers.
+    std::vector<int> numbers_; ///< Of its fonts in the document: one, or for outlines one for each 256 codes.
+    std::vector<Coded> codes_; ///< In the order that they were given.
+    std::map<quint32, std::vector<std::size_t>> byGlyph_; ///< Of the codes of each glyph, in `codes_`.
+    std::vector<std::string> outlines_;                   ///< By code: how each glyph is drawn.
 };
 
 } // namespace report

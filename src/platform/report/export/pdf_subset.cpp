@@ -1,5 +1,8 @@
 #include "platform/report/export/pdf_subset.h"
+#include "platform/report/face_styles.h"
 
+// The plan of a subset tells the glyphs' new numbers; its functions are exported, though the header guards them.
+#define HB_EXPERIMENTAL_API
 #include <hb-subset.h>
 
 #include <QtEndian>
@@ -71,7 +74,44 @@ FaceFile fileKindOf(const QRawFont& face) {
     return face.fontTable("CFF ").isEmpty() ? FaceFile::None : FaceFile::Cff;
 }
 
-QByteArray subsetOf(const QRawFont& face, const std::set<quint32>& glyphs) {
+bool hasCids(const QRawFont& face) {
+    // The first entry of the top dictionary tells: three operands and the operator 12 30.
+    const QByteArray cff = face.fontTable("CFF ");
+    const auto byte = [&](qsizetype at) { return at < cff.size() ? static_cast<quint8>(cff[at]) : 0; };
+    const auto indexEnd = [&](qsizetype at, qsizetype* firstData) {
+        const int count = tables::u16(cff, at);
+        const int size = byte(at + 2);
+        const auto offset = [&](int i) {
+            qint64 value = 0;
+            for (int b = 0; b < size; ++b) {
+                value = value * 256 + byte(at + 3 + i * size + b);
+            }
+            return value;
+        };
+        const qsizetype data = at + 3 + (count + 1) * size - 1;
+        *firstData = data + offset(0);
+        return count == 0 ? at + 2 : data + offset(count);
+    };
+    qsizetype dictionary = 0;
+    const qsizetype topIndex = indexEnd(byte(2), &dictionary);
+    indexEnd(topIndex, &dictionary);
+    qsizetype at = dictionary;
+    for (int operands = 0; operands < 4 && at < cff.size(); ++operands) {
+        const int b = byte(at);
+        if (b <= 21) {
+            return operands == 3 && b == 12 && byte(at + 1) == 30;
+        }
+        if (b == 30) {
+            while (at < cff.size() && (byte(at) & 0x0f) != 0x0f && (byte(at) & 0xf0) != 0xf0) {
+                ++at;
+            }
+        }
+        at += b == 28 ? 3 : b == 29 ? 5 : b >= 247 && b <= 254 ? 2 : 1;
+    }
+    return false;
+}
+
+Subset subsetOf(const QRawFont& face, const std::set<quint32>& glyphs, bool renumbered) {
     const QByteArray file = wholeFileOf(face);
     const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(file.constData(), static_cast<unsigned>(file.size()),
                                                                 HB_MEMORY_MODE_READONLY, nullptr, nullptr));
@@ -85,15 +125,28 @@ QByteArray subsetOf(const QRawFont& face, const std::set<quint32>& glyphs) {
     for (const quint32 glyph : glyphs) {
         hb_set_add(kept, glyph);
     }
-    hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
-    const Owned<hb_face_t, hb_face_destroy> subset(hb_subset_or_fail(whole.get(), input.get()));
+    hb_subset_input_set_flags(input.get(),
+                              HB_SUBSET_FLAGS_NO_HINTING | (renumbered ? 0u : unsigned(HB_SUBSET_FLAGS_RETAIN_GIDS)));
+    const Owned<hb_subset_plan_t, hb_subset_plan_destroy> plan(hb_subset_plan_create_or_fail(whole.get(), input.get()));
+    if (plan == nullptr) {
+        return {};
+    }
+    const Owned<hb_face_t, hb_face_destroy> subset(hb_subset_plan_execute_or_fail(plan.get()));
     if (subset == nullptr) {
         return {};
     }
-    const Owned<hb_blob_t, hb_blob_destroy> result(hb_face_reference_blob(subset.get()));
+    Subset result;
+    const hb_map_t* numbers = hb_subset_plan_old_to_new_glyph_mapping(plan.get());
+    for (const quint32 glyph : glyphs) {
+        if (const hb_codepoint_t number = hb_map_get(numbers, glyph); number != HB_MAP_VALUE_INVALID) {
+            result.numbers.emplace(glyph, number);
+        }
+    }
+    const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_face_reference_blob(subset.get()));
     unsigned length = 0;
-    const char* data = hb_blob_get_data(result.get(), &length);
-    return {data, static_cast<qsizetype>(length)};
+    const char* data = hb_blob_get_data(bytes.get(), &length);
+    result.file = QByteArray(data, static_cast<qsizetype>(length));
+    return result;
 }
 
 } // namespace report

@@ -2,14 +2,33 @@
 
 #include "platform/report/page_painter.h"
 
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
 #include <algorithm>
 #include <cmath>
 
 namespace report {
 namespace {
 
-/// A text's glyphs of each face that it is set in.
-using Pieces = std::vector<std::pair<QRawFont, GlyphLine>>;
+/// A text's glyphs as Qt sets them, in the order of its letters: each cluster of letters with the glyphs that stand
+/// for it, which are one or more, of one face or of several.
+struct SetLine {
+    struct Glyph {
+        std::size_t face; ///< In `faces`.
+        quint32 glyph;
+        QPointF position; ///< In pixels of the face, from the start of the baseline, downwards.
+    };
+    struct Cluster {
+        qsizetype from; ///< Of its letters in the text.
+        qsizetype length;
+        std::size_t firstGlyph;
+        std::size_t glyphCount;
+    };
+    std::vector<QRawFont> faces;
+    std::vector<Glyph> glyphs;
+    std::vector<Cluster> clusters;
+};
 
 QString letterOf(uint code) {
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
@@ -24,81 +43,127 @@ bool isPlain(QStringView text) {
     });
 }
 
-/// The letters that each glyph of `run` stands for, each matched with the letter that the face gives it for.
-QList<QString> lettersOf(const QGlyphRun& run, const QString& text) {
-    std::map<quint32, QString> byGlyph;
-    for (const uint code : text.toUcs4()) {
-        const QList<quint32> glyph = run.rawFont().glyphIndexesForString(letterOf(code));
-        if (glyph.size() == 1 && glyph[0] != 0) {
-            byGlyph.try_emplace(glyph[0], letterOf(code));
+/// The glyphs of a text that Qt takes from one face alone, letter by letter, with their advances: as its text
+/// layout sets them, only sooner. Nothing when a letter is not plain or the face lacks one.
+std::optional<SetLine> inOneFace(const QString& text, const QRawFont& face) {
+    if (!isPlain(text)) {
+        return std::nullopt;
+    }
+    const QList<quint32> glyphs = face.glyphIndexesForString(text);
+    if (glyphs.size() != text.size() || glyphs.contains(0)) {
+        return std::nullopt;
+    }
+    SetLine line{{face}, {}, {}};
+    double x = 0;
+    const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        line.glyphs.push_back({0, glyphs[i], {x, 0}});
+        line.clusters.push_back({i, 1, std::size_t(i), 1});
+        x += advances[i].x();
+    }
+    return line;
+}
+
+std::size_t faceIndex(SetLine& line, const QRawFont& face) {
+    const auto found = std::ranges::find(line.faces, face);
+    if (found != line.faces.end()) {
+        return static_cast<std::size_t>(found - line.faces.begin());
+    }
+    line.faces.push_back(face);
+    return line.faces.size() - 1;
+}
+
+/// The glyphs of a text as Qt's text layout sets them, as `glyphRunsOf` lays it out, taken cluster by cluster of
+/// letters that a reader keeps together. Qt gives the glyphs of a part of the text, and a glyph that stands for the
+/// letters of two clusters, as a ligature, joins them into one. Letters without glyphs join the cluster before them.
+SetLine laidOut(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine textLine = layout.createLine();
+    layout.endLayout();
+    SetLine line;
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype from = 0, to = 0; from < text.size(); from = to) {
+        to = boundaries.toNextBoundary();
+        to = to < 0 ? text.size() : to;
+        std::vector<SetLine::Glyph> glyphs;
+        for (const QGlyphRun& run : layout.glyphRuns(static_cast<int>(from), static_cast<int>(to - from))) {
+            const std::size_t face = faceIndex(line, run.rawFont());
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < indexes.size(); ++i) {
+                glyphs.push_back({face, indexes[i], positions[i] - QPointF(0, textLine.ascent())});
+            }
+        }
+        // Left to right, as a reader that sorts them would take them.
+        std::ranges::stable_sort(glyphs, {}, [](const SetLine::Glyph& glyph) { return glyph.position.x(); });
+        const auto shared = [&](const SetLine::Glyph& glyph) {
+            const SetLine::Cluster& last = line.clusters.back();
+            return std::any_of(line.glyphs.begin() + std::ptrdiff_t(last.firstGlyph), line.glyphs.end(),
+                               [&](const SetLine::Glyph& known) {
+                                   return known.face == glyph.face && known.glyph == glyph.glyph &&
+                                          known.position == glyph.position;
+                               });
+        };
+        if (!line.clusters.empty() && (glyphs.empty() || std::ranges::any_of(glyphs, shared))) {
+            SetLine::Cluster& last = line.clusters.back();
+            last.length = to - last.from;
+            for (const SetLine::Glyph& glyph : glyphs) {
+                if (!shared(glyph)) {
+                    line.glyphs.push_back(glyph);
+                    ++last.glyphCount;
+                }
+            }
+        } else {
+            line.clusters.push_back({from, to - from, line.glyphs.size(), glyphs.size()});
+            line.glyphs.insert(line.glyphs.end(), glyphs.begin(), glyphs.end());
         }
     }
-    QList<QString> letters;
-    std::ranges::transform(run.glyphIndexes(), std::back_inserter(letters),
-                           [&](quint32 glyph) { return byGlyph[glyph]; });
-    return letters;
+    return line;
+}
+
+/// The letters of `cluster` that Qt's face gives `glyph` for, where it is one of several: readers that do not take a
+/// span's letters take these.
+QString guessedLetters(const SetLine& line, const SetLine::Glyph& glyph, QStringView letters) {
+    for (const uint code : letters.toUcs4()) {
+        const QList<quint32> glyphs = line.faces[glyph.face].glyphIndexesForString(letterOf(code));
+        if (glyphs.size() == 1 && glyphs[0] == glyph.glyph) {
+            return letterOf(code);
+        }
+    }
+    return {};
 }
 
 /// As Qt's painter draws them: under each stretch of glyphs of one face, in its own place and thickness, from whole
 /// pixel to whole pixel, and a little further down than the face says, so that it keeps clear of the letters.
-std::string underlinesOf(const Pieces& pieces, double size, QPointF origin) {
-    std::vector<std::tuple<double, double, std::size_t>> glyphs; // Where each begins and ends, and of which piece.
-    for (std::size_t at = 0; at < pieces.size(); ++at) {
-        const auto& [face, line] = pieces[at];
-        const QList<QPointF> advances = face.advancesForGlyphIndexes(line.glyphs);
-        for (qsizetype i = 0; i < line.positions.size(); ++i) {
-            glyphs.emplace_back(line.positions[i].x(), line.positions[i].x() + advances.value(i).x(), at);
-        }
+std::string underlinesOf(const SetLine& line, double size, QPointF origin) {
+    std::vector<std::tuple<double, double, std::size_t>> glyphs; // Where each begins and ends, and of which face.
+    for (const SetLine::Glyph& glyph : line.glyphs) {
+        const double advance = line.faces[glyph.face].advancesForGlyphIndexes(QList<quint32>{glyph.glyph}).value(0).x();
+        glyphs.emplace_back(glyph.position.x(), glyph.position.x() + advance, glyph.face);
     }
     std::ranges::sort(glyphs);
     std::string text;
     for (std::size_t first = 0, end = 0; first < glyphs.size(); first = end) {
-        const std::size_t piece = std::get<2>(glyphs[first]);
-        for (end = first + 1; end < glyphs.size() && std::get<2>(glyphs[end]) == piece;) {
+        const std::size_t face = std::get<2>(glyphs[first]);
+        for (end = first + 1; end < glyphs.size() && std::get<2>(glyphs[end]) == face;) {
             ++end;
         }
-        const QRawFont& face = pieces[piece].first;
-        const double perPixel = size / face.pixelSize();
+        const QRawFont& raw = line.faces[face];
+        const double perPixel = size / raw.pixelSize();
         const double left = std::floor(std::get<0>(glyphs[first]));
         const double right = std::floor(std::get<1>(glyphs[end - 1]));
-        const double middle = std::ceil(face.underlinePosition()) + 0.5;
-        const double thickness = face.lineThickness() * perPixel;
+        const double middle = std::ceil(raw.underlinePosition()) + 0.5;
+        const double thickness = raw.lineThickness() * perPixel;
         text += pdfNumber(origin.x() + left * perPixel) + ' ' +
                 pdfNumber(origin.y() - middle * perPixel - thickness / 2) + ' ' + pdfNumber((right - left) * perPixel) +
                 ' ' + pdfNumber(thickness) + " re f\n";
     }
     return text;
-}
-
-/// The glyphs of a text that Qt takes from one face alone, letter by letter, with their advances: as its text
-/// layout sets them, only sooner. Nothing when a letter is not plain or the face lacks one.
-std::optional<GlyphLine> inOneFace(const QString& text, const QRawFont& face) {
-    if (!isPlain(text)) {
-        return std::nullopt;
-    }
-    GlyphLine line{face.glyphIndexesForString(text), {}, text, {}};
-    if (line.glyphs.size() != text.size() || line.glyphs.contains(0)) {
-        return std::nullopt;
-    }
-    double x = 0;
-    for (const QPointF advance : face.advancesForGlyphIndexes(line.glyphs)) {
-        line.positions.append({x, 0});
-        x += advance.x();
-    }
-    return line;
-}
-
-/// The glyphs of a text as Qt's text layout sets them, of each face that it takes for its letters.
-Pieces laidOut(const QString& text, const QFont& font) {
-    Pieces pieces;
-    const QList<QGlyphRun> runs = glyphRunsOf(text, font);
-    for (const QGlyphRun& run : runs) {
-        const bool whole = runs.size() == 1 && run.glyphIndexes().size() == text.size() && isPlain(text);
-        pieces.emplace_back(run.rawFont(),
-                            GlyphLine{run.glyphIndexes(), run.positions(), whole ? QStringView(text) : QStringView(),
-                                      whole ? QList<QString>() : lettersOf(run, text)});
-    }
-    return pieces;
 }
 
 } // namespace
@@ -114,23 +179,62 @@ const PdfText::Setting& PdfText::settingOf(const Font& font) {
 }
 
 PdfFace& PdfText::faceOf(const QRawFont& face) {
-    const auto found = std::ranges::find_if(faces_, [&](const auto& known) { return known->face() == face; });
-    return found != faces_.end() ? **found : *faces_.emplace_back(std::make_unique<PdfFace>(pdf_, face));
+    const auto found = std::ranges::find_if(known_, [&](const auto& known) { return known.first == face; });
+    if (found != known_.end()) {
+        return *found->second;
+    }
+    PdfFace*& same = byIdentity_[PdfFace::identityOf(face)];
+    if (same == nullptr) {
+        same = faces_.emplace_back(std::make_unique<PdfFace>(pdf_, face)).get();
+    }
+    known_.emplace_back(face, same);
+    return *same;
 }
 
 std::string PdfText::of(const Item& item, QPointF origin) {
     const Setting& setting = settingOf(item.font);
-    Pieces pieces;
-    if (std::optional<GlyphLine> line = inOneFace(item.text, setting.face)) {
-        pieces.emplace_back(setting.face, std::move(*line));
-    } else {
-        pieces = laidOut(item.text, setting.font);
-    }
+    std::optional<SetLine> found = inOneFace(item.text, setting.face);
+    const SetLine line = found ? std::move(*found) : laidOut(item.text, setting.font);
+    std::vector<PdfFace*> faces;
+    std::ranges::transform(line.faces, std::back_inserter(faces), [&](const QRawFont& face) { return &faceOf(face); });
     std::string text;
-    for (const auto& [face, line] : pieces) {
-        text += faceOf(face).show(line, item.font.size, origin);
+    std::vector<SetGlyph> stretch; // Of glyphs of one face, shown together.
+    std::size_t stretchFace = 0;
+    const auto add = [&](const SetLine::Glyph& glyph, QStringView letters) {
+        if (!stretch.empty() && stretchFace != glyph.face) {
+            text += faces[stretchFace]->show(stretch, line.faces[stretchFace], item.font.size, origin);
+            stretch.clear();
+        }
+        stretchFace = glyph.face;
+        stretch.push_back({glyph.glyph, glyph.position, letters});
+    };
+    const auto showStretch = [&] {
+        if (!stretch.empty()) {
+            text += faces[stretchFace]->show(stretch, line.faces[stretchFace], item.font.size, origin);
+            stretch.clear();
+        }
+    };
+    std::vector<QString> guesses;
+    for (const SetLine::Cluster& cluster : line.clusters) {
+        const QStringView letters = QStringView(item.text).mid(cluster.from, cluster.length);
+        const auto glyphs = std::span(line.glyphs).subspan(cluster.firstGlyph, cluster.glyphCount);
+        if (glyphs.size() == 1 && faces[glyphs[0].face]->codeOf(glyphs[0].glyph, letters).carriesLetters) {
+            add(glyphs[0], letters);
+            continue;
+        }
+        // Its glyphs are not one for the letters, or their code stands for other letters: a span carries them.
+        showStretch();
+        text += "/Span << /ActualText " + pdfText(letters) + " >> BDC\n";
+        guesses.clear();
+        guesses.reserve(glyphs.size());
+        for (const SetLine::Glyph& glyph : glyphs) {
+            add(glyph, guesses.emplace_back(guessedLetters(line, glyph, letters)));
+        }
+        showStretch();
+        text += "EMC\n";
     }
-    return (item.font.style & Font::Underlined) == 0 ? text : text + underlinesOf(pieces, item.font.size, origin);
+    showStretch();
+    return (item.font.style & Font::Underlined) == 0 ? text : text + underlinesOf(line, item.font.size, origin);
 }
 
 std::string PdfText::writeFaces() {

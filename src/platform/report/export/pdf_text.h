@@ -9,6 +9,8 @@
 namespace report {
 
 /// Sets texts as the preview draws them, with the glyphs of the faces that Qt takes for them, and keeps those faces.
+/// A text's glyphs go out in the order of its letters, whichever face each is of, so that readers that take the text
+/// in the file's order read it as it was written.
 class PdfText {
 public:
     explicit PdfText(PdfFile& pdf) : pdf_(pdf) {}
@@ -31,7 +33,9 @@ private:
 
     PdfFile& pdf_;
     std::map<std::pair<QString, int>, Setting> settings_; ///< By face and style: the size is set for each text.
-    std::vector<std::unique_ptr<PdfFace>> faces_;
+    std::vector<std::pair<QRawFont, PdfFace*>> known_; ///< Each of Qt's faces met so far, and the face it stands for.
+    std::map<QByteArray, PdfFace*> byIdentity_;
+    std::vector<std::unique_ptr<PdfFace>> faces_; ///< In the order of their first use, which the file follows.
 };
 
 } // namespace report
