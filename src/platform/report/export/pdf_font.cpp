@@ -24,6 +24,28 @@ std::string subsetName(int number) {
     return name + '+';
 }
 
+constexpr std::string_view systemInfo = " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>";
+
+/// A map from codes of two bytes to CIDs.
+std::string codeMap(const std::map<quint32, quint32>& cids, const std::string& name) {
+    std::string text = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n/CIDSystemInfo << /Registry "
+                       "(Adobe) /Ordering (Identity) /Supplement 0 >> def\n/CMapName /" +
+                       name + " def\n/CMapType 1 def\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    std::vector<std::string> entries;
+    for (const auto& [code, cid] : cids) {
+        entries.push_back('<' + pdfHex(code, 4) + "> " + std::to_string(cid) + '\n');
+    }
+    constexpr std::size_t perBlock = 100; // The most that one block may hold.
+    for (std::size_t first = 0; first < entries.size(); first += perBlock) {
+        const std::size_t end = std::min(entries.size(), first + perBlock);
+        text += std::to_string(end - first) + " begincidchar\n";
+        std::for_each(entries.begin() + std::ptrdiff_t(first), entries.begin() + std::ptrdiff_t(end),
+                      [&](const std::string& entry) { text += entry; });
+        text += "endcidchar\n";
+    }
+    return text + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
 std::string letterName(const QRawFont& face) {
     std::string name;
     for (const QChar letter : face.familyName() + face.styleName()) {
@@ -36,8 +58,7 @@ std::string letterName(const QRawFont& face) {
 
 } // namespace
 
-PdfFace::PdfFace(PdfFile& pdf, const QRawFont& face)
-    : pdf_(pdf), face_(face), file_(fileKindOf(face)), ownCodes_(file_ != FaceFile::Cff) {
+PdfFace::PdfFace(PdfFile& pdf, const QRawFont& face) : pdf_(pdf), face_(face), file_(fileKindOf(face)) {
     if (!face_.isValid()) {
         throw platform::Error(platform::FormatLimit, face.familyName(),
                               "Písmo '" + face.familyName() + "' nelze vložit do dokumentu PDF.");
@@ -88,14 +109,11 @@ PdfFace::Code PdfFace::codeOf(quint32 glyph, QStringView letters) {
             return codeFor(codes_[at], true);
         }
     }
-    if (!known.empty() && !ownCodes_) {
-        return codeFor(codes_[known.front()], false);
-    }
     const QList<QPointF> advance = face_.advancesForGlyphIndexes(QList<quint32>{glyph});
     const double width = advance.isEmpty() ? 0 : advance[0].x() * 1000 / face_.pixelSize();
     const auto count = static_cast<quint32>(codes_.size());
     // The code 0 of an embedded face stays its glyph 0, which readers draw for codes that they do not know.
-    const quint32 code = file_ == FaceFile::Cff ? glyph : file_ == FaceFile::TrueType ? count + 1 : count;
+    const quint32 code = file_ == FaceFile::None ? count : count + 1;
     QString text = letters.toString();
     if (file_ == FaceFile::None) {
         addOutline(glyph, text);
@@ -187,11 +205,14 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
     for (const Coded& coded : codes_) {
         glyphs.insert(coded.glyph);
         letters.emplace(coded.code, coded.letters);
-        widths.emplace(coded.code, coded.width);
     }
     const bool trueType = file_ == FaceFile::TrueType;
-    // A face of TrueType outlines maps its codes to the glyphs' new numbers, and one whose CFF outlines are known by
-    // their CIDs keeps them. A CFF face of glyph names is known by the glyphs' numbers, which must stay.
+    // Widths are of CIDs: of TrueType outlines, the codes themselves; of CFF ones, those that the codes map to.
+    for (const Coded& coded : codes_) {
+        widths.emplace(trueType ? coded.code : coded.glyph, coded.width);
+    }
+    // A face of TrueType outlines maps its codes to the glyphs' new numbers. One of CFF outlines maps them to CIDs:
+    // those of its own, which a subset keeps, or else the glyphs' numbers, which must then stay.
     const Subset subset = subsetOf(face_, glyphs, trueType || hasCids(face_));
     if (subset.file.isEmpty()) {
         throw platform::Error(platform::FormatLimit, face_.familyName(),
@@ -208,13 +229,13 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
     const int file = pdf.reserve();
     const int letterMap = pdf.reserve();
     const int glyphMap = trueType ? pdf.reserve() : 0;
-    pdf.write(number, "<< /Type /Font /Subtype /Type0 /BaseFont /" + baseName +
-                          " /Encoding /Identity-H /DescendantFonts [" + std::to_string(descendant) +
-                          " 0 R] /ToUnicode " + std::to_string(letterMap) + " 0 R >>");
+    const int encoding = trueType ? 0 : pdf.reserve();
+    pdf.write(number, "<< /Type /Font /Subtype /Type0 /BaseFont /" + baseName + " /Encoding " +
+                          (trueType ? std::string("/Identity-H") : std::to_string(encoding) + " 0 R") +
+                          " /DescendantFonts [" + std::to_string(descendant) + " 0 R] /ToUnicode " +
+                          std::to_string(letterMap) + " 0 R >>");
     pdf.write(descendant, "<< /Type /Font /Subtype /" + std::string(trueType ? "CIDFontType2" : "CIDFontType0") +
-                              " /BaseFont /" + baseName +
-                              " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
-                              " /FontDescriptor " +
+                              " /BaseFont /" + baseName + std::string(systemInfo) + " /FontDescriptor " +
                               std::to_string(descriptor) + " 0 R" +
                               (trueType ? " /CIDToGIDMap " + std::to_string(glyphMap) + " 0 R" : std::string()) +
                               " /W " + widthList + "] >>");
@@ -233,6 +254,13 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
             map[2 * coded.code + 1] = static_cast<char>(glyph & 0xff);
         }
         pdf.writeStream(glyphMap, {}, map);
+    } else {
+        std::map<quint32, quint32> cids;
+        for (const Coded& coded : codes_) {
+            cids.emplace(coded.code, coded.glyph);
+        }
+        pdf.writeStream(encoding, "/Type /CMap /CMapName /" + baseName + "Codes" + std::string(systemInfo),
+                        codeMap(cids, baseName + "Codes"));
     }
 }
 

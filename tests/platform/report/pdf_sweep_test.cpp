@@ -1,0 +1,123 @@
+// Every face that the designer offers prints every letter of the users' code page in each style, and the document
+// reads back line by line in every reader, holds each face once and is the same when made again in another process.
+// The faces are shared among cases by their first letter, so that the cases run side by side.
+
+#include "pdf_tools.h"
+#include "support/testing.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QStringDecoder>
+
+namespace report {
+namespace {
+
+using pdf_tools::Line;
+
+/// Set in the process that exports the case's faces, to the folder that they go to.
+constexpr const char* folderVariable = "DELMARO_PDF_SWEEP_FOLDER";
+
+/// The families of the designer's list.
+QStringList designerFamilies() {
+    QStringList families{"Arial", "Courier New", "Times New Roman"};
+    for (const QString& listed : QFontDatabase::families()) {
+        if (const QString family = Font::familyOf(listed); !families.contains(family)) {
+            families << family;
+        }
+    }
+    return families;
+}
+
+/// Every letter of code page 1250 that leaves a mark, in lines of a few dozen.
+QStringList codePageLines() {
+    QByteArray bytes;
+    for (int code = 0x21; code <= 0xff; ++code) {
+        bytes += static_cast<char>(code);
+    }
+    QString letters;
+    for (const QChar letter : QString(QStringDecoder("windows-1250").decode(bytes))) {
+        if (letter.isPrint() && !letter.isSpace() && letter.category() != QChar::Other_Format &&
+            letter != QChar::ReplacementCharacter) {
+            letters += letter;
+        }
+    }
+    QStringList lines;
+    for (qsizetype at = 0; at < letters.size(); at += 40) {
+        lines << letters.mid(at, 32);
+    }
+    return lines;
+}
+
+std::vector<Line> linesOf(const QString& family) {
+    std::vector<Line> lines;
+    for (const int style : {0, +Font::Bold, +Font::Italic, Font::Bold | Font::Italic}) {
+        for (const QString& text : codePageLines()) {
+            lines.push_back({family, style, text});
+        }
+    }
+    return lines;
+}
+
+/// A family's file name: its letters and numbers.
+QString fileNameOf(const QString& family) {
+    QString name;
+    for (const QChar letter : family) {
+        name += letter.isLetterOrNumber() && letter.unicode() < 0x80 ? letter : QChar('_');
+    }
+    return name + ".PDF";
+}
+
+bool inCase(const QString& family, QChar first) {
+    const QChar own = family.isEmpty() ? QChar('?') : family[0].toUpper();
+    return own == first || (first == '?' && !(own >= 'A' && own <= 'Z'));
+}
+
+class PdfSweep : public testing::TestWithParam<char> {};
+
+TEST_P(PdfSweep, EveryFaceReadsBackAlikeInEveryReader) {
+    const QChar first(GetParam());
+    if (pdf_tools::inOwnProcess()) {
+        const support::TempFolder folder(qEnvironmentVariable(folderVariable));
+        QStringList families;
+        for (const QString& family : designerFamilies()) {
+            if (inCase(family, first)) {
+                families << family;
+                const QString refused = pdf_tools::exportLines(folder.path(fileNameOf(family)), linesOf(family));
+                EXPECT_EQ(refused.toStdString(), "") << family.toStdString();
+            }
+        }
+        folder.write("FAMILIES.TXT", families.join('\n').toUtf8());
+        return;
+    }
+    const support::TempFolder folder;
+    for (const QString run : {"ONE", "TWO"}) {
+        QDir().mkpath(folder.path(run));
+        QProcessEnvironment environment;
+        environment.insert(folderVariable, folder.path(run));
+        environment.insert("SOURCE_DATE_EPOCH", "1767225600");
+        ASSERT_EQ(pdf_tools::runInOwnProcess(folder, environment).toStdString(), "");
+    }
+    QStringList expected;
+    std::ranges::transform(linesOf({}), std::back_inserter(expected), &Line::text);
+    const QString families = QString::fromUtf8(folder.read("ONE/FAMILIES.TXT"));
+    for (const QString& family : families.split('\n', Qt::SkipEmptyParts)) {
+        SCOPED_TRACE(family.toStdString());
+        const QString pdf = folder.path("ONE/" + fileNameOf(family));
+        EXPECT_EQ(folder.read("ONE/" + fileNameOf(family)), folder.read("TWO/" + fileNameOf(family)));
+        const pdf_tools::Reading reading = pdf_tools::read(pdf);
+        EXPECT_EQ(reading.complaints.toStdString(), "");
+        EXPECT_EQ(pdf_tools::differences(reading.poppler, expected), "") << "pdftotext";
+        EXPECT_EQ(pdf_tools::differences(reading.mupdf, expected), "") << "mutool";
+        EXPECT_EQ(pdf_tools::repeated(reading.fonts).join(' ').toStdString(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByFirstLetter, PdfSweep,
+                         testing::Values('A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P',
+                                         'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y', 'Z', '?'),
+                         [](const testing::TestParamInfo<char>& info) {
+                             return info.param == '?' ? std::string("Other") : std::string(1, info.param);
+                         });
+
+} // namespace
+} // namespace report
