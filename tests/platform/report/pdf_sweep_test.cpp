@@ -81,9 +81,13 @@ TEST_P(PdfSweep, EveryFaceReadsBackAlikeInEveryReader) {
         QStringList families;
         for (const QString& family : designerFamilies()) {
             if (inCase(family, first)) {
-                families << family;
                 const QString refused = pdf_tools::exportLines(folder.path(fileNameOf(family)), linesOf(family));
-                EXPECT_EQ(refused.toStdString(), "") << family.toStdString();
+                if (refused.isEmpty()) {
+                    families << family;
+                } else {
+                    // Only a face of coloured pictures, which a PDF's fonts cannot hold.
+                    EXPECT_EQ(family, "Noto Color Emoji") << refused.toStdString();
+                }
             }
         }
         folder.write("FAMILIES.TXT", families.join('\n').toUtf8());

@@ -106,7 +106,7 @@ PdfFace::Code PdfFace::codeOf(quint32 glyph, QStringView letters) {
     std::vector<std::size_t>& known = byGlyph_[glyph];
     for (const std::size_t at : known) {
         if (codes_[at].letters == letters) {
-            return codeFor(codes_[at], true);
+            return codeFor(codes_[at], file_ != FaceFile::Cff || at == known.front());
         }
     }
     const QList<QPointF> advance = face_.advancesForGlyphIndexes(QList<quint32>{glyph});
@@ -118,9 +118,11 @@ PdfFace::Code PdfFace::codeOf(quint32 glyph, QStringView letters) {
     if (file_ == FaceFile::None) {
         addOutline(glyph, text);
     }
+    // Readers take the letters of a CFF face's code by the CID that it maps to, so a glyph's other letters need a span.
+    const bool carries = file_ != FaceFile::Cff || known.empty();
     known.push_back(codes_.size());
     codes_.push_back({glyph, code, std::move(text), width});
-    return codeFor(codes_.back(), true);
+    return codeFor(codes_.back(), carries);
 }
 
 void PdfFace::addOutline(quint32 glyph, const QString& letters) {
