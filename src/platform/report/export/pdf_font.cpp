@@ -142,16 +142,17 @@ std::string PdfFace::codeText(quint32 code) const {
     return pdfHex(code, file_ == FaceFile::None ? 2 : 4);
 }
 
-std::string PdfFace::show(std::span<const SetGlyph> glyphs, const QRawFont& face, double size, QPointF origin) {
+std::string PdfFace::show(std::span<const SetGlyph> glyphs, const QRawFont& face, double size, QPointF origin,
+                          bool hidden) {
     const double perPixel = size / face.pixelSize();
     // Drawn from its outlines, a glyph is slanted and made bold already.
-    const BoldMaker boldMaker = file_ == FaceFile::None ? BoldMaker::None : boldMakerOf(face);
+    const BoldMaker boldMaker = file_ == FaceFile::None || hidden ? BoldMaker::None : boldMakerOf(face);
     const bool slanted = file_ != FaceFile::None && fakesItalic(face);
     const double bold = boldMaker != BoldMaker::None ? fakeBoldening * size : 0;
     // Stroked as wide as Qt makes the glyphs wider, and moved by half of it, as Qt keeps their left and lower edges. A
     // bold of our own stays where the glyphs are, as the preview strokes them.
     const double shift = boldMaker == BoldMaker::Engine ? bold / 2 : 0;
-    std::string text = bold > 0 ? "q 2 Tr " + pdfNumber(bold) + " w BT " : "BT ";
+    std::string text = hidden ? "q 0 0 0 0 re W n BT " : bold > 0 ? "q 2 Tr " + pdfNumber(bold) + " w BT " : "BT ";
     const std::string slant = slanted ? " 0 " + pdfNumber(fakeSlant, 5) + " 1 " : " 0 0 1 ";
     std::optional<std::size_t> font;
     double lastY = 0;
@@ -174,7 +175,7 @@ std::string PdfFace::show(std::span<const SetGlyph> glyphs, const QRawFont& face
         text += codeText(code.code);
         expected = x + code.width * size / 1000;
     }
-    return text + (font ? "> ] TJ ET" : "ET") + (bold > 0 ? " Q\n" : "\n");
+    return text + (font ? "> ] TJ ET" : "ET") + (bold > 0 || hidden ? " Q\n" : "\n");
 }
 
 void PdfFace::write(PdfFile& pdf) const {

@@ -47,7 +47,9 @@ public:
 
     /// The content that draws `glyphs` of `face`, which stands for this one, at `size` points, from `origin`, in points
     /// from the bottom left corner of the paper, and takes note of the glyphs.
-    [[nodiscard]] std::string show(std::span<const SetGlyph> glyphs, const QRawFont& face, double size, QPointF origin);
+    /// Hidden, the glyphs are not drawn, and only tell readers their letters.
+    [[nodiscard]] std::string show(std::span<const SetGlyph> glyphs, const QRawFont& face, double size, QPointF origin,
+                                   bool hidden = false);
     /// The fonts' names and numbers, as the resources of the pages list them.
     [[nodiscard]] std::string resources() const;
 

@@ -17,7 +17,8 @@ struct SetLine {
     struct Glyph {
         std::size_t face; ///< In `faces`.
         quint32 glyph;
-        QPointF position; ///< In pixels of the face, from the start of the baseline, downwards.
+        QPointF position;    ///< In pixels of the face, from the start of the baseline, downwards.
+        bool hidden = false; ///< Not drawn: it only carries letters that Qt draws nothing for.
     };
     struct Cluster {
         qsizetype from; ///< Of its letters in the text.
@@ -73,10 +74,21 @@ std::size_t faceIndex(SetLine& line, const QRawFont& face) {
     return line.faces.size() - 1;
 }
 
+/// Where a glyph after the line's last one would stand.
+QPointF endOf(const SetLine& line) {
+    if (line.glyphs.empty()) {
+        return {};
+    }
+    const SetLine::Glyph& last = line.glyphs.back();
+    const QList<QPointF> advance = line.faces[last.face].advancesForGlyphIndexes(QList<quint32>{last.glyph});
+    return last.position + QPointF(advance.value(0).x(), 0);
+}
+
 /// The glyphs of a text as Qt's text layout sets them, as `glyphRunsOf` lays it out, taken cluster by cluster of
 /// letters that a reader keeps together. Qt gives the glyphs of a part of the text, and a glyph that stands for the
-/// letters of two clusters, as a ligature, joins them into one. Letters without glyphs join the cluster before them.
-SetLine laidOut(const QString& text, const QFont& font) {
+/// letters of two clusters, as a ligature, joins them into one. Letters that Qt draws nothing for, as those that no
+/// face has, get a hidden glyph where they are, or readers would take the gap that they leave for a blank.
+SetLine laidOut(const QString& text, const QFont& font, const QRawFont& ownFace) {
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -109,7 +121,11 @@ SetLine laidOut(const QString& text, const QFont& font) {
                                           known.position == glyph.position;
                                });
         };
-        if (!line.clusters.empty() && (glyphs.empty() || std::ranges::any_of(glyphs, shared))) {
+        if (glyphs.empty()) {
+            glyphs.push_back(
+                {faceIndex(line, ownFace), ownFace.glyphIndexesForString(" ").value(0), endOf(line), true});
+        }
+        if (!line.clusters.empty() && std::ranges::any_of(glyphs, shared)) {
             SetLine::Cluster& last = line.clusters.back();
             last.length = to - last.from;
             for (const SetLine::Glyph& glyph : glyphs) {
@@ -194,25 +210,31 @@ PdfFace& PdfText::faceOf(const QRawFont& face) {
 std::string PdfText::of(const Item& item, QPointF origin) {
     const Setting& setting = settingOf(item.font);
     std::optional<SetLine> found = inOneFace(item.text, setting.face);
-    const SetLine line = found ? std::move(*found) : laidOut(item.text, setting.font);
+    const SetLine line = found ? std::move(*found) : laidOut(item.text, setting.font, setting.face);
     std::vector<PdfFace*> faces;
     std::ranges::transform(line.faces, std::back_inserter(faces), [&](const QRawFont& face) { return &faceOf(face); });
     std::string text;
     std::vector<SetGlyph> stretch; // Of glyphs of one face, shown together.
     std::size_t stretchFace = 0;
+    const auto showStretch = [&] {
+        if (!stretch.empty()) {
+            text += faces[stretchFace]->show(stretch, line.faces[stretchFace], item.font.size, origin);
+            stretch.clear();
+        }
+    };
     const auto add = [&](const SetLine::Glyph& glyph, QStringView letters) {
+        if (glyph.hidden) {
+            showStretch();
+            const SetGlyph hidden{glyph.glyph, glyph.position, letters};
+            text += faces[glyph.face]->show({&hidden, 1}, line.faces[glyph.face], item.font.size, origin, true);
+            return;
+        }
         if (!stretch.empty() && stretchFace != glyph.face) {
             text += faces[stretchFace]->show(stretch, line.faces[stretchFace], item.font.size, origin);
             stretch.clear();
         }
         stretchFace = glyph.face;
         stretch.push_back({glyph.glyph, glyph.position, letters});
-    };
-    const auto showStretch = [&] {
-        if (!stretch.empty()) {
-            text += faces[stretchFace]->show(stretch, line.faces[stretchFace], item.font.size, origin);
-            stretch.clear();
-        }
     };
     std::vector<QString> guesses;
     for (const SetLine::Cluster& cluster : line.clusters) {
