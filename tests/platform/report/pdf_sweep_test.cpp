@@ -1,6 +1,6 @@
 // Every face that the designer offers prints every letter of the users' code page in each style, and the document
 // reads back line by line in every reader, holds each face once and is the same when made again in another process.
-// The faces are shared among cases by their first letter, so that the cases run side by side.
+// The faces are shared among cases by their names, so that the cases run side by side.
 
 #include "pdf_tools.h"
 #include "support/testing.h"
@@ -67,20 +67,29 @@ QString fileNameOf(const QString& family) {
     return name + ".PDF";
 }
 
-bool inCase(const QString& family, QChar first) {
-    const QChar own = family.isEmpty() ? QChar('?') : family[0].toUpper();
-    return own == first || (first == '?' && !(own >= 'A' && own <= 'Z'));
+/// The case that a family is swept in: that of its first letter, or for the many faces of one big family, of the
+/// first letter of the word after its name and kind ("Noto Sans Tibetan" is of "Noto T"). Names begin "?".
+std::string caseOf(const QString& family) {
+    const QStringList words = family.split(' ', Qt::SkipEmptyParts);
+    const auto initial = [](const QString& word) {
+        const QChar letter = word.isEmpty() ? QChar('?') : word[0].toUpper();
+        return letter >= 'A' && letter <= 'Z' ? std::string(1, char(letter.unicode())) : std::string("Other");
+    };
+    if (words.value(0) == "Noto") {
+        const std::string next = initial(words.value(2).isEmpty() ? words.value(1) : words.value(2));
+        return "Noto" + (next <= "F" ? std::string("AtoF") : next <= "L" ? "GtoL" : next <= "R" ? "MtoR" : "StoZ");
+    }
+    return initial(words.value(0));
 }
 
-class PdfSweep : public testing::TestWithParam<char> {};
+class PdfSweep : public testing::TestWithParam<std::string> {};
 
 TEST_P(PdfSweep, EveryFaceReadsBackAlikeInEveryReader) {
-    const QChar first(GetParam());
     if (pdf_tools::inOwnProcess()) {
         const support::TempFolder folder(qEnvironmentVariable(folderVariable));
         QStringList families;
         for (const QString& family : designerFamilies()) {
-            if (inCase(family, first)) {
+            if (caseOf(family) == GetParam()) {
                 const QString refused = pdf_tools::exportLines(folder.path(fileNameOf(family)), linesOf(family));
                 if (refused.isEmpty()) {
                     families << family;
@@ -116,12 +125,11 @@ TEST_P(PdfSweep, EveryFaceReadsBackAlikeInEveryReader) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ByFirstLetter, PdfSweep,
-                         testing::Values('A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P',
-                                         'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y', 'Z', '?'),
-                         [](const testing::TestParamInfo<char>& info) {
-                             return info.param == '?' ? std::string("Other") : std::string(1, info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(ByName, PdfSweep,
+                         testing::Values("A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N",
+                                         "NotoAtoF", "NotoGtoL", "NotoMtoR", "NotoStoZ", "O", "P", "Q", "R", "S", "T",
+                                         "U", "V", "W", "X", "Y", "Z", "Other"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
 } // namespace report

@@ -32,7 +32,12 @@ Outcome run(const QString& program, const QStringList& arguments, const QProcess
 QString exportLines(const QString& path, const std::vector<Line>& lines) {
     Page page{1, Orientation::Portrait, {PlacedBand{}}};
     Typefaces typefaces;
-    constexpr double size = 11;
+    // Small enough that the lines fit the paper, however high the faces.
+    double height = 0;
+    for (const Line& line : lines) {
+        height += typefaces.of({line.family, 1, line.style}).height() * 1.2;
+    }
+    const double size = std::min(11.0, 10 * unitsPerInch / height);
     double top = unitsPerInch / 2;
     for (const Line& line : lines) {
         const Font font{line.family, size, line.style};

@@ -97,35 +97,33 @@ std::string PdfFace::resources() const {
     return text;
 }
 
-PdfFace::Code PdfFace::codeFor(const Coded& coded, bool carriesLetters) const {
-    return file_ == FaceFile::None ? Code{coded.code / 256, coded.code % 256, coded.width, carriesLetters}
-                                   : Code{0, coded.code, coded.width, carriesLetters};
+PdfFace::Code PdfFace::codeFor(const Coded& coded) const {
+    return coded.drawn ? Code{firstOutlineFont() + coded.code / 256, coded.code % 256, coded.width}
+                       : Code{0, coded.code, coded.width};
 }
 
 PdfFace::Code PdfFace::codeOf(quint32 glyph, QStringView letters) {
     std::vector<std::size_t>& known = byGlyph_[glyph];
     for (const std::size_t at : known) {
         if (codes_[at].letters == letters) {
-            return codeFor(codes_[at], file_ != FaceFile::Cff || at == known.front());
+            return codeFor(codes_[at]);
         }
     }
     const QList<QPointF> advance = face_.advancesForGlyphIndexes(QList<quint32>{glyph});
     const double width = advance.isEmpty() ? 0 : advance[0].x() * 1000 / face_.pixelSize();
-    const auto count = static_cast<quint32>(codes_.size());
-    // The code 0 of an embedded face stays its glyph 0, which readers draw for codes that they do not know.
-    const quint32 code = file_ == FaceFile::None ? count : count + 1;
     QString text = letters.toString();
-    if (file_ == FaceFile::None) {
-        addOutline(glyph, text);
-    }
-    // Readers take the letters of a CFF face's code by the CID that it maps to, so a glyph's other letters need a span.
-    const bool carries = file_ != FaceFile::Cff || known.empty();
+    const bool drawn = file_ == FaceFile::None || (file_ == FaceFile::Cff && !known.empty());
+    // The code 0 of an embedded face stays its glyph 0, which readers draw for codes that they do not know.
+    const quint32 code = drawn ? addOutline(glyph, text) : static_cast<quint32>(codes_.size() - drawn_.size() + 1);
     known.push_back(codes_.size());
-    codes_.push_back({glyph, code, std::move(text), width});
-    return codeFor(codes_.back(), carries);
+    if (drawn) {
+        drawn_.push_back(codes_.size());
+    }
+    codes_.push_back({glyph, code, std::move(text), width, drawn});
+    return codeFor(codes_.back());
 }
 
-void PdfFace::addOutline(quint32 glyph, const QString& letters) {
+quint32 PdfFace::addOutline(quint32 glyph, const QString& letters) {
     std::optional<std::string> outline = outlineOf(face_, glyph, letters);
     if (!outline) {
         throw platform::Error(platform::FormatLimit, face_.familyName(),
@@ -133,13 +131,10 @@ void PdfFace::addOutline(quint32 glyph, const QString& letters) {
                                   "' nemá obrysy znaků, proto je nelze vložit do dokumentu PDF.");
     }
     outlines_.push_back(std::move(*outline));
-    if (outlines_.size() > numbers_.size() * 256) {
+    if (outlines_.size() > (numbers_.size() - firstOutlineFont()) * 256) {
         numbers_.push_back(pdf_.reserve());
     }
-}
-
-std::string PdfFace::codeText(quint32 code) const {
-    return pdfHex(code, file_ == FaceFile::None ? 2 : 4);
+    return static_cast<quint32>(outlines_.size() - 1);
 }
 
 std::string PdfFace::show(std::span<const SetGlyph> glyphs, const QRawFont& face, double size, QPointF origin,
@@ -172,19 +167,18 @@ std::string PdfFace::show(std::span<const SetGlyph> glyphs, const QRawFont& face
         } else if (std::abs(x - expected) > 0.001) {
             text += "> " + pdfNumber((expected - x) * 1000 / size) + " <";
         }
-        text += codeText(code.code);
+        text += pdfHex(code.code, code.font < firstOutlineFont() ? 4 : 2);
         expected = x + code.width * size / 1000;
     }
     return text + (font ? "> ] TJ ET" : "ET") + (bold > 0 || hidden ? " Q\n" : "\n");
 }
 
 void PdfFace::write(PdfFile& pdf) const {
-    if (file_ == FaceFile::None) {
-        for (std::size_t font = 0; font < numbers_.size(); ++font) {
-            writeOutlines(pdf, font);
-        }
-    } else {
+    if (file_ != FaceFile::None) {
         writeEmbedded(pdf);
+    }
+    for (std::size_t font = firstOutlineFont(); font < numbers_.size(); ++font) {
+        writeOutlines(pdf, font);
     }
 }
 
@@ -205,14 +199,18 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
     std::set<quint32> glyphs;
     std::map<quint32, QString> letters;
     std::map<quint32, double> widths;
+    std::vector<const Coded*> embedded;
     for (const Coded& coded : codes_) {
-        glyphs.insert(coded.glyph);
-        letters.emplace(coded.code, coded.letters);
+        if (!coded.drawn) {
+            embedded.push_back(&coded);
+            glyphs.insert(coded.glyph);
+            letters.emplace(coded.code, coded.letters);
+        }
     }
     const bool trueType = file_ == FaceFile::TrueType;
     // Widths are of CIDs: of TrueType outlines, the codes themselves; of CFF ones, those that the codes map to.
-    for (const Coded& coded : codes_) {
-        widths.emplace(trueType ? coded.code : coded.glyph, coded.width);
+    for (const Coded* coded : embedded) {
+        widths.emplace(trueType ? coded->code : coded->glyph, coded->width);
     }
     // A face of TrueType outlines maps its codes to the glyphs' new numbers. One of CFF outlines maps them to CIDs:
     // those of its own, which a subset keeps, or else the glyphs' numbers, which must then stay.
@@ -250,17 +248,17 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
     pdf.writeStream(letterMap, {}, textMap(letters, 2));
     if (trueType) {
         // Two bytes for each code from 0, of its glyph's number in the subset.
-        std::string map(2 * (codes_.size() + 1), '\0');
-        for (const Coded& coded : codes_) {
-            const quint32 glyph = subset.numbers.count(coded.glyph) != 0 ? subset.numbers.at(coded.glyph) : 0;
-            map[2 * coded.code] = static_cast<char>(glyph >> 8);
-            map[2 * coded.code + 1] = static_cast<char>(glyph & 0xff);
+        std::string map(2 * (embedded.size() + 1), '\0');
+        for (const Coded* coded : embedded) {
+            const quint32 glyph = subset.numbers.count(coded->glyph) != 0 ? subset.numbers.at(coded->glyph) : 0;
+            map[2 * coded->code] = static_cast<char>(glyph >> 8);
+            map[2 * coded->code + 1] = static_cast<char>(glyph & 0xff);
         }
         pdf.writeStream(glyphMap, {}, map);
     } else {
         std::map<quint32, quint32> cids;
-        for (const Coded& coded : codes_) {
-            cids.emplace(coded.code, coded.glyph);
+        for (const Coded* coded : embedded) {
+            cids.emplace(coded->code, coded->glyph);
         }
         pdf.writeStream(encoding, "/Type /CMap /CMapName /" + baseName + "Codes" + std::string(systemInfo),
                         codeMap(cids, baseName + "Codes"));

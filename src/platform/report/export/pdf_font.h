@@ -38,11 +38,12 @@ public:
     struct Code {
         std::size_t font;
         quint32 code;
-        double width;        ///< In thousandths of the size.
-        bool carriesLetters; ///< Whether readers take the letters asked for from the code; otherwise a span must.
+        double width; ///< In thousandths of the size.
     };
-    /// The code of `glyph` standing for `letters`. A face whose codes are its own gives each glyph a code for each of
-    /// its texts; one whose codes are its glyphs' numbers keeps the letters that a glyph first stood for.
+    /// The code of `glyph` standing for `letters`: a glyph has a code for each of the texts that it stands for, as one
+    /// glyph may draw several letters, and readers take a code's letters from one map. Readers take the letters of a
+    /// CFF face's code by the glyph that it stands for, so there a glyph's other letters get a code in a font that
+    /// draws the glyph from its outline.
     [[nodiscard]] Code codeOf(quint32 glyph, QStringView letters);
 
     /// The content that draws `glyphs` of `face`, which stands for this one, at `size` points, from `origin`, in points
@@ -60,15 +61,17 @@ private:
     /// A code of the face's fonts.
     struct Coded {
         quint32 glyph;
-        quint32 code;
+        quint32 code; ///< In the embedded font, or of the fonts of outlines when drawn.
         QString letters;
         double width;
+        bool drawn; ///< In a font of outlines.
     };
 
-    [[nodiscard]] Code codeFor(const Coded& coded, bool carriesLetters) const;
-    /// How the glyph is drawn from its outline, as the next code of the fonts of outlines.
-    void addOutline(quint32 glyph, const QString& letters);
-    [[nodiscard]] std::string codeText(quint32 code) const;
+    [[nodiscard]] Code codeFor(const Coded& coded) const;
+    /// Of the face's fonts, the first of outlines: after the embedded one, if any.
+    [[nodiscard]] std::size_t firstOutlineFont() const { return file_ == FaceFile::None ? 0 : 1; }
+    /// How the glyph is drawn from its outline, as the next code of the fonts of outlines. Returns that code.
+    [[nodiscard]] quint32 addOutline(quint32 glyph, const QString& letters);
     /// The description of the face, but for its file.
     [[nodiscard]] std::string descriptorOf(const std::string& baseName) const;
     void writeEmbedded(PdfFile& pdf) const;
@@ -77,11 +80,13 @@ private:
     PdfFile& pdf_;
     QRawFont face_;
     FaceFile file_;
-    bool ownCodes_;            ///< Codes are given in order, not the glyphs' numbers.
-    std::vector<int> numbers_; ///< Of its fonts in the document: one, or for outlines one for each 256 codes.
-    std::vector<Coded> codes_; ///< In the order that they were given.
+    bool ownCodes_; ///< Codes are given in order, not the glyphs' numbers.
+    /// Of its fonts in the document: the embedded one, if any, then one for each 256 codes drawn from outlines.
+    std::vector<int> numbers_;
+    std::vector<Coded> codes_;                            ///< In the order that they were given.
     std::map<quint32, std::vector<std::size_t>> byGlyph_; ///< Of the codes of each glyph, in `codes_`.
-    std::vector<std::string> outlines_;                   ///< By code: how each glyph is drawn.
+    std::vector<std::string> outlines_; ///< By code of the fonts of outlines: how each glyph is drawn.
+    std::vector<std::size_t> drawn_;    ///< By code of the fonts of outlines, in `codes_`.
 };
 
 } // namespace report

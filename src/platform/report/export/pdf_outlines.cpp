@@ -110,7 +110,7 @@ std::optional<std::string> outlineOf(const QRawFont& face, quint32 glyph, const 
 }
 
 void PdfFace::writeOutlines(PdfFile& pdf, std::size_t font) const {
-    const std::size_t first = font * 256;
+    const std::size_t first = (font - firstOutlineFont()) * 256;
     const std::size_t end = std::min(outlines_.size(), first + 256);
     std::string procedures;
     std::string names;
@@ -119,7 +119,7 @@ void PdfFace::writeOutlines(PdfFile& pdf, std::size_t font) const {
     for (std::size_t code = first; code < end; ++code) {
         const int number = pdf.reserve();
         pdf.writeStream(number, {}, outlines_[code]);
-        const Coded& coded = codes_[code];
+        const Coded& coded = codes_[drawn_[code]];
         const std::string name = "/g" + std::to_string(code - first);
         procedures += name + ' ' + std::to_string(number) + " 0 R ";
         names += name + ' ';

@@ -240,11 +240,11 @@ std::string PdfText::of(const Item& item, QPointF origin) {
     for (const SetLine::Cluster& cluster : line.clusters) {
         const QStringView letters = QStringView(item.text).mid(cluster.from, cluster.length);
         const auto glyphs = std::span(line.glyphs).subspan(cluster.firstGlyph, cluster.glyphCount);
-        if (glyphs.size() == 1 && faces[glyphs[0].face]->codeOf(glyphs[0].glyph, letters).carriesLetters) {
+        if (glyphs.size() == 1) {
             add(glyphs[0], letters);
             continue;
         }
-        // Its glyphs are not one for the letters, or their code stands for other letters: a span carries them.
+        // Its glyphs are not one for the letters: a span carries them.
         showStretch();
         text += "/Span << /ActualText " + pdfText(letters) + " >> BDC\n";
         guesses.clear();
