@@ -86,6 +86,8 @@ Reading read(const QString& pdf) {
     const Outcome mupdf = run("mutool", {"draw", "-q", "-F", "txt", "-o", "-", pdf});
     complain("mutool", mupdf);
     reading.mupdf = linesOf(mupdf.output);
+    // Drawn too, as a reader that takes the text need not load the glyphs.
+    complain("mutool", run("mutool", {"draw", "-q", "-r", "24", "-o", pdf + ".pgm", pdf}));
     complain("gs", run("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=nullpage", pdf}));
     const Outcome fonts = run("pdffonts", {pdf});
     complain("pdffonts", fonts);

@@ -1,8 +1,10 @@
 #include "platform/report/export/pdf_font.h"
 
 #include "platform/base/error.h"
+#include "platform/report/export/pdf_cff.h"
 #include "platform/report/export/pdf_outlines.h"
 #include "platform/report/face_styles.h"
+#include "platform/report/page_painter.h"
 
 #include <QCryptographicHash>
 
@@ -139,7 +141,10 @@ quint32 PdfFace::addOutline(quint32 glyph, const QString& letters) {
 
 std::string PdfFace::show(std::span<const SetGlyph> glyphs, const QRawFont& face, double size, QPointF origin,
                           bool hidden) {
-    const double perPixel = size / face.pixelSize();
+    // Texts are laid out at the nominal pixel size. A bitmap face has pixel sizes of its own, and Qt sets and draws
+    // its glyphs at the nearest one: so many pixels of the nominal size, and an em of so much less.
+    const double perPixel = size / nominalPixelSize;
+    size = perPixel * face.pixelSize();
     // Drawn from its outlines, a glyph is slanted and made bold already.
     const BoldMaker boldMaker = file_ == FaceFile::None || hidden ? BoldMaker::None : boldMakerOf(face);
     const bool slanted = file_ != FaceFile::None && fakesItalic(face);
@@ -208,16 +213,25 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
         }
     }
     const bool trueType = file_ == FaceFile::TrueType;
-    // Widths are of CIDs: of TrueType outlines, the codes themselves; of CFF ones, those that the codes map to.
-    for (const Coded* coded : embedded) {
-        widths.emplace(trueType ? coded->code : coded->glyph, coded->width);
-    }
-    // A face of TrueType outlines maps its codes to the glyphs' new numbers. One of CFF outlines maps them to CIDs:
-    // those of its own, which a subset keeps, or else the glyphs' numbers, which must then stay.
-    const Subset subset = subsetOf(face_, glyphs, trueType || hasCids(face_));
-    if (subset.file.isEmpty()) {
+    // The codes are CIDs of a face of TrueType outlines, mapped to the glyphs' new numbers. Those of a face of CFF
+    // outlines are mapped to CIDs: those that its glyphs are known by, which its subset keeps, and for a face of glyph
+    // names the glyphs' numbers, which must then stay. Readers take the CIDs of CFF outlines only from the CFF table
+    // itself, as some look past the charset of an OpenType file.
+    const bool cidKeyed = !trueType && !cidsOf(face_.fontTable("CFF ")).empty();
+    const Subset subset = subsetOf(face_, glyphs, trueType || cidKeyed);
+    const std::vector<quint32> cids = cidKeyed ? cidsOf(subset.cff) : std::vector<quint32>();
+    if (subset.file.isEmpty() || (cidKeyed && cids.empty())) {
         throw platform::Error(platform::FormatLimit, face_.familyName(),
                               "Písmo '" + face_.familyName() + "' nelze vložit do dokumentu PDF.");
+    }
+    const auto numberOf = [&](quint32 glyph) {
+        return subset.numbers.count(glyph) != 0 ? subset.numbers.at(glyph) : 0;
+    };
+    const auto cidOf = [&](quint32 glyph) {
+        return cidKeyed ? cids.at(std::min<std::size_t>(numberOf(glyph), cids.size() - 1)) : glyph;
+    };
+    for (const Coded* coded : embedded) {
+        widths.emplace(trueType ? coded->code : cidOf(coded->glyph), coded->width);
     }
     std::string widthList = "[";
     for (const auto& [code, width] : widths) {
@@ -242,26 +256,29 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
                               " /W " + widthList + "] >>");
     pdf.write(descriptor,
               descriptorOf(baseName) + (trueType ? " /FontFile2 " : " /FontFile3 ") + std::to_string(file) + " 0 R >>");
+    const QByteArray& program = cidKeyed ? subset.cff : subset.file;
     pdf.writeStream(file,
-                    trueType ? "/Length1 " + std::to_string(subset.file.size()) : std::string("/Subtype /OpenType"),
-                    {subset.file.constData(), std::size_t(subset.file.size())});
+                    trueType   ? "/Length1 " + std::to_string(program.size())
+                    : cidKeyed ? std::string("/Subtype /CIDFontType0C")
+                               : std::string("/Subtype /OpenType"),
+                    {program.constData(), std::size_t(program.size())});
     pdf.writeStream(letterMap, {}, textMap(letters, 2));
     if (trueType) {
         // Two bytes for each code from 0, of its glyph's number in the subset.
         std::string map(2 * (embedded.size() + 1), '\0');
         for (const Coded* coded : embedded) {
-            const quint32 glyph = subset.numbers.count(coded->glyph) != 0 ? subset.numbers.at(coded->glyph) : 0;
+            const quint32 glyph = numberOf(coded->glyph);
             map[2 * coded->code] = static_cast<char>(glyph >> 8);
             map[2 * coded->code + 1] = static_cast<char>(glyph & 0xff);
         }
         pdf.writeStream(glyphMap, {}, map);
     } else {
-        std::map<quint32, quint32> cids;
+        std::map<quint32, quint32> codes;
         for (const Coded* coded : embedded) {
-            cids.emplace(coded->code, coded->glyph);
+            codes.emplace(coded->code, cidOf(coded->glyph));
         }
         pdf.writeStream(encoding, "/Type /CMap /CMapName /" + baseName + "Codes" + std::string(systemInfo),
-                        codeMap(cids, baseName + "Codes"));
+                        codeMap(codes, baseName + "Codes"));
     }
 }
 

@@ -1,5 +1,4 @@
 #include "platform/report/export/pdf_subset.h"
-#include "platform/report/face_styles.h"
 
 // The plan of a subset tells the glyphs' new numbers; its functions are exported, though the header guards them.
 #define HB_EXPERIMENTAL_API
@@ -74,43 +73,6 @@ FaceFile fileKindOf(const QRawFont& face) {
     return face.fontTable("CFF ").isEmpty() ? FaceFile::None : FaceFile::Cff;
 }
 
-bool hasCids(const QRawFont& face) {
-    // The first entry of the top dictionary tells: three operands and the operator 12 30.
-    const QByteArray cff = face.fontTable("CFF ");
-    const auto byte = [&](qsizetype at) { return at < cff.size() ? static_cast<quint8>(cff[at]) : 0; };
-    const auto indexEnd = [&](qsizetype at, qsizetype* firstData) {
-        const int count = tables::u16(cff, at);
-        const int size = byte(at + 2);
-        const auto offset = [&](int i) {
-            qint64 value = 0;
-            for (int b = 0; b < size; ++b) {
-                value = value * 256 + byte(at + 3 + i * size + b);
-            }
-            return value;
-        };
-        const qsizetype data = at + 3 + (count + 1) * size - 1;
-        *firstData = data + offset(0);
-        return count == 0 ? at + 2 : data + offset(count);
-    };
-    qsizetype dictionary = 0;
-    const qsizetype topIndex = indexEnd(byte(2), &dictionary);
-    indexEnd(topIndex, &dictionary);
-    qsizetype at = dictionary;
-    for (int operands = 0; operands < 4 && at < cff.size(); ++operands) {
-        const int b = byte(at);
-        if (b <= 21) {
-            return operands == 3 && b == 12 && byte(at + 1) == 30;
-        }
-        if (b == 30) {
-            while (at < cff.size() && (byte(at) & 0x0f) != 0x0f && (byte(at) & 0xf0) != 0xf0) {
-                ++at;
-            }
-        }
-        at += b == 28 ? 3 : b == 29 ? 5 : b >= 247 && b <= 254 ? 2 : 1;
-    }
-    return false;
-}
-
 Subset subsetOf(const QRawFont& face, const std::set<quint32>& glyphs, bool renumbered) {
     const QByteArray file = wholeFileOf(face);
     const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(file.constData(), static_cast<unsigned>(file.size()),
@@ -136,6 +98,10 @@ Subset subsetOf(const QRawFont& face, const std::set<quint32>& glyphs, bool renu
         return {};
     }
     Subset result;
+    const Owned<hb_blob_t, hb_blob_destroy> outlines(hb_face_reference_table(subset.get(), HB_TAG('C', 'F', 'F', ' ')));
+    unsigned outlinesLength = 0;
+    const char* outlinesData = hb_blob_get_data(outlines.get(), &outlinesLength);
+    result.cff = QByteArray(outlinesData, static_cast<qsizetype>(outlinesLength));
     const hb_map_t* numbers = hb_subset_plan_old_to_new_glyph_mapping(plan.get());
     for (const quint32 glyph : glyphs) {
         if (const hb_codepoint_t number = hb_map_get(numbers, glyph); number != HB_MAP_VALUE_INVALID) {

@@ -17,13 +17,10 @@ enum class FaceFile {
 
 [[nodiscard]] FaceFile fileKindOf(const QRawFont& face);
 
-/// Whether the face's CFF outlines are known by CIDs of their own, which a subset keeps: such a face's glyphs keep
-/// their numbers in a document.
-[[nodiscard]] bool hasCids(const QRawFont& face);
-
 /// A font file of some of a face's glyphs.
 struct Subset {
     QByteArray file;                    ///< Empty when the face's tables cannot be read.
+    QByteArray cff;                     ///< Its table of CFF outlines, if any.
     std::map<quint32, quint32> numbers; ///< The number in `file` of each glyph of the face that it holds.
 };
 

@@ -170,7 +170,7 @@ std::string underlinesOf(const SetLine& line, double size, QPointF origin) {
             ++end;
         }
         const QRawFont& raw = line.faces[face];
-        const double perPixel = size / raw.pixelSize();
+        const double perPixel = size / nominalPixelSize;
         const double left = std::floor(std::get<0>(glyphs[first]));
         const double right = std::floor(std::get<1>(glyphs[end - 1]));
         const double middle = std::ceil(raw.underlinePosition()) + 0.5;
