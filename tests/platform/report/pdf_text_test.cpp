@@ -34,7 +34,7 @@ TEST(PdfText, EveryLineReadsBackInItsOrderWithEachFaceOnce) {
         {"combining marks from a fallback face", {{"Liberation Sans", plain, "Zc\u030Cde\u0301n"}}},
         {"a glyph that two letters share", {{"Noto Sans CJK SC", plain, "a•b·c"}}},
         {"a digit and a tick of one glyph", {{"D050000L", plain, "3✓3"}}},
-        {"letters that no face has", {{"DejaVu Sans", plain, "a\U0002B740b\U0002B741c"}}},
+        {"letters that no face has", {{"DejaVu Sans", plain, "a\U0002B740\U0002B741b\U0002B742"}}},
         {"a face used itself, as a fallback and slanted",
          {{"DejaVu Sans", plain, "Když"},
           {"OpenSymbol", plain, "→ š"},

@@ -104,15 +104,15 @@ PdfFace::Code PdfFace::codeFor(const Coded& coded) const {
                        : Code{0, coded.code, coded.width};
 }
 
-PdfFace::Code PdfFace::codeOf(quint32 glyph, QStringView letters) {
+PdfFace::Code PdfFace::codeOf(quint32 glyph, QStringView letters, double advance) {
     std::vector<std::size_t>& known = byGlyph_[glyph];
     for (const std::size_t at : known) {
         if (codes_[at].letters == letters) {
             return codeFor(codes_[at]);
         }
     }
-    const QList<QPointF> advance = face_.advancesForGlyphIndexes(QList<quint32>{glyph});
-    const double width = advance.isEmpty() ? 0 : advance[0].x() * 1000 / face_.pixelSize();
+    const double pixels = advance >= 0 ? advance : face_.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
+    const double width = pixels * 1000 / face_.pixelSize();
     QString text = letters.toString();
     const bool drawn = file_ == FaceFile::None || (file_ == FaceFile::Cff && !known.empty());
     // The code 0 of an embedded face stays its glyph 0, which readers draw for codes that they do not know.
@@ -158,7 +158,7 @@ std::string PdfFace::show(std::span<const SetGlyph> glyphs, const QRawFont& face
     double lastY = 0;
     double expected = 0;
     for (const SetGlyph& glyph : glyphs) {
-        const Code code = codeOf(glyph.glyph, glyph.letters);
+        const Code code = codeOf(glyph.glyph, glyph.letters, glyph.advance);
         const double x = origin.x() + glyph.position.x() * perPixel + shift;
         const double y = origin.y() - glyph.position.y() * perPixel + shift;
         if (font != code.font || std::abs(y - lastY) > 0.001) {

@@ -21,6 +21,7 @@ struct SetGlyph {
     quint32 glyph;
     QPointF position;    ///< In pixels of the face, from the start of the baseline, downwards.
     QStringView letters; ///< Empty where none are known.
+    double advance = -1; ///< In pixels of the face, where it is not the glyph's own.
 };
 
 /// One face of the document, embedded once however many of Qt's faces stand for it: the face itself, its fallback for
@@ -44,7 +45,7 @@ public:
     /// glyph may draw several letters, and readers take a code's letters from one map. Readers take the letters of a
     /// CFF face's code by the glyph that it stands for, so there a glyph's other letters get a code in a font that
     /// draws the glyph from its outline.
-    [[nodiscard]] Code codeOf(quint32 glyph, QStringView letters);
+    [[nodiscard]] Code codeOf(quint32 glyph, QStringView letters, double advance = -1);
 
     /// The content that draws `glyphs` of `face`, which stands for this one, at `size` points, from `origin`, in points
     /// from the bottom left corner of the paper, and takes note of the glyphs.

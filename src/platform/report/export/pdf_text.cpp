@@ -19,6 +19,7 @@ struct SetLine {
         quint32 glyph;
         QPointF position;    ///< In pixels of the face, from the start of the baseline, downwards.
         bool hidden = false; ///< Not drawn: it only carries letters that Qt draws nothing for.
+        double advance = -1; ///< Of a hidden glyph, in pixels: the room that Qt leaves for its letters.
     };
     struct Cluster {
         qsizetype from; ///< Of its letters in the text.
@@ -74,14 +75,33 @@ std::size_t faceIndex(SetLine& line, const QRawFont& face) {
     return line.faces.size() - 1;
 }
 
-/// Where a glyph after the line's last one would stand.
-QPointF endOf(const SetLine& line) {
-    if (line.glyphs.empty()) {
-        return {};
+double advanceOf(const SetLine& line, const SetLine::Glyph& glyph) {
+    return line.faces[glyph.face].advancesForGlyphIndexes(QList<quint32>{glyph.glyph}).value(0).x();
+}
+
+/// Shares the room between the glyphs that are drawn among the hidden glyphs between them: from the end of the glyph
+/// before to the start of the one after, or as wide as the face's glyph for a missing letter at the end of the line.
+void placeHidden(SetLine& line, const QRawFont& ownFace) {
+    const double missing = ownFace.advancesForGlyphIndexes(QList<quint32>{0}).value(0).x();
+    for (std::size_t first = 0; first < line.glyphs.size(); ++first) {
+        if (!line.glyphs[first].hidden) {
+            continue;
+        }
+        std::size_t end = first;
+        while (end < line.glyphs.size() && line.glyphs[end].hidden) {
+            ++end;
+        }
+        const SetLine::Glyph* before = first == 0 ? nullptr : &line.glyphs[first - 1];
+        const double start = before == nullptr ? 0 : before->position.x() + advanceOf(line, *before);
+        const auto count = static_cast<double>(end - first);
+        const double room =
+            end < line.glyphs.size() ? std::max(0.0, line.glyphs[end].position.x() - start) : missing * count;
+        for (std::size_t at = first; at < end; ++at) {
+            line.glyphs[at].position = {start + room * static_cast<double>(at - first) / count, 0};
+            line.glyphs[at].advance = room / count;
+        }
+        first = end;
     }
-    const SetLine::Glyph& last = line.glyphs.back();
-    const QList<QPointF> advance = line.faces[last.face].advancesForGlyphIndexes(QList<quint32>{last.glyph});
-    return last.position + QPointF(advance.value(0).x(), 0);
 }
 
 /// The glyphs of a text as Qt's text layout sets them, as `glyphRunsOf` lays it out, taken cluster by cluster of
@@ -122,8 +142,8 @@ SetLine laidOut(const QString& text, const QFont& font, const QRawFont& ownFace)
                                });
         };
         if (glyphs.empty()) {
-            glyphs.push_back(
-                {faceIndex(line, ownFace), ownFace.glyphIndexesForString(" ").value(0), endOf(line), true});
+            // A blank of the face, which draws nothing: readers leave out text that is not drawn.
+            glyphs.push_back({faceIndex(line, ownFace), ownFace.glyphIndexesForString(" ").value(0), {}, true});
         }
         if (!line.clusters.empty() && std::ranges::any_of(glyphs, shared)) {
             SetLine::Cluster& last = line.clusters.back();
@@ -139,6 +159,7 @@ SetLine laidOut(const QString& text, const QFont& font, const QRawFont& ownFace)
             line.glyphs.insert(line.glyphs.end(), glyphs.begin(), glyphs.end());
         }
     }
+    placeHidden(line, ownFace);
     return line;
 }
 
@@ -159,8 +180,9 @@ QString guessedLetters(const SetLine& line, const SetLine::Glyph& glyph, QString
 std::string underlinesOf(const SetLine& line, double size, QPointF origin) {
     std::vector<std::tuple<double, double, std::size_t>> glyphs; // Where each begins and ends, and of which face.
     for (const SetLine::Glyph& glyph : line.glyphs) {
-        const double advance = line.faces[glyph.face].advancesForGlyphIndexes(QList<quint32>{glyph.glyph}).value(0).x();
-        glyphs.emplace_back(glyph.position.x(), glyph.position.x() + advance, glyph.face);
+        if (!glyph.hidden) {
+            glyphs.emplace_back(glyph.position.x(), glyph.position.x() + advanceOf(line, glyph), glyph.face);
+        }
     }
     std::ranges::sort(glyphs);
     std::string text;
@@ -225,7 +247,7 @@ std::string PdfText::of(const Item& item, QPointF origin) {
     const auto add = [&](const SetLine::Glyph& glyph, QStringView letters) {
         if (glyph.hidden) {
             showStretch();
-            const SetGlyph hidden{glyph.glyph, glyph.position, letters};
+            const SetGlyph hidden{glyph.glyph, glyph.position, letters, glyph.advance};
             text += faces[glyph.face]->show({&hidden, 1}, line.faces[glyph.face], item.font.size, origin, true);
             return;
         }
