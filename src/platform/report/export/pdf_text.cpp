@@ -137,7 +137,7 @@ SetLine laidOut(const QString& text, const QFont& font, const QRawFont& ownFace)
             const SetLine::Cluster& last = line.clusters.back();
             return std::any_of(line.glyphs.begin() + std::ptrdiff_t(last.firstGlyph), line.glyphs.end(),
                                [&](const SetLine::Glyph& known) {
-                                   return known.face == glyph.face && known.glyph == glyph.glyph &&
+                                   return !glyph.hidden && known.face == glyph.face && known.glyph == glyph.glyph &&
                                           known.position == glyph.position;
                                });
         };
