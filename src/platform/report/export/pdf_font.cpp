@@ -105,19 +105,29 @@ PdfFace::Code PdfFace::codeFor(const Coded& coded) const {
 }
 
 PdfFace::Code PdfFace::codeOf(quint32 glyph, QStringView letters, double advance) {
-    std::vector<std::size_t>& known = byGlyph_[glyph];
-    for (const std::size_t at : known) {
-        if (codes_[at].letters == letters) {
-            return codeFor(codes_[at]);
+    if (glyph >= firstCodes_.size()) {
+        firstCodes_.resize(glyph + 1, 0);
+    }
+    const quint32 first = firstCodes_[glyph];
+    if (first != 0 && codes_[first - 1].letters == letters) {
+        return codeFor(codes_[first - 1]);
+    }
+    QString text = letters.toString();
+    if (first != 0) {
+        if (const auto found = otherCodes_.find({glyph, text}); found != otherCodes_.end()) {
+            return codeFor(codes_[found->second]);
         }
     }
     const double pixels = advance >= 0 ? advance : face_.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
     const double width = pixels * 1000 / face_.pixelSize();
-    QString text = letters.toString();
-    const bool drawn = file_ == FaceFile::None || (file_ == FaceFile::Cff && !known.empty());
+    const bool drawn = file_ == FaceFile::None || (file_ == FaceFile::Cff && first != 0);
     // The code 0 of an embedded face stays its glyph 0, which readers draw for codes that they do not know.
     const quint32 code = drawn ? addOutline(glyph, text) : static_cast<quint32>(codes_.size() - drawn_.size() + 1);
-    known.push_back(codes_.size());
+    if (first == 0) {
+        firstCodes_[glyph] = static_cast<quint32>(codes_.size() + 1);
+    } else {
+        otherCodes_.emplace(std::pair(glyph, text), codes_.size());
+    }
     if (drawn) {
         drawn_.push_back(codes_.size());
     }

@@ -84,8 +84,11 @@ private:
     bool ownCodes_; ///< Codes are given in order, not the glyphs' numbers.
     /// Of its fonts in the document: the embedded one, if any, then one for each 256 codes drawn from outlines.
     std::vector<int> numbers_;
-    std::vector<Coded> codes_;                            ///< In the order that they were given.
-    std::map<quint32, std::vector<std::size_t>> byGlyph_; ///< Of the codes of each glyph, in `codes_`.
+    std::vector<Coded> codes_; ///< In the order that they were given.
+    /// By glyph number, of the code of the letters that the glyph first stood for: its place in `codes_` and 1, or 0.
+    /// A table, as each glyph of every text is looked up here.
+    std::vector<quint32> firstCodes_;
+    std::map<std::pair<quint32, QString>, std::size_t> otherCodes_; ///< Of a glyph's other letters, in `codes_`.
     std::vector<std::string> outlines_; ///< By code of the fonts of outlines: how each glyph is drawn.
     std::vector<std::size_t> drawn_;    ///< By code of the fonts of outlines, in `codes_`.
 };
