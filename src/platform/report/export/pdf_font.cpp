@@ -48,6 +48,11 @@ std::string codeMap(const std::map<quint32, quint32>& cids, const std::string& n
     return text + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
 }
 
+/// As `known == letters`, but at once for the single letters of most glyphs.
+bool sameLetters(const QString& known, QStringView letters) {
+    return known.size() == letters.size() && (letters.size() == 1 ? known[0] == letters[0] : known == letters);
+}
+
 std::string letterName(const QRawFont& face) {
     std::string name;
     for (const QChar letter : face.familyName() + face.styleName()) {
@@ -109,7 +114,7 @@ PdfFace::Code PdfFace::codeOf(quint32 glyph, QStringView letters, double advance
         firstCodes_.resize(glyph + 1, 0);
     }
     const quint32 first = firstCodes_[glyph];
-    if (first != 0 && codes_[first - 1].letters == letters) {
+    if (first != 0 && sameLetters(codes_[first - 1].letters, letters)) {
         return codeFor(codes_[first - 1]);
     }
     QString text = letters.toString();
@@ -149,15 +154,19 @@ quint32 PdfFace::addOutline(quint32 glyph, const QString& letters) {
     return static_cast<quint32>(outlines_.size() - 1);
 }
 
-std::string PdfFace::show(std::span<const SetGlyph> glyphs, const QRawFont& face, double size, QPointF origin,
+FaceStyle styleOf(const QRawFont& face) {
+    return {boldMakerOf(face), fakesItalic(face), face.pixelSize()};
+}
+
+std::string PdfFace::show(std::span<const SetGlyph> glyphs, const FaceStyle& style, double size, QPointF origin,
                           bool hidden) {
     // Texts are laid out at the nominal pixel size. A bitmap face has pixel sizes of its own, and Qt sets and draws
     // its glyphs at the nearest one: so many pixels of the nominal size, and an em of so much less.
     const double perPixel = size / nominalPixelSize;
-    size = perPixel * face.pixelSize();
+    size = perPixel * style.pixelSize;
     // Drawn from its outlines, a glyph is slanted and made bold already.
-    const BoldMaker boldMaker = file_ == FaceFile::None || hidden ? BoldMaker::None : boldMakerOf(face);
-    const bool slanted = file_ != FaceFile::None && fakesItalic(face);
+    const BoldMaker boldMaker = file_ == FaceFile::None || hidden ? BoldMaker::None : style.boldMaker;
+    const bool slanted = file_ != FaceFile::None && style.slanted;
     const double bold = boldMaker != BoldMaker::None ? fakeBoldening * size : 0;
     // Stroked as wide as Qt makes the glyphs wider, and moved by half of it, as Qt keeps their left and lower edges. A
     // bold of our own stays where the glyphs are, as the preview strokes them.

@@ -24,6 +24,16 @@ struct SetGlyph {
     double advance = -1; ///< In pixels of the face, where it is not the glyph's own.
 };
 
+/// How Qt makes one of its faces bold or slanted, where the faces that stand for one face of the document differ.
+struct FaceStyle {
+    BoldMaker boldMaker = BoldMaker::None;
+    bool slanted = false;
+    double pixelSize = 0; ///< That Qt sets the face's glyphs at.
+};
+
+/// Of `face`, once: it takes reading the face's tables.
+[[nodiscard]] FaceStyle styleOf(const QRawFont& face);
+
 /// One face of the document, embedded once however many of Qt's faces stand for it: the face itself, its fallback for
 /// another face, its bold or slant that Qt makes.
 class PdfFace {
@@ -47,11 +57,11 @@ public:
     /// draws the glyph from its outline.
     [[nodiscard]] Code codeOf(quint32 glyph, QStringView letters, double advance = -1);
 
-    /// The content that draws `glyphs` of `face`, which stands for this one, at `size` points, from `origin`, in points
-    /// from the bottom left corner of the paper, and takes note of the glyphs.
-    /// Hidden, the glyphs are not drawn, and only tell readers their letters.
-    [[nodiscard]] std::string show(std::span<const SetGlyph> glyphs, const QRawFont& face, double size, QPointF origin,
-                                   bool hidden = false);
+    /// The content that draws `glyphs` of a face of `style` that stands for this one, at `size` points, from `origin`,
+    /// in points from the bottom left corner of the paper, and takes note of the glyphs. Hidden, the glyphs are not
+    /// drawn, and only tell readers their letters.
+    [[nodiscard]] std::string show(std::span<const SetGlyph> glyphs, const FaceStyle& style, double size,
+                                   QPointF origin, bool hidden = false);
     /// The fonts' names and numbers, as the resources of the pages list them.
     [[nodiscard]] std::string resources() const;
 

@@ -47,7 +47,7 @@ bool isPlain(QStringView text) {
 
 /// The glyphs of a text that Qt takes from one face alone, letter by letter, with their advances: as its text
 /// layout sets them, only sooner. Nothing when a letter is not plain or the face lacks one.
-std::optional<SetLine> inOneFace(const QString& text, const QRawFont& face) {
+std::optional<std::vector<SetGlyph>> inOneFace(const QString& text, const QRawFont& face) {
     if (!isPlain(text)) {
         return std::nullopt;
     }
@@ -55,13 +55,22 @@ std::optional<SetLine> inOneFace(const QString& text, const QRawFont& face) {
     if (glyphs.size() != text.size() || glyphs.contains(0)) {
         return std::nullopt;
     }
-    SetLine line{{face}, {}, {}};
+    std::vector<SetGlyph> line;
+    line.reserve(std::size_t(glyphs.size()));
     double x = 0;
     const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        line.glyphs.push_back({0, glyphs[i], {x, 0}});
-        line.clusters.push_back({i, 1, std::size_t(i), 1});
+        line.push_back({glyphs[i], {x, 0}, QStringView(text).mid(i, 1)});
         x += advances[i].x();
+    }
+    return line;
+}
+
+/// The glyphs of one face as a line, to be underlined.
+SetLine lineOf(std::span<const SetGlyph> glyphs, const QRawFont& face) {
+    SetLine line{{face}, {}, {}};
+    for (const SetGlyph& glyph : glyphs) {
+        line.glyphs.push_back({0, glyph.glyph, glyph.position});
     }
     return line;
 }
@@ -216,31 +225,38 @@ const PdfText::Setting& PdfText::settingOf(const Font& font) {
     return found->second;
 }
 
-PdfFace& PdfText::faceOf(const QRawFont& face) {
-    const auto found = std::ranges::find_if(known_, [&](const auto& known) { return known.first == face; });
+const PdfText::KnownFace& PdfText::faceOf(const QRawFont& face) {
+    const auto found = std::ranges::find_if(known_, [&](const KnownFace& known) { return known.raw == face; });
     if (found != known_.end()) {
-        return *found->second;
+        return *found;
     }
     PdfFace*& same = byIdentity_[PdfFace::identityOf(face)];
     if (same == nullptr) {
         same = faces_.emplace_back(std::make_unique<PdfFace>(pdf_, face)).get();
     }
-    known_.emplace_back(face, same);
-    return *same;
+    return known_.emplace_back(KnownFace{face, same, styleOf(face)});
 }
 
 std::string PdfText::of(const Item& item, QPointF origin) {
     const Setting& setting = settingOf(item.font);
-    std::optional<SetLine> found = inOneFace(item.text, setting.face);
-    const SetLine line = found ? std::move(*found) : laidOut(item.text, setting.font, setting.face);
-    std::vector<PdfFace*> faces;
+    const bool underlined = (item.font.style & Font::Underlined) != 0;
+    // Most texts: one face, a glyph for each letter.
+    if (const std::optional<std::vector<SetGlyph>> plain = inOneFace(item.text, setting.face)) {
+        const KnownFace& known = faceOf(setting.face);
+        const std::string text = known.face->show(*plain, known.style, item.font.size, origin);
+        return underlined ? text + underlinesOf(lineOf(*plain, setting.face), item.font.size, origin) : text;
+    }
+    const SetLine line = laidOut(item.text, setting.font, setting.face);
+    std::vector<const KnownFace*> faces;
+    faces.reserve(line.faces.size());
     std::ranges::transform(line.faces, std::back_inserter(faces), [&](const QRawFont& face) { return &faceOf(face); });
     std::string text;
     std::vector<SetGlyph> stretch; // Of glyphs of one face, shown together.
+    stretch.reserve(line.glyphs.size());
     std::size_t stretchFace = 0;
     const auto showStretch = [&] {
         if (!stretch.empty()) {
-            text += faces[stretchFace]->show(stretch, line.faces[stretchFace], item.font.size, origin);
+            text += faces[stretchFace]->face->show(stretch, faces[stretchFace]->style, item.font.size, origin);
             stretch.clear();
         }
     };
@@ -248,11 +264,11 @@ std::string PdfText::of(const Item& item, QPointF origin) {
         if (glyph.hidden) {
             showStretch();
             const SetGlyph hidden{glyph.glyph, glyph.position, letters, glyph.advance};
-            text += faces[glyph.face]->show({&hidden, 1}, line.faces[glyph.face], item.font.size, origin, true);
+            text += faces[glyph.face]->face->show({&hidden, 1}, faces[glyph.face]->style, item.font.size, origin, true);
             return;
         }
         if (!stretch.empty() && stretchFace != glyph.face) {
-            text += faces[stretchFace]->show(stretch, line.faces[stretchFace], item.font.size, origin);
+            text += faces[stretchFace]->face->show(stretch, faces[stretchFace]->style, item.font.size, origin);
             stretch.clear();
         }
         stretchFace = glyph.face;
@@ -278,7 +294,7 @@ std::string PdfText::of(const Item& item, QPointF origin) {
         text += "EMC\n";
     }
     showStretch();
-    return (item.font.style & Font::Underlined) == 0 ? text : text + underlinesOf(line, item.font.size, origin);
+    return underlined ? text + underlinesOf(line, item.font.size, origin) : text;
 }
 
 std::string PdfText::writeFaces() {

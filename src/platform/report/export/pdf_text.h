@@ -3,6 +3,7 @@
 #include "platform/report/export/pdf_font.h"
 #include "platform/report/page.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -29,11 +30,18 @@ private:
     };
 
     [[nodiscard]] const Setting& settingOf(const Font& font);
-    [[nodiscard]] PdfFace& faceOf(const QRawFont& face);
+    /// One of Qt's faces, the face of the document that it stands for, and its style.
+    struct KnownFace {
+        QRawFont raw;
+        PdfFace* face;
+        FaceStyle style;
+    };
+
+    [[nodiscard]] const KnownFace& faceOf(const QRawFont& face);
 
     PdfFile& pdf_;
     std::map<std::pair<QString, int>, Setting> settings_; ///< By face and style: the size is set for each text.
-    std::vector<std::pair<QRawFont, PdfFace*>> known_; ///< Each of Qt's faces met so far, and the face it stands for.
+    std::deque<KnownFace> known_;                         ///< Each of Qt's faces met so far, where it stays.
     std::map<QByteArray, PdfFace*> byIdentity_;
     std::vector<std::unique_ptr<PdfFace>> faces_; ///< In the order of their first use, which the file follows.
 };
