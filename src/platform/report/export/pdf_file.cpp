@@ -1,5 +1,7 @@
 #include "platform/report/export/pdf_file.h"
 
+#include "platform/base/error.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -20,13 +22,20 @@ std::string numbered(int number) {
 } // namespace
 
 std::string pdfNumber(double value, int decimals) {
+    // Readers hold reals in single precision at best: a larger number is no number to them.
+    constexpr double largest = 3.4e38;
+    if (!std::isfinite(value) || std::abs(value) > largest) {
+        throw platform::Error(platform::NumericOverflow, "PDF");
+    }
     const double unit = std::pow(10, decimals);
     const double rounded = std::round(value * unit) / unit;
     // Not by the C library's formatting, which follows the locale and would write a decimal comma.
-    std::array<char, 48> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), rounded == 0 ? 0.0 : rounded,
-                                   std::chars_format::fixed, decimals)
-                         .ptr;
+    std::array<char, 64> text{};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), rounded == 0 ? 0.0 : rounded,
+                                            std::chars_format::fixed, decimals);
+    if (error != std::errc()) {
+        throw platform::Error(platform::NumericOverflow, "PDF");
+    }
     std::string result(text.data(), end);
     if (result.find('.') != std::string::npos) {
         result.erase(result.find_last_not_of('0') + 1);
@@ -37,25 +46,34 @@ std::string pdfNumber(double value, int decimals) {
     return result;
 }
 
+std::string pdfHex(quint32 value, int digits) {
+    constexpr std::string_view numerals = "0123456789ABCDEF";
+    std::string text;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+        text += numerals[(value >> shift) & 0xf];
+    }
+    return text;
+}
+
+std::string pdfText(QStringView text) {
+    std::string hex = "<FEFF";
+    for (const QChar unit : text) {
+        hex += pdfHex(unit.unicode(), 4);
+    }
+    return hex + '>';
+}
+
 std::string textMap(const std::map<quint32, QString>& letters, int codeBytes) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    const auto hex = [&](quint32 value, int length) {
-        std::string text;
-        for (int shift = 4 * (length - 1); shift >= 0; shift -= 4) {
-            text += digits[(value >> shift) & 0xf];
-        }
-        return text;
-    };
     std::string text = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
                        "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 begincodespacerange\n<" +
-                       hex(0, 2 * codeBytes) + "> <" + std::string(2 * codeBytes, 'F') + ">\nendcodespacerange\n";
+                       pdfHex(0, 2 * codeBytes) + "> <" + std::string(2 * codeBytes, 'F') + ">\nendcodespacerange\n";
     std::vector<std::string> entries;
     for (const auto& [code, text] : letters) {
         if (!text.isEmpty()) {
-            std::string entry = '<' + hex(code, 2 * codeBytes) + "> <";
+            std::string entry = '<' + pdfHex(code, 2 * codeBytes) + "> <";
             for (const QChar unit : text) {
-                entry += hex(unit.unicode(), 4);
+                entry += pdfHex(unit.unicode(), 4);
             }
             entries.push_back(entry + ">\n");
         }
@@ -134,7 +152,7 @@ void PdfFile::writeStream(int number, std::string_view keys, std::string_view by
     endStream();
 }
 
-void PdfFile::close(int catalog, int info) {
+void PdfFile::close(int catalog, int info, const QByteArray& id) {
     const qint64 table = file_.size();
     std::string text = "xref\n0 " + std::to_string(places_.size() + 1) + "\n0000000000 65535 f \n";
     for (const qint64 place : places_) {
@@ -144,7 +162,8 @@ void PdfFile::close(int catalog, int info) {
         text += line.data();
     }
     text += "trailer\n<< /Size " + std::to_string(places_.size() + 1) + " /Root " + numbered(catalog) + "R /Info " +
-            numbered(info) + "R >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
+            numbered(info) + "R /ID [<" + id.toHex().toUpper().toStdString() + "> <" +
+            id.toHex().toUpper().toStdString() + ">] >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
     file_.append(text);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/files/file.h"
 
+#include <QString>
+
 #include <zlib.h>
 
 #include <map>
@@ -30,8 +32,9 @@ public:
     void endStream();
     void writeStream(int number, std::string_view keys, std::string_view bytes);
 
-    /// Writes the table of places and the trailer: every reserved number must have been written.
-    void close(int catalog, int info);
+    /// Writes the table of places and the trailer: every reserved number must have been written. `id` is the
+    /// document's identifier, of 16 bytes.
+    void close(int catalog, int info, const QByteArray& id);
 
 private:
     void begin(int number);
@@ -44,8 +47,15 @@ private:
     int lengthNumber_ = 0;
 };
 
-/// A number as the content of a PDF document gives it, without needless zeros.
+/// A number as the content of a PDF document gives it, without needless zeros. A value that is not finite, or beyond
+/// the range of the readers' reals, is an error: written, it would make the file unreadable.
 [[nodiscard]] std::string pdfNumber(double value, int decimals = 3);
+
+/// `value` in `digits` capital hexadecimal digits, as codes, glyph numbers and texts are written.
+[[nodiscard]] std::string pdfHex(quint32 value, int digits);
+/// A text string of UTF-16 with its byte order mark, as readers expect the document's information and the letters of
+/// a marked span.
+[[nodiscard]] std::string pdfText(QStringView text);
 
 /// A map from the codes of a font's glyphs, of `codeBytes` each, to the letters that they stand for.
 [[nodiscard]] std::string textMap(const std::map<quint32, QString>& letters, int codeBytes);

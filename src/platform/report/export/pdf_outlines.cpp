@@ -1,5 +1,6 @@
-// Faces whose files a PDF reader would not take, Type 1 and bitmap faces, are drawn from the outlines that Qt gives
-// of their glyphs: as Type 3 fonts, whose glyphs are small drawings, of 256 glyphs each.
+// Faces whose files a PDF reader would not take, Type 1 and bitmap faces, are drawn as Qt draws their glyphs: as Type 3
+// fonts, whose glyphs are small drawings, of 256 glyphs each. A glyph of outlines is drawn from them; one of a bitmap
+// is its bitmap, as a mask at the face's pixel size.
 
 #include "platform/report/export/pdf_outlines.h"
 #include "platform/report/export/pdf_font.h"
@@ -14,20 +15,54 @@ std::string point(QPointF place, double scale) {
     return pdfNumber(place.x() * scale, 1) + ' ' + pdfNumber(-place.y() * scale, 1);
 }
 
-/// Whether the glyph leaves a mark where Qt draws it.
-bool hasInk(const QRawFont& face, quint32 glyph) {
-    const QImage image = face.alphaMapForGlyph(glyph);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const bool marked = image.format() == QImage::Format_Indexed8 ? image.pixelIndex(x, y) != 0
-                                : image.hasAlphaChannel()                 ? qAlpha(image.pixel(x, y)) != 0
-                                                                          : (image.pixel(x, y) & 0xffffff) != 0;
-            if (marked) {
+/// The glyph as Qt draws it, a pixel for each pixel of the face.
+QImage bitmapOf(const QRawFont& face, quint32 glyph) {
+    return face.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing).convertToFormat(QImage::Format_Grayscale8);
+}
+
+/// Whether a pixel of `bitmapOf` is black enough to be ink, as a mask of one bit takes it.
+bool isInk(const QImage& bitmap, int x, int y) {
+    return qGray(bitmap.pixel(x, y)) >= 128;
+}
+
+bool hasInk(const QImage& bitmap) {
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            if (isInk(bitmap, x, y)) {
                 return true;
             }
         }
     }
     return false;
+}
+
+/// Whether Qt draws the face's glyphs in colours of their own, which a mask of one colour cannot print.
+bool hasColours(const QRawFont& face) {
+    return !face.fontTable("CBDT").isEmpty() || !face.fontTable("sbix").isEmpty() || !face.fontTable("COLR").isEmpty();
+}
+
+/// The glyph's bitmap as an image mask where the glyph's box is, in thousandths of the size.
+std::string maskOf(const QRawFont& face, quint32 glyph, const QImage& bitmap, double width) {
+    const double scale = 1000 / face.pixelSize();
+    const QRectF box = face.boundingRect(glyph);
+    const double left = std::round(box.left());
+    const double top = std::round(box.top());
+    std::string bits;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); x += 8) {
+            int byte = 0;
+            for (int bit = 0; bit < 8; ++bit) {
+                byte |= x + bit < bitmap.width() && isInk(bitmap, x + bit, y) ? 0x80 >> bit : 0;
+            }
+            bits += pdfHex(static_cast<quint32>(byte), 2);
+        }
+    }
+    const QPointF bottomLeft(left, top + bitmap.height());
+    const QPointF topRight(left + bitmap.width(), top);
+    return pdfNumber(width) + " 0 " + point(bottomLeft, scale) + ' ' + point(topRight, scale) + " d1\nq " +
+           pdfNumber(bitmap.width() * scale, 1) + " 0 0 " + pdfNumber(bitmap.height() * scale, 1) + ' ' +
+           point(bottomLeft, scale) + " cm\nBI /IM true /W " + std::to_string(bitmap.width()) + " /H " +
+           std::to_string(bitmap.height()) + " /BPC 1 /D [1 0] /F /AHx ID\n" + bits + ">\nEI Q\n";
 }
 
 /// Whether a glyph of no outline stands for letters that are seen: not a blank nor one that only joins others.
@@ -47,7 +82,11 @@ std::optional<std::string> outlineOf(const QRawFont& face, quint32 glyph, const 
     if (path.isEmpty()) {
         // The glyph of a letter that no face has may well be empty: the preview shows nothing for it either. A glyph of
         // unknown letters is one to be seen if Qt draws something for it.
-        if (glyph != 0 && (letters.isEmpty() ? hasInk(face, glyph) : isSeen(letters))) {
+        const QImage bitmap = bitmapOf(face, glyph);
+        if (hasInk(bitmap)) {
+            return hasColours(face) ? std::nullopt : std::optional(maskOf(face, glyph, bitmap, width));
+        }
+        if (glyph != 0 && !letters.isEmpty() && isSeen(letters) && hasColours(face)) {
             return std::nullopt;
         }
         return pdfNumber(width) + " 0 0 0 0 0 d1\n";
@@ -71,8 +110,8 @@ std::optional<std::string> outlineOf(const QRawFont& face, quint32 glyph, const 
 }
 
 void PdfFace::writeOutlines(PdfFile& pdf, std::size_t font) const {
-    const std::size_t first = font * 256;
-    const std::size_t end = std::min(glyphs_.size(), first + 256);
+    const std::size_t first = (font - firstOutlineFont()) * 256;
+    const std::size_t end = std::min(outlines_.size(), first + 256);
     std::string procedures;
     std::string names;
     std::string widths;
@@ -80,12 +119,12 @@ void PdfFace::writeOutlines(PdfFile& pdf, std::size_t font) const {
     for (std::size_t code = first; code < end; ++code) {
         const int number = pdf.reserve();
         pdf.writeStream(number, {}, outlines_[code]);
-        const Glyph& glyph = used_.at(glyphs_[code]);
+        const Coded& coded = codes_[drawn_[code]];
         const std::string name = "/g" + std::to_string(code - first);
         procedures += name + ' ' + std::to_string(number) + " 0 R ";
         names += name + ' ';
-        widths += pdfNumber(glyph.width) + ' ';
-        letters.emplace(code - first, glyph.letters);
+        widths += pdfNumber(coded.width) + ' ';
+        letters.emplace(code - first, coded.letters);
     }
     const int letterMap = pdf.reserve();
     pdf.write(numbers_[font], "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 0 0] /FontMatrix [0.001 0 0 0.001 0 0]"

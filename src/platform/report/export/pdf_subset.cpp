@@ -1,5 +1,7 @@
 #include "platform/report/export/pdf_subset.h"
 
+// The plan of a subset tells the glyphs' new numbers; its functions are exported, though the header guards them.
+#define HB_EXPERIMENTAL_API
 #include <hb-subset.h>
 
 #include <QtEndian>
@@ -71,7 +73,7 @@ FaceFile fileKindOf(const QRawFont& face) {
     return face.fontTable("CFF ").isEmpty() ? FaceFile::None : FaceFile::Cff;
 }
 
-QByteArray subsetOf(const QRawFont& face, const std::set<quint32>& glyphs) {
+Subset subsetOf(const QRawFont& face, const std::set<quint32>& glyphs, bool renumbered) {
     const QByteArray file = wholeFileOf(face);
     const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create(file.constData(), static_cast<unsigned>(file.size()),
                                                                 HB_MEMORY_MODE_READONLY, nullptr, nullptr));
@@ -85,15 +87,32 @@ QByteArray subsetOf(const QRawFont& face, const std::set<quint32>& glyphs) {
     for (const quint32 glyph : glyphs) {
         hb_set_add(kept, glyph);
     }
-    hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
-    const Owned<hb_face_t, hb_face_destroy> subset(hb_subset_or_fail(whole.get(), input.get()));
+    hb_subset_input_set_flags(input.get(),
+                              HB_SUBSET_FLAGS_NO_HINTING | (renumbered ? 0u : unsigned(HB_SUBSET_FLAGS_RETAIN_GIDS)));
+    const Owned<hb_subset_plan_t, hb_subset_plan_destroy> plan(hb_subset_plan_create_or_fail(whole.get(), input.get()));
+    if (plan == nullptr) {
+        return {};
+    }
+    const Owned<hb_face_t, hb_face_destroy> subset(hb_subset_plan_execute_or_fail(plan.get()));
     if (subset == nullptr) {
         return {};
     }
-    const Owned<hb_blob_t, hb_blob_destroy> result(hb_face_reference_blob(subset.get()));
+    Subset result;
+    const Owned<hb_blob_t, hb_blob_destroy> outlines(hb_face_reference_table(subset.get(), HB_TAG('C', 'F', 'F', ' ')));
+    unsigned outlinesLength = 0;
+    const char* outlinesData = hb_blob_get_data(outlines.get(), &outlinesLength);
+    result.cff = QByteArray(outlinesData, static_cast<qsizetype>(outlinesLength));
+    const hb_map_t* numbers = hb_subset_plan_old_to_new_glyph_mapping(plan.get());
+    for (const quint32 glyph : glyphs) {
+        if (const hb_codepoint_t number = hb_map_get(numbers, glyph); number != HB_MAP_VALUE_INVALID) {
+            result.numbers.emplace(glyph, number);
+        }
+    }
+    const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_face_reference_blob(subset.get()));
     unsigned length = 0;
-    const char* data = hb_blob_get_data(result.get(), &length);
-    return {data, static_cast<qsizetype>(length)};
+    const char* data = hb_blob_get_data(bytes.get(), &length);
+    result.file = QByteArray(data, static_cast<qsizetype>(length));
+    return result;
 }
 
 } // namespace report

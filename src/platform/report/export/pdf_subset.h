@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QRawFont>
 
+#include <map>
 #include <set>
 
 namespace report {
@@ -16,8 +17,16 @@ enum class FaceFile {
 
 [[nodiscard]] FaceFile fileKindOf(const QRawFont& face);
 
-/// A font file of `face` that holds only `glyphs` and the glyph 0, each with its number of the whole file, without the
-/// face's hints, which the preview does not use either. Empty when the face's tables cannot be read.
-[[nodiscard]] QByteArray subsetOf(const QRawFont& face, const std::set<quint32>& glyphs);
+/// A font file of some of a face's glyphs.
+struct Subset {
+    QByteArray file;                    ///< Empty when the face's tables cannot be read.
+    QByteArray cff;                     ///< Its table of CFF outlines, if any.
+    std::map<quint32, quint32> numbers; ///< The number in `file` of each glyph of the face that it holds.
+};
+
+/// A font file of `face` that holds only `glyphs`, the glyph 0 and what they are made of, without the face's hints,
+/// which the preview does not use either. Renumbered, the glyphs are numbered anew from 0 in their order; otherwise
+/// each keeps its number of the whole file and the others are left empty.
+[[nodiscard]] Subset subsetOf(const QRawFont& face, const std::set<quint32>& glyphs, bool renumbered);
 
 } // namespace report

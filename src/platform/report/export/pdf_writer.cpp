@@ -6,6 +6,7 @@
 #include "platform/report/export/pdf_text.h"
 #include "platform/report/page_painter.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QPageSize>
 
@@ -24,16 +25,12 @@ std::string reference(int number) {
     return std::to_string(number) + " 0 R";
 }
 
-/// A text of the document's information, in UTF-16 as readers expect.
-std::string infoText(const QString& text) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    std::string hex = "<FEFF";
-    for (const QChar unit : text) {
-        for (int shift = 12; shift >= 0; shift -= 4) {
-            hex += digits[(unit.unicode() >> shift) & 0xf];
-        }
-    }
-    return hex + '>';
+/// When the document is made: the moment that `SOURCE_DATE_EPOCH` gives, in seconds since 1970, where it is set, so
+/// that a build of documents gives the same bytes each time, and otherwise now.
+QDateTime creationTime() {
+    bool number = false;
+    const qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&number);
+    return number && seconds >= 0 ? QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC) : QDateTime::currentDateTimeUtc();
 }
 
 class PdfWriter : public DocumentWriter {
@@ -71,9 +68,12 @@ public:
         }
         pdf_.write(pageTree_, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages_.size()) + " >>");
         pdf_.write(catalog_, "<< /Type /Catalog /Pages " + reference(pageTree_) + " >>");
-        const QString now = QDateTime::currentDateTimeUtc().toString("yyyyMMddHHmmss");
-        pdf_.write(info_, "<< /Title " + infoText(title_) + " /CreationDate (D:" + now.toStdString() + "Z) >>");
-        pdf_.close(catalog_, info_);
+        const std::string date = "D:" + creationTime().toString("yyyyMMddHHmmss").toStdString() + 'Z';
+        pdf_.write(info_, "<< /Title " + pdfText(title_) + " /CreationDate (" + date + ") >>");
+        // Of what tells this document from others, and the same for the same report made at the same moment.
+        const QByteArray id =
+            QCryptographicHash::hash(QByteArray::fromStdString(date) + title_.toUtf8(), QCryptographicHash::Md5);
+        pdf_.close(catalog_, info_, id);
     }
 
 private:

@@ -1,0 +1,94 @@
+// A PDF document's text must read back as it was written, in the file's order, whichever faces its letters come
+// from and however many glyphs stand for them; each face is in the file once and only the glyphs that it uses.
+
+#include "pdf_tools.h"
+#include "platform/base/error.h"
+#include "platform/report/export/pdf_file.h"
+#include "support/testing.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+
+namespace report {
+namespace {
+
+using pdf_tools::Line;
+
+struct TextCase {
+    const char* name;
+    std::vector<Line> lines;
+    qint64 largest = 0; ///< The most bytes that the document may take, where it matters.
+    int fonts = 0;      ///< How many fonts the document holds, where it matters.
+};
+
+constexpr int plain = 0;
+constexpr int italic = Font::Italic;
+
+TEST(PdfText, EveryLineReadsBackInItsOrderWithEachFaceOnce) {
+    const std::vector<TextCase> cases{
+        {"letters from a fallback face, within the line", {{"Noto Sans CJK SC", plain, "Příliš žluťoučký kůň úpěl"}}},
+        {"a capital that one face lacks", {{"Caladea", plain, "ŢARA Ţepeş"}}},
+        {"letters and a dash that a face of symbols lacks", {{"OpenSymbol", plain, "šíře – žár"}}},
+        {"combining marks from a fallback face", {{"Liberation Sans", plain, "Zc\u030Cde\u0301n"}}},
+        {"a glyph that two letters share", {{"Noto Sans CJK SC", plain, "a•b·c"}}},
+        {"a digit and a tick of one glyph", {{"D050000L", plain, "3✓3"}}},
+        {"letters that no face has", {{"DejaVu Sans", plain, "a\U0002B740\U0002B741b\U0002B742"}}},
+        {"a face used itself, as a fallback and slanted",
+         {{"DejaVu Sans", plain, "Když"},
+          {"OpenSymbol", plain, "→ š"},
+          {"Cantarell", plain, "Řeka"},
+          {"Cantarell", italic, "Řeka"}},
+         0,
+         3},
+        {"a dozen glyphs of a face of 65,000", {{"Noto Sans CJK SC", plain, "我们的报告在每一种字体里"}}, 40'000},
+        {"a bitmap face", {{"Helvetica", plain, "Helvetica 75"}, {"Helvetica", italic, "kůň"}}},
+    };
+    if (!pdf_tools::inOwnProcess()) {
+        const support::TempFolder folder;
+        const QString failed = pdf_tools::runInOwnProcess(folder);
+        EXPECT_EQ(failed.toStdString(), "");
+        return;
+    }
+    for (const TextCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const support::TempFolder folder;
+        const QString pdf = folder.path("OUT.PDF");
+        ASSERT_EQ(pdf_tools::exportLines(pdf, row.lines).toStdString(), "");
+        QStringList expected;
+        std::ranges::transform(row.lines, std::back_inserter(expected), &Line::text);
+        const pdf_tools::Reading reading = pdf_tools::read(pdf);
+        EXPECT_EQ(reading.complaints.toStdString(), "");
+        EXPECT_EQ(pdf_tools::differences(reading.poppler, expected), "") << "pdftotext";
+        EXPECT_EQ(pdf_tools::differences(reading.mupdf, expected), "") << "mutool";
+        EXPECT_EQ(pdf_tools::repeated(reading.fonts).join(' ').toStdString(), "");
+        if (row.fonts > 0) {
+            EXPECT_EQ(reading.fonts.size(), row.fonts) << reading.fonts.join(' ').toStdString();
+        }
+        if (row.largest > 0) {
+            EXPECT_LT(QFileInfo(pdf).size(), row.largest);
+        }
+    }
+}
+
+TEST(PdfText, NumbersThatReadersCannotTakeAreRefused) {
+    const struct {
+        const char* name;
+        double value;
+    } refused[]{
+        {"beyond the readers' reals", 1e44},
+        {"negative, beyond them", -1e44},
+        {"not a number", std::numeric_limits<double>::quiet_NaN()},
+        {"infinite", std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.name);
+        EXPECT_THROW(static_cast<void>(pdfNumber(row.value)), platform::Error);
+    }
+    EXPECT_EQ(pdfNumber(-0.0001), "0");
+    EXPECT_EQ(pdfNumber(1e30, 0), "1000000000000000019884624838656");
+}
+
+} // namespace
+} // namespace report
