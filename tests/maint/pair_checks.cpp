@@ -1,0 +1,570 @@
+#include "pair_checks.h"
+
+#include "pair_operations.h"
+
+#include "app/sample/configuration_tables.h"
+#include "app/sample/root.h"
+#include "host/settings_files.h"
+#include "library/application/recovery.h"
+#include "library/output/full_export.h"
+#include "maint/archive/data_archive.h"
+#include "maint/archive/data_restore.h"
+#include "maint/store/store_archive.h"
+#include "maint/store/store_swap.h"
+#include "platform/files/disk.h"
+#include "platform/files/file.h"
+#include "platform/files/memory_file.h"
+#include "platform/report/layout_file.h"
+#include "sestavy/conditions/stored_filter.h"
+#include "sestavy/store/tables.h"
+#include "support/sample/sample_root.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace pairs {
+namespace {
+
+using sestavy::QueryId;
+
+/// Longer than any of these operations takes on its own under a sanitizer on a loaded machine: a user who waits so long
+/// must have been told why.
+constexpr int silentWaitMilliseconds = 4000;
+
+/// One try to change an object, from its line in the diary to the line of its outcome.
+struct Write {
+    QString version;
+    int start = -1;
+    int end = -1;
+    QString outcome; ///< "done", "refused", "fault" or "killed".
+};
+
+/// The objects that every run watches, with what they held when the root was made.
+const std::map<QString, QString> watched{
+    {"filter", "0"},
+    {"report", "0"},
+    {"title", "0"},
+    {"grid", "0"},
+    {"setting:I_SPOLECNE", "0"},
+    {"layout:" + Names::existingLayout, "M0x0"},
+};
+
+QString initialOf(const QString& object) {
+    const auto found = watched.find(object);
+    return found == watched.end() ? QString("-") : found->second;
+}
+
+/// What a restore of this kind does to an object: puts it back as it was when the root was made ("puts back"), may do
+/// so ("may put back": what the archive holds of it is not known here), or leaves it alone ("").
+QString restoreOf(const QString& operation, const QString& object) {
+    const bool store = object == "filter" || object == "report" || object == "title" || object.startsWith("def:");
+    if (operation == "data_restore") {
+        if (store || object == "grid" || object.startsWith("record:")) {
+            return "puts back";
+        }
+        return object.startsWith("export:") ? QString() : QString("may put back");
+    }
+    if (operation == "store_restore" && (store || object.startsWith("layout:"))) {
+        return "puts back";
+    }
+    return {};
+}
+
+/// The tries of each object, and the restores, as the diary gives them.
+struct History {
+    std::map<QString, std::vector<Write>> writes;
+    std::vector<std::pair<QString, Write>> restores;
+};
+
+History historyOf(const std::vector<DiaryLine>& lines, Tally& tally) {
+    History history;
+    struct Open {
+        DiaryLine line;
+        int start = 0;
+    };
+    std::map<QString, Open> open;
+    const auto close = [&](const QString& process, int end, const QString& outcome) {
+        const auto found = open.find(process);
+        if (found == open.end()) {
+            return;
+        }
+        const DiaryLine& tried = found->second.line;
+        const Write write{tried.version, found->second.start, end, outcome};
+        if (tried.operation.endsWith("_restore")) {
+            history.restores.emplace_back(tried.operation, write);
+        } else if (tried.object != "-" && tried.object != "issued" && tried.object != "record") {
+            history.writes[tried.object].push_back(write);
+        }
+        open.erase(found);
+    };
+    for (int index = 0; index < static_cast<int>(lines.size()); ++index) {
+        const DiaryLine& line = lines[static_cast<std::size_t>(index)];
+        if (line.event == "try") {
+            open[line.process] = {line, index};
+        } else if (line.event == "saved") {
+            history.writes[line.object].push_back({line.version, index, index, "done"});
+        } else if (line.event == "words") {
+            tally.refusals[line.operation].insert(line.version);
+        } else if (line.event == "waited") {
+            tally.noteWait(line.operation, line.version.toInt());
+        } else if (line.event == "killed") {
+            ++tally.kills;
+            close(line.process, index, "killed");
+        } else {
+            if (line.event == "done") {
+                ++tally.done[line.operation];
+            } else if (line.event == "refused") {
+                ++tally.refused[line.operation];
+            } else if (line.event == "fault") {
+                tally.fault(line.object, line.operation + ": " + line.version);
+            }
+            close(line.process, index, line.event);
+        }
+    }
+    for (auto& [process, left] : std::map(open)) {
+        close(process, static_cast<int>(lines.size()), "killed");
+    }
+    return history;
+}
+
+/// The versions that the object may hold now: each that was written, or may have been, and that no save which started
+/// after it ended has replaced.
+std::set<QString> candidatesOf(const QString& object, const History& history, QStringList& others) {
+    std::vector<Write> writes{{initialOf(object), -1, -1, "done"}};
+    const auto found = history.writes.find(object);
+    if (found != history.writes.end()) {
+        writes.insert(writes.end(), found->second.begin(), found->second.end());
+    }
+    for (const auto& [operation, restore] : history.restores) {
+        const QString effect = restoreOf(operation, object);
+        if (effect == "puts back") {
+            writes.push_back({initialOf(object), restore.start, restore.end, restore.outcome});
+        } else if (!effect.isEmpty() && restore.outcome != "refused") {
+            // Held possible whatever came later.
+            writes.push_back({initialOf(object), restore.start, std::numeric_limits<int>::max(), "fault"});
+        }
+    }
+    std::set<QString> candidates;
+    for (const Write& write : writes) {
+        const bool mayHold = write.outcome != "refused";
+        const bool replaced = std::ranges::any_of(
+            writes, [&](const Write& later) { return later.outcome == "done" && later.start > write.end; });
+        if (mayHold && !replaced) {
+            candidates.insert(write.version);
+        } else {
+            others << write.version;
+        }
+    }
+    return candidates;
+}
+
+/// Reads back what the root holds of objects, in the same terms as `expected`.
+class Reader {
+public:
+    Reader(const QString& root, const QString& scratch)
+        : root_(root), store_(sestavy::storeFolder(root)), scratch_(scratch) {
+        sample::describeRoot(root, host::Variant::Delmaro, context_.globals);
+        context_.globals.cName = sample::administrator;
+    }
+
+    [[nodiscard]] QString observed(const QString& object) {
+        const QString kind = object.section(':', 0, 0);
+        const QString name = object.section(':', 1);
+        if (kind == "filter") {
+            const std::optional<sestavy::QueryRow> query = store_.query(QueryId(Names::sharedFilter));
+            QStringList values;
+            for (const sestavy::ConditionRow& row : store_.conditionRows(QueryId(Names::sharedFilter))) {
+                values << row.value.trimmed();
+            }
+            return query ? query->title.trimmed() + '|' + values.join(',') : QString("-");
+        }
+        if (kind == "report") {
+            return fieldsText(store_.setRows(QueryId(Names::sharedReport), sestavy::SetKind::Fields));
+        }
+        if (kind == "title") {
+            const std::optional<sestavy::QueryRow> query = store_.query(QueryId(Names::renamedReport));
+            return query ? query->title.trimmed() : QString("-");
+        }
+        if (kind == "grid") {
+            return versions::gridText(library::SavedLayouts(context_, Names::gridName).load("HARDWARE"));
+        }
+        if (kind == "setting") {
+            const files::Variables variables = files::loadVariables(context_.globals.cSouMem);
+            const auto value = variables.find(name);
+            return value == variables.end() ? QString("-") : QString::number(value->second.integer());
+        }
+        if (kind == "layout") {
+            return layoutOf(name);
+        }
+        if (kind == "record") {
+            table::DataSession session;
+            table::Cursor& computers = session.open(context_.globals.inData("HARDWARE"));
+            QStringList prices;
+            for (bool more = computers.first(); more; more = computers.next()) {
+                if (computers.text("CISLO").trimmed() == name) {
+                    prices << QString::number(computers.integer("CENA"));
+                }
+            }
+            return prices.isEmpty() ? QString("-") : prices.join(',');
+        }
+        if (kind == "def") {
+            const QueryId id(name);
+            if (store_.query(id)) {
+                return "present";
+            }
+            const bool orphans = !store_.conditionRows(id).empty() ||
+                                 !store_.setRows(id, sestavy::SetKind::Fields).empty() ||
+                                 !store_.setRows(id, sestavy::SetKind::Sort).empty();
+            return orphans ? "rows without their definition" : "-";
+        }
+        if (kind == "export") {
+            const QString path = library::outputPath(context_.globals, name);
+            return QFileInfo::exists(path) ? exportText(name, files::readAll(path)) : QString("-");
+        }
+        return "unknown " + object;
+    }
+
+    [[nodiscard]] QString expected(const QString& object, const QString& version) {
+        const QString kind = object.section(':', 0, 0);
+        if (version == "-") {
+            return "-";
+        }
+        if (kind == "filter") {
+            const int number = version.toInt();
+            return versions::filterTitle(version) + '|' + QStringList(1 + number % 5, version).join(',');
+        }
+        if (kind == "report") {
+            return fieldsText(versions::reportFields(store_.dictionary("HW"), version.toInt()));
+        }
+        if (kind == "title") {
+            return versions::renamedTitle(version);
+        }
+        if (kind == "grid") {
+            return versions::gridText(versions::gridLayout(version.toInt()));
+        }
+        if (kind == "layout") {
+            return versions::layoutText(versions::reportLayout(version));
+        }
+        if (kind == "export") {
+            return exportOf(object.section(':', 1), version);
+        }
+        return version;
+    }
+
+private:
+    static QString fieldsText(const std::vector<sestavy::SetRow>& rows) {
+        QStringList names;
+        for (const sestavy::SetRow& row : rows) {
+            names << row.fieldName.trimmed();
+        }
+        return names.join(',');
+    }
+
+    QString layoutOf(const QString& name) const {
+        const QString path = root_ + '/' + name + ".FRX";
+        if (!QFileInfo::exists(path)) {
+            return "-";
+        }
+        try {
+            return versions::layoutText(report::loadLayout(path));
+        } catch (const platform::Error& error) {
+            return QString("damaged: error %1").arg(error.number());
+        }
+    }
+
+    /// The bytes of an export, without the moment at which a document says it was made, and without the count of
+    /// the times that a table of its name was replaced, which the table's header keeps at byte 24.
+    static QString exportText(const QString& name, QByteArray bytes) {
+        static const QRegularExpression moment("/CreationDate \\(D:[0-9]{14}Z\\)");
+        if (name.endsWith(".DBF") && bytes.size() >= 28) {
+            bytes.replace(24, 4, QByteArray(4, '\0'));
+        }
+        return QString::fromLatin1(bytes).replace(moment, "");
+    }
+
+    /// The bytes that the export of this version writes, made again apart from the root.
+    QString exportOf(const QString& name, const QString& version) {
+        const auto known = exports_.find(version);
+        if (known != exports_.end()) {
+            return known->second;
+        }
+        const QString path = scratch_ + '/' + name;
+        QFile::remove(path);
+        versions::writeExport(context_, version, path);
+        return exports_[version] = exportText(name, files::readAll(path));
+    }
+
+    QString root_;
+    support::ScriptedMessenger messenger_;
+    host::Context context_{messenger_};
+    sestavy::DefinitionStore store_;
+    QString scratch_;
+    std::map<QString, QString> exports_;
+};
+
+void checkObjects(const QString& root, const QString& scratch, const History& history, Tally& tally) {
+    std::set<QString> objects;
+    for (const auto& [object, initial] : watched) {
+        objects.insert(object);
+    }
+    for (const auto& [object, writes] : history.writes) {
+        objects.insert(object);
+    }
+    Reader reader(root, scratch);
+    for (const QString& object : objects) {
+        QStringList others;
+        const std::set<QString> candidates = candidatesOf(object, history, others);
+        const QString found = reader.observed(object);
+        const auto matches = [&](const QString& version) { return reader.expected(object, version) == found; };
+        if (std::ranges::any_of(candidates, matches)) {
+            continue;
+        }
+        QString shown = found;
+        if (object.startsWith("export:") && !candidates.empty()) {
+            const QString nearest = reader.expected(object, *candidates.rbegin());
+            const auto differs = std::ranges::mismatch(found, nearest).in1 - found.begin();
+            shown = QString("%1 bytes, not %2, from byte %3").arg(found.size()).arg(nearest.size()).arg(differs);
+        }
+        const QString line = object + " holds " + shown.left(120) + ", expected one of " +
+                             QStringList(candidates.begin(), candidates.end()).join(' ');
+        if (found.startsWith("damaged")) {
+            tally.fault("damaged", line);
+        } else if (std::ranges::any_of(others, matches) || found == "-") {
+            tally.fault("lost", line);
+        } else {
+            tally.fault("mixed", line);
+        }
+    }
+}
+
+/// Each tag of a table counts its rows.
+void checkWhole(const QString& path, Tally& tally) {
+    table::DataSession session;
+    table::Cursor& table = session.open(path);
+    const int rows = table.count();
+    for (const table::Tag& tag : table.tags()) {
+        if (!tag.filter.isEmpty()) {
+            continue;
+        }
+        table.setOrder(tag.name);
+        if (table.count() != rows) {
+            tally.fault("not whole", path.section('/', -2) + " by " + tag.name);
+        }
+    }
+}
+
+int idNumber(const QString& id) {
+    return id.trimmed().mid(2).toInt();
+}
+
+void checkTables(const QString& root, Tally& tally) {
+    host::Globals globals;
+    sample::describeRoot(root, host::Variant::Delmaro, globals);
+    for (const QString& name : files::listFiles(globals.Path)) {
+        if (name.endsWith(".DBF", Qt::CaseInsensitive)) {
+            checkWhole(globals.inData(name), tally);
+        }
+    }
+    const QString store = sestavy::storeFolder(root);
+    for (const QString& name : sestavy::DefSoubory()) {
+        checkWhole(store + '/' + name, tally);
+    }
+    table::DataSession session;
+    table::Cursor& counter = session.open(store + "/VX_ID");
+    const int next = counter.first() ? idNumber("HW" + counter.text("ID_VALUE")) : -1;
+    table::Cursor& queries = session.open(store + "/VX_LIST");
+    for (bool more = queries.first(); more; more = queries.next()) {
+        if (const int number = idNumber(queries.text("F_QUERY_ID")); number > next) {
+            tally.fault("counter behind", QString("%1 beyond the counter's %2").arg(number).arg(next));
+        }
+    }
+}
+
+/// What work left in the root: hidden names of the file layer, folders of an export's parts, and anything in the
+/// folders that only work in progress uses.
+void checkLeftovers(const QString& root, Tally& tally) {
+    static const QRegularExpression parts("^~[0-9a-f]{32}$");
+    for (QDirIterator entry(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         entry.hasNext();) {
+        entry.next();
+        const QString name = entry.fileName();
+        const QString where = QDir(root).relativeFilePath(entry.filePath());
+        // The settings' lock is told apart, as it stays in every folder that settings were saved into.
+        if (name == ".~delmaro-variables") {
+            tally.fault("left settings lock", where);
+        } else if (name.startsWith(".~delmaro-") || parts.match(name).hasMatch()) {
+            tally.fault("left", where);
+        }
+    }
+    host::Globals globals;
+    sample::describeRoot(root, host::Variant::Delmaro, globals);
+    for (const QString& folder : {globals.PathPrac, globals.PathPom}) {
+        if (!QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            tally.fault("left", QDir(root).relativeFilePath(folder) + " is not empty");
+        }
+    }
+}
+
+/// The program's start: it brings back or finishes work that broke off. The output folder is as the next export
+/// finds it, which clears what dead exports left.
+void startProgram(Station& station, Tally& tally) {
+    station.messenger.messages.clear();
+    const table::Lock reservation = station.data.reserve();
+    station.data.u_ZavriFile();
+    const bool started = reservation && library::recoverRestore(station.context, station.data) &&
+                         library::recoverRebuild(station.context, station.data) && maint::recoverStore(station.context);
+    library::clearAbandonedArchive(station.context);
+    library::clearAbandonedExports(library::outputPath(station.context.globals, ""));
+    if (!started) {
+        tally.fault("no start", station.messenger.texts().join(' '));
+    }
+}
+
+/// An archive that the run left restores whole.
+void checkArchives(Station& station, const QStringList& operations, Tally& tally) {
+    station.messenger.messages.clear();
+    station.data.u_ZavriFile();
+    if (operations.contains("store_archive") && !maint::restoreStore(station.context, station.path(Names::archive))) {
+        tally.fault("archive", "the store's archive does not restore: " + station.messenger.texts().join(' '));
+    }
+    if (operations.contains("data_archive") &&
+        !maint::Obnova(station.target, maint::ArchiveType::PackedData, station.path(Names::archive))) {
+        tally.fault("archive", "the data's archive does not restore: " + station.messenger.texts().join(' '));
+    }
+}
+
+} // namespace
+
+void Tally::noteWait(const QString& operation, int milliseconds) {
+    longestWait[operation] = std::max(longestWait[operation], milliseconds);
+}
+
+void Tally::fault(const QString& kind, const QString& example) {
+    ++faults[kind];
+    if (examples.size() < 12) {
+        examples << kind + ": " + example;
+    }
+}
+
+int Tally::faultCount() const {
+    int count = 0;
+    for (const auto& [kind, number] : faults) {
+        count += number;
+    }
+    return count;
+}
+
+QString Tally::summary(const QString& pair) const {
+    QStringList outcomes;
+    for (const auto& [operation, number] : done) {
+        outcomes << QString("%1 %2 done").arg(operation).arg(number);
+    }
+    for (const auto& [operation, number] : refused) {
+        outcomes << QString("%1 %2 refused").arg(operation).arg(number);
+    }
+    QStringList kinds;
+    for (const auto& [kind, number] : faults) {
+        kinds << QString("%1 %2").arg(kind).arg(number);
+    }
+    QStringList waits;
+    for (const auto& [operation, milliseconds] : longestWait) {
+        waits << QString("%1 %2 ms").arg(operation).arg(milliseconds);
+    }
+    return QString("pair %1 | %2 | longest without a notice: %3 | kills %4 | faults %5 | %6")
+        .arg(pair, outcomes.join(", "), waits.join(", "))
+        .arg(kills)
+        .arg(faultCount())
+        .arg(kinds.isEmpty() ? QString("none") : kinds.join(", "));
+}
+
+void makeRoot(const QString& root, bool archived) {
+    sample::createRoot(root, {host::Variant::Delmaro, 8, support::SampleRoot::today});
+    QFile(root + "/diary").open(QIODevice::WriteOnly);
+    Station station(root, 0);
+    host::Context& context = station.context;
+    {
+        sestavy::DefinitionStore store(sestavy::storeFolder(root));
+        const auto issue = [&] { return store.issueQueryId("HW").id.text(); };
+        Names::sharedFilter = issue();
+        Names::sharedReport = issue();
+        Names::renamedReport = issue();
+        const sestavy::DictionaryField price = [&] {
+            for (const sestavy::DictionaryField& field : store.dictionary("HW")) {
+                if (field.name.trimmed() == "HARDWARE.CENA") {
+                    return field;
+                }
+            }
+            throw std::runtime_error("no price");
+        }();
+        const bool made = store.addQuery({.id = QueryId(Names::sharedFilter), .title = "Filtr 0", .isFilter = true}) &&
+                          store.addQuery({.id = QueryId(Names::sharedReport), .title = "Sdílená"}) &&
+                          store.addQuery({.id = QueryId(Names::renamedReport), .title = versions::renamedTitle("0")}) &&
+                          VX_SAVE(store, station.messenger, QueryId(Names::sharedFilter), versions::filterTitle("0"),
+                                  sestavy::Conditions(1, {.field = sestavy::forConditions(price),
+                                                          .left = price.name.trimmed() + ' ',
+                                                          .operatorText = "> ",
+                                                          .value = "0"})) &&
+                          store.saveSetRows(QueryId(Names::sharedReport), sestavy::SetKind::Fields,
+                                            versions::reportFields(store.dictionary("HW"), 0));
+        if (!made) {
+            throw std::runtime_error("the shared definitions were not made");
+        }
+    }
+    context.settings.set("I_SPOLECNE", 0);
+    host::saveSettings(context.globals, context.settings, {"I_SPOLECNE"});
+    library::SavedLayouts(context, Names::gridName).save(versions::gridLayout(0));
+    report::saveLayout(versions::reportLayout("M0x0"), station.path(Names::existingLayout + ".FRX"));
+    files::makeFolder(library::outputPath(context.globals, ""));
+    files::makeFolder(station.path(Names::archive));
+    files::makeFolder(station.path(Names::plainArchive));
+    station.data.u_ZavriFile();
+    if (archived && !(maint::Archivace(station.target, maint::ArchiveType::PackedData, station.path(Names::archive)) &&
+                      maint::archiveStore(context, station.path(Names::archive)))) {
+        throw std::runtime_error(station.messenger.texts().join('\n').toStdString());
+    }
+    station.data.u_ZavriFile();
+    context.data.closeAll();
+}
+
+/// The work that needs the store to itself, and the users whose sessions it must wait for.
+const QStringList keepers{"reindex", "maintenance", "upgrade", "store_restore", "store_archive"};
+const QStringList storeUsers{"filter", "report", "copy", "rename", "delete"};
+const QStringList userWork{"filter", "report", "record", "settings", "grid", "layout_new", "layout_old", "copy",
+                           "rename", "delete", "pdf",    "html",     "rtf",  "xml",        "doc",        "table"};
+
+/// A keeper beside users gets its turn once their short sessions end, and a user who waits is given a notice.
+void checkTurns(const QStringList& operations, Tally& tally) {
+    for (const QString& keeper : operations) {
+        const bool besideUsers =
+            std::ranges::any_of(operations, [](const QString& other) { return storeUsers.contains(other); });
+        if (keepers.contains(keeper) && besideUsers && tally.refused[keeper] > 0) {
+            for (int refusal = 0; refusal < tally.refused[keeper]; ++refusal) {
+                tally.fault("keeper refused", keeper + " refused beside a user's sessions");
+            }
+        }
+    }
+    for (const auto& [operation, milliseconds] : tally.longestWait) {
+        if (userWork.contains(operation) && milliseconds > silentWaitMilliseconds) {
+            tally.fault("waited silently", QString("%1 took %2 ms without a notice").arg(operation).arg(milliseconds));
+        }
+    }
+}
+
+Tally checkRoot(const QString& root, const QString& scratch, const QStringList& operations) {
+    Tally tally;
+    const History history = historyOf(readDiary(root + "/diary"), tally);
+    checkTurns(operations, tally);
+    Station station(root, 0);
+    startProgram(station, tally);
+    station.data.u_ZavriFile();
+    checkObjects(root, scratch, history, tally);
+    checkTables(root, tally);
+    checkLeftovers(root, tally);
+    checkArchives(station, operations, tally);
+    return tally;
+}
+
+} // namespace pairs
