@@ -423,14 +423,19 @@ void startProgram(Station& station, Tally& tally) {
     }
 }
 
-/// An archive that the run left restores whole.
-void checkArchives(Station& station, const QStringList& operations, Tally& tally) {
+/// An archive that the run made restores whole.
+void checkArchives(Station& station, const std::vector<DiaryLine>& lines, Tally& tally) {
+    const auto made = [&](const QString& operation, const QString& version) {
+        return std::ranges::any_of(lines, [&](const DiaryLine& line) {
+            return line.operation == operation && line.event == "done" && line.version == version;
+        });
+    };
     station.messenger.messages.clear();
     station.data.u_ZavriFile();
-    if (operations.contains("store_archive") && !maint::restoreStore(station.context, station.path(Names::archive))) {
+    if (made("store_archive", "-") && !maint::restoreStore(station.context, station.path(Names::archive))) {
         tally.fault("archive", "the store's archive does not restore: " + station.messenger.texts().join(' '));
     }
-    if (operations.contains("data_archive") &&
+    if (made("data_archive", "packed") &&
         !maint::Obnova(station.target, maint::ArchiveType::PackedData, station.path(Names::archive))) {
         tally.fault("archive", "the data's archive does not restore: " + station.messenger.texts().join(' '));
     }
@@ -555,7 +560,8 @@ void checkTurns(const QStringList& operations, Tally& tally) {
 
 Tally checkRoot(const QString& root, const QString& scratch, const QStringList& operations) {
     Tally tally;
-    const History history = historyOf(readDiary(root + "/diary"), tally);
+    const std::vector<DiaryLine> lines = readDiary(root + "/diary");
+    const History history = historyOf(lines, tally);
     checkTurns(operations, tally);
     Station station(root, 0);
     startProgram(station, tally);
@@ -563,7 +569,7 @@ Tally checkRoot(const QString& root, const QString& scratch, const QStringList& 
     checkObjects(root, scratch, history, tally);
     checkTables(root, tally);
     checkLeftovers(root, tally);
-    checkArchives(station, operations, tally);
+    checkArchives(station, lines, tally);
     return tally;
 }
 

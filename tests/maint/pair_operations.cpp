@@ -235,7 +235,7 @@ void exportFile(Station& station, const char* operation, const QString& type) {
 
 void archiveData(Station& station) {
     const bool plain = station.dice() % 3 == 0;
-    station.attempt("data_archive", "-", "-", [&] {
+    station.attempt("data_archive", "-", plain ? "plain" : "packed", [&] {
         return plain
                    ? maint::Archivace(station.target, maint::ArchiveType::PlainData, station.path(Names::plainArchive))
                    : maint::Archivace(station.target, maint::ArchiveType::PackedData, station.path(Names::archive));

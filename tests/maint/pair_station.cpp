@@ -13,9 +13,8 @@
 namespace pairs {
 namespace {
 
-/// What a station may be told besides questions: the program's own words for work that is done or refused. An error
-/// box (one that gives the error's number) is a fault, and so are these words, which tell of harm that work meeting
-/// another station's did.
+/// Words that tell of harm though no error gave them. Whatever else the program says, besides its questions and its
+/// errors, is its own word for work that was done or refused.
 const QStringList harms{
     "Program bude ukončen", "poškozen", "neexistuje", "Chyba", "nebyl nalezen",
 };

@@ -108,7 +108,8 @@ protected:
     }
 
     /// Runs the pair for its time, killing one station or the other now and then, though only one that has finished
-    /// a try since it started: otherwise slow work would never be done at all. Each has finished one in the end too.
+    /// a try since it started: otherwise slow work would never be done at all. Then the run goes on until each has
+    /// finished one.
     void work(const Pair& pair) const {
         const int seconds = qEnvironmentVariableIntValue("DELMARO_SECONDS");
         const QDeadlineTimer end(seconds > 0 ? std::chrono::milliseconds(seconds * 1000)
@@ -131,7 +132,7 @@ protected:
                 break;
             }
             const std::size_t slot = dice() % stations.size();
-            if (nextKill.hasExpired() && hasWorked(stations.at(slot))) {
+            if (!end.hasExpired() && nextKill.hasExpired() && hasWorked(stations.at(slot))) {
                 start(slot);
                 nextKill.setRemainingTime(500 + dice() % 600);
             }
