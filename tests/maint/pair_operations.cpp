@@ -261,6 +261,13 @@ void restoreStore(Station& station) {
                     [&] { return maint::restoreStore(station.context, station.path(Names::archive)); });
 }
 
+/// As the start of a program whose data are one version older than its store: the last step of the upgrade runs
+/// again, which leaves a store of this version as it was, but builds it anew and swaps it in.
+void upgradeStore(Station& station) {
+    station.context.settings.set("i_verze", "8.03f");
+    station.attempt("upgrade", "-", "-", [&] { return maint::upgradeStore(station.context); });
+}
+
 constexpr Operation table[]{
     {"filter", saveFilter},
     {"report", saveReport},
@@ -295,10 +302,7 @@ constexpr Operation table[]{
      [](Station& station) {
          station.attempt("maintenance", "-", "-", [&] { return maint::Udrzba(station.context); });
      }},
-    {"upgrade",
-     [](Station& station) {
-         station.attempt("upgrade", "-", "-", [&] { return maint::upgradeStore(station.context); });
-     }},
+    {"upgrade", upgradeStore},
 };
 
 } // namespace
