@@ -1,10 +1,9 @@
 #include "pair_checks.h"
 
 #include "pair_operations.h"
+#include "pair_reader.h"
 
-#include "app/sample/configuration_tables.h"
 #include "app/sample/root.h"
-#include "host/settings_files.h"
 #include "library/application/recovery.h"
 #include "library/output/full_export.h"
 #include "maint/archive/data_archive.h"
@@ -12,18 +11,11 @@
 #include "maint/store/store_archive.h"
 #include "maint/store/store_swap.h"
 #include "platform/files/disk.h"
-#include "platform/files/file.h"
-#include "platform/files/memory_file.h"
-#include "platform/report/layout_file.h"
-#include "sestavy/conditions/stored_filter.h"
 #include "sestavy/store/tables.h"
-#include "support/sample/sample_root.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <gtest/gtest.h>
 
 namespace pairs {
 namespace {
@@ -161,150 +153,6 @@ std::set<QString> candidatesOf(const QString& object, const History& history, QS
     return candidates;
 }
 
-/// Reads back what the root holds of objects, in the same terms as `expected`.
-class Reader {
-public:
-    Reader(const QString& root, const QString& scratch)
-        : root_(root), store_(sestavy::storeFolder(root)), scratch_(scratch) {
-        sample::describeRoot(root, host::Variant::Delmaro, context_.globals);
-        context_.globals.cName = sample::administrator;
-    }
-
-    [[nodiscard]] QString observed(const QString& object) {
-        const QString kind = object.section(':', 0, 0);
-        const QString name = object.section(':', 1);
-        if (kind == "filter") {
-            const std::optional<sestavy::QueryRow> query = store_.query(QueryId(Names::sharedFilter));
-            QStringList values;
-            for (const sestavy::ConditionRow& row : store_.conditionRows(QueryId(Names::sharedFilter))) {
-                values << row.value.trimmed();
-            }
-            return query ? query->title.trimmed() + '|' + values.join(',') : QString("-");
-        }
-        if (kind == "report") {
-            return fieldsText(store_.setRows(QueryId(Names::sharedReport), sestavy::SetKind::Fields));
-        }
-        if (kind == "title") {
-            const std::optional<sestavy::QueryRow> query = store_.query(QueryId(Names::renamedReport));
-            return query ? query->title.trimmed() : QString("-");
-        }
-        if (kind == "grid") {
-            return versions::gridText(library::SavedLayouts(context_, Names::gridName).load("HARDWARE"));
-        }
-        if (kind == "setting") {
-            const files::Variables variables = files::loadVariables(context_.globals.cSouMem);
-            const auto value = variables.find(name);
-            return value == variables.end() ? QString("-") : QString::number(value->second.integer());
-        }
-        if (kind == "layout") {
-            return layoutOf(name);
-        }
-        if (kind == "record") {
-            table::DataSession session;
-            table::Cursor& computers = session.open(context_.globals.inData("HARDWARE"));
-            QStringList prices;
-            for (bool more = computers.first(); more; more = computers.next()) {
-                if (computers.text("CISLO").trimmed() == name) {
-                    prices << QString::number(computers.integer("CENA"));
-                }
-            }
-            return prices.isEmpty() ? QString("-") : prices.join(',');
-        }
-        if (kind == "def") {
-            const QueryId id(name);
-            if (store_.query(id)) {
-                return "present";
-            }
-            const bool orphans = !store_.conditionRows(id).empty() ||
-                                 !store_.setRows(id, sestavy::SetKind::Fields).empty() ||
-                                 !store_.setRows(id, sestavy::SetKind::Sort).empty();
-            return orphans ? "rows without their definition" : "-";
-        }
-        if (kind == "export") {
-            const QString path = library::outputPath(context_.globals, name);
-            return QFileInfo::exists(path) ? exportText(name, files::readAll(path)) : QString("-");
-        }
-        return "unknown " + object;
-    }
-
-    [[nodiscard]] QString expected(const QString& object, const QString& version) {
-        const QString kind = object.section(':', 0, 0);
-        if (version == "-") {
-            return "-";
-        }
-        if (kind == "filter") {
-            const int number = version.toInt();
-            return versions::filterTitle(version) + '|' + QStringList(1 + number % 5, version).join(',');
-        }
-        if (kind == "report") {
-            return fieldsText(versions::reportFields(store_.dictionary("HW"), version.toInt()));
-        }
-        if (kind == "title") {
-            return versions::renamedTitle(version);
-        }
-        if (kind == "grid") {
-            return versions::gridText(versions::gridLayout(version.toInt()));
-        }
-        if (kind == "layout") {
-            return versions::layoutText(versions::reportLayout(version));
-        }
-        if (kind == "export") {
-            return exportOf(object.section(':', 1), version);
-        }
-        return version;
-    }
-
-private:
-    static QString fieldsText(const std::vector<sestavy::SetRow>& rows) {
-        QStringList names;
-        for (const sestavy::SetRow& row : rows) {
-            names << row.fieldName.trimmed();
-        }
-        return names.join(',');
-    }
-
-    QString layoutOf(const QString& name) const {
-        const QString path = root_ + '/' + name + ".FRX";
-        if (!QFileInfo::exists(path)) {
-            return "-";
-        }
-        try {
-            return versions::layoutText(report::loadLayout(path));
-        } catch (const platform::Error& error) {
-            return QString("damaged: error %1").arg(error.number());
-        }
-    }
-
-    /// The bytes of an export, without the moment at which a document says it was made, and without the count of
-    /// the times that a table of its name was replaced, which the table's header keeps at byte 24.
-    static QString exportText(const QString& name, QByteArray bytes) {
-        static const QRegularExpression moment("/CreationDate \\(D:[0-9]{14}Z\\)");
-        if (name.endsWith(".DBF") && bytes.size() >= 28) {
-            bytes.replace(24, 4, QByteArray(4, '\0'));
-        }
-        return QString::fromLatin1(bytes).replace(moment, "");
-    }
-
-    /// The bytes that the export of this version writes, made again apart from the root.
-    QString exportOf(const QString& name, const QString& version) {
-        const auto known = exports_.find(version);
-        if (known != exports_.end()) {
-            return known->second;
-        }
-        const QString path = scratch_ + '/' + name;
-        QFile::remove(path);
-        versions::writeExport(context_, version, path);
-        return exports_[version] = exportText(name, files::readAll(path));
-    }
-
-    QString root_;
-    support::ScriptedMessenger messenger_;
-    host::Context context_{messenger_};
-    sestavy::DefinitionStore store_;
-    QString scratch_;
-    std::map<QString, QString> exports_;
-};
-
 void checkObjects(const QString& root, const QString& scratch, const History& history, Tally& tally) {
     std::set<QString> objects;
     for (const auto& [object, initial] : watched) {
@@ -441,6 +289,30 @@ void checkArchives(Station& station, const std::vector<DiaryLine>& lines, Tally&
     }
 }
 
+/// The work that needs the store to itself, and the users whose sessions it must wait for.
+const QStringList keepers{"reindex", "maintenance", "upgrade", "store_restore", "store_archive"};
+const QStringList storeUsers{"filter", "report", "copy", "rename", "delete"};
+const QStringList userWork{"filter", "report", "record", "settings", "grid", "layout_new", "layout_old", "copy",
+                           "rename", "delete", "pdf",    "html",     "rtf",  "xml",        "doc",        "table"};
+
+/// A keeper beside users gets its turn once their short sessions end, and a user who waits is given a notice.
+void checkTurns(const QStringList& operations, Tally& tally) {
+    for (const QString& keeper : operations) {
+        const bool besideUsers =
+            std::ranges::any_of(operations, [](const QString& other) { return storeUsers.contains(other); });
+        if (keepers.contains(keeper) && besideUsers && tally.refused[keeper] > 0) {
+            for (int refusal = 0; refusal < tally.refused[keeper]; ++refusal) {
+                tally.fault("keeper refused", keeper + " refused beside a user's sessions");
+            }
+        }
+    }
+    for (const auto& [operation, milliseconds] : tally.longestWait) {
+        if (userWork.contains(operation) && milliseconds > silentWaitMilliseconds) {
+            tally.fault("waited silently", QString("%1 took %2 ms without a notice").arg(operation).arg(milliseconds));
+        }
+    }
+}
+
 } // namespace
 
 void Tally::noteWait(const QString& operation, int milliseconds) {
@@ -483,79 +355,6 @@ QString Tally::summary(const QString& pair) const {
         .arg(kills)
         .arg(faultCount())
         .arg(kinds.isEmpty() ? QString("none") : kinds.join(", "));
-}
-
-void makeRoot(const QString& root, bool archived) {
-    sample::createRoot(root, {host::Variant::Delmaro, 8, support::SampleRoot::today});
-    QFile(root + "/diary").open(QIODevice::WriteOnly);
-    Station station(root, 0);
-    host::Context& context = station.context;
-    {
-        sestavy::DefinitionStore store(sestavy::storeFolder(root));
-        const auto issue = [&] { return store.issueQueryId("HW").id.text(); };
-        Names::sharedFilter = issue();
-        Names::sharedReport = issue();
-        Names::renamedReport = issue();
-        const sestavy::DictionaryField price = [&] {
-            for (const sestavy::DictionaryField& field : store.dictionary("HW")) {
-                if (field.name.trimmed() == "HARDWARE.CENA") {
-                    return field;
-                }
-            }
-            throw std::runtime_error("no price");
-        }();
-        const bool made = store.addQuery({.id = QueryId(Names::sharedFilter), .title = "Filtr 0", .isFilter = true}) &&
-                          store.addQuery({.id = QueryId(Names::sharedReport), .title = "Sdílená"}) &&
-                          store.addQuery({.id = QueryId(Names::renamedReport), .title = versions::renamedTitle("0")}) &&
-                          VX_SAVE(store, station.messenger, QueryId(Names::sharedFilter), versions::filterTitle("0"),
-                                  sestavy::Conditions(1, {.field = sestavy::forConditions(price),
-                                                          .left = price.name.trimmed() + ' ',
-                                                          .operatorText = "> ",
-                                                          .value = "0"})) &&
-                          store.saveSetRows(QueryId(Names::sharedReport), sestavy::SetKind::Fields,
-                                            versions::reportFields(store.dictionary("HW"), 0));
-        if (!made) {
-            throw std::runtime_error("the shared definitions were not made");
-        }
-    }
-    context.settings.set("I_SPOLECNE", 0);
-    host::saveSettings(context.globals, context.settings, {"I_SPOLECNE"});
-    library::SavedLayouts(context, Names::gridName).save(versions::gridLayout(0));
-    report::saveLayout(versions::reportLayout("M0x0"), station.path(Names::existingLayout + ".FRX"));
-    files::makeFolder(library::outputPath(context.globals, ""));
-    files::makeFolder(station.path(Names::archive));
-    files::makeFolder(station.path(Names::plainArchive));
-    station.data.u_ZavriFile();
-    if (archived && !(maint::Archivace(station.target, maint::ArchiveType::PackedData, station.path(Names::archive)) &&
-                      maint::archiveStore(context, station.path(Names::archive)))) {
-        throw std::runtime_error(station.messenger.texts().join('\n').toStdString());
-    }
-    station.data.u_ZavriFile();
-    context.data.closeAll();
-}
-
-/// The work that needs the store to itself, and the users whose sessions it must wait for.
-const QStringList keepers{"reindex", "maintenance", "upgrade", "store_restore", "store_archive"};
-const QStringList storeUsers{"filter", "report", "copy", "rename", "delete"};
-const QStringList userWork{"filter", "report", "record", "settings", "grid", "layout_new", "layout_old", "copy",
-                           "rename", "delete", "pdf",    "html",     "rtf",  "xml",        "doc",        "table"};
-
-/// A keeper beside users gets its turn once their short sessions end, and a user who waits is given a notice.
-void checkTurns(const QStringList& operations, Tally& tally) {
-    for (const QString& keeper : operations) {
-        const bool besideUsers =
-            std::ranges::any_of(operations, [](const QString& other) { return storeUsers.contains(other); });
-        if (keepers.contains(keeper) && besideUsers && tally.refused[keeper] > 0) {
-            for (int refusal = 0; refusal < tally.refused[keeper]; ++refusal) {
-                tally.fault("keeper refused", keeper + " refused beside a user's sessions");
-            }
-        }
-    }
-    for (const auto& [operation, milliseconds] : tally.longestWait) {
-        if (userWork.contains(operation) && milliseconds > silentWaitMilliseconds) {
-            tally.fault("waited silently", QString("%1 took %2 ms without a notice").arg(operation).arg(milliseconds));
-        }
-    }
 }
 
 Tally checkRoot(const QString& root, const QString& scratch, const QStringList& operations) {
