@@ -23,6 +23,8 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    /// The process's id, 0 once it has ended.
+    [[nodiscard]] int id() const { return id_; }
     /// The exit code, or -1 when a signal ended the process.
     int wait();
     void kill();
