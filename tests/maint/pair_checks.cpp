@@ -5,6 +5,7 @@
 
 #include "app/sample/root.h"
 #include "library/application/recovery.h"
+#include "library/application/start_up_clearing.h"
 #include "library/output/full_export.h"
 #include "maint/archive/data_archive.h"
 #include "maint/archive/data_restore.h"
@@ -265,6 +266,7 @@ void startProgram(Station& station, Tally& tally) {
     const bool started = reservation && library::recoverRestore(station.context, station.data) &&
                          library::recoverRebuild(station.context, station.data) && maint::recoverStore(station.context);
     library::clearAbandonedArchive(station.context);
+    library::clearAbandonedLocksAndTemporaries(station.context.globals);
     library::clearAbandonedExports(library::outputPath(station.context.globals, ""));
     if (!started) {
         tally.fault("no start", station.messenger.texts().join(' '));

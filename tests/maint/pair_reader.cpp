@@ -130,7 +130,8 @@ QString Reader::layoutOf(const QString& name) const {
 }
 
 QString Reader::exportText(const QString& name, QByteArray bytes) {
-    static const QRegularExpression moment("/CreationDate \\(D:[0-9]{14}Z\\)");
+    // The moment of making, and the file's id that follows from it, are all that two exports of one report differ in.
+    static const QRegularExpression moment("/CreationDate \\(D:[0-9]{14}Z\\)|/ID \\[<[0-9A-F]*> <[0-9A-F]*>\\]");
     if (name.endsWith(".DBF") && bytes.size() >= 28) {
         bytes.replace(24, 4, QByteArray(4, '\0'));
     }

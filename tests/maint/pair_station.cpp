@@ -4,6 +4,7 @@
 #include "app/sample/root.h"
 #include "library/application/error_hook.h"
 #include "library/application/recovery.h"
+#include "library/application/start_up_clearing.h"
 #include "maint/store/store_swap.h"
 
 #include <QElapsedTimer>
@@ -67,6 +68,7 @@ void Station::start() {
         std::ignore = library::recoverRestore(context, data) && library::recoverRebuild(context, data) &&
                       maint::recoverStore(context);
         library::clearAbandonedArchive(context);
+        library::clearAbandonedLocksAndTemporaries(context.globals);
     }
 }
 

@@ -12,7 +12,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <iostream>
@@ -54,8 +53,8 @@ std::string nameOf(const testing::TestParamInfo<Pair>& info) {
 class Pairs : public testing::TestWithParam<Pair> {
 protected:
     // On the disk rather than in memory, where the syncs that the stations make take the time that they take at a
-    // user's station, and all of it in a folder of the test's own.
-    Pairs() : folder(QDir::tempPath() + "/delmaro-pairs-XXXXXX"), place(folder.filePath("root")) {
+    // user's station.
+    Pairs() : folder(support::TempFolder::Medium::Disk), place(folder.path("root")) {
         QDir(folder.path()).mkdir("scratch");
         const auto restores = [](const Operation& operation) { return QString(operation.name).endsWith("_restore"); };
         pairs::makeRoot(place.path(), restores(GetParam().operation(0)) || restores(GetParam().operation(1)));
@@ -142,7 +141,7 @@ protected:
         }
     }
 
-    QTemporaryDir folder;
+    support::TempFolder folder;
     support::TempFolder place;
 };
 
@@ -150,7 +149,7 @@ TEST_P(Pairs, EachIsDoneWholeOrRefusedInWordsAndNothingIsLostOrLeft) {
     const Pair pair = GetParam();
     work(pair);
     const pairs::Tally tally =
-        pairs::checkRoot(place.path(), folder.filePath("scratch"), {pair.operation(0).name, pair.operation(1).name});
+        pairs::checkRoot(place.path(), folder.path("scratch"), {pair.operation(0).name, pair.operation(1).name});
     const QString name = QString("%1+%2").arg(pair.operation(0).name, pair.operation(1).name);
     std::cout << tally.summary(name).toStdString() << std::endl;
     for (const auto& [operation, words] : tally.refusals) {

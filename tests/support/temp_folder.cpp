@@ -39,12 +39,13 @@ void clearAbandonedRuns(const QString& runs) {
 
 /// Where the runs' roots go: in memory where there is room, since the code under test syncs after every step, which on
 /// a disk is most of a test's time; else the system's temporary folder.
-QString runsFolder() {
+QString runsFolder(TempFolder::Medium medium) {
     constexpr qint64 enoughRoom = qint64{1} << 30;
     const QString memory = "/dev/shm";
     std::error_code missing;
     const auto room = static_cast<qint64>(std::filesystem::space(memory.toStdString(), missing).available);
-    const bool inMemory = qEnvironmentVariableIsEmpty("TMPDIR") && room >= enoughRoom && QFileInfo(memory).isWritable();
+    const bool inMemory = medium == TempFolder::Medium::Fastest && qEnvironmentVariableIsEmpty("TMPDIR") &&
+                          room >= enoughRoom && QFileInfo(memory).isWritable();
     return (inMemory ? memory : QDir::tempPath()) + "/delmaro-tests";
 }
 
@@ -52,8 +53,8 @@ QString runsFolder() {
 /// folder as its store or data folder puts files beside it, into the root.
 class RunRoot {
 public:
-    RunRoot() {
-        const QString runs = runsFolder();
+    explicit RunRoot(TempFolder::Medium medium) {
+        const QString runs = runsFolder(medium);
         QDir().mkpath(runs);
         clearAbandonedRuns(runs);
         QByteArray made = QFile::encodeName(runs + "/run-XXXXXX");
@@ -93,9 +94,13 @@ private:
 
 // Never straight in a folder that every process of the machine shares, such as /dev/shm: a lock that a test puts beside
 // its folder would be met by the tests of other runs.
-QString TempFolder::nameTemplate() {
-    static const RunRoot root;
-    return root.path() + "/XXXXXX";
+QString TempFolder::nameTemplate(Medium medium) {
+    if (medium == Medium::Disk) {
+        static const RunRoot onDisk(medium);
+        return onDisk.path() + "/XXXXXX";
+    }
+    static const RunRoot fastest(medium);
+    return fastest.path() + "/XXXXXX";
 }
 
 QByteArray TempFolder::read(const QString& name) const {

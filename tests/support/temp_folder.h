@@ -12,7 +12,11 @@ namespace support {
 /// A folder that lives as long as one test. Its helpers go past `platform/files`, so injected faults never hit them.
 class TempFolder {
 public:
-    TempFolder() : folder_(std::in_place, nameTemplate()) {}
+    /// In memory where there is room, or on the disk, for a test whose stations must meet each other's syncs taking
+    /// the time that they take at a user's station.
+    enum class Medium { Fastest, Disk };
+
+    explicit TempFolder(Medium medium = Medium::Fastest) : folder_(std::in_place, nameTemplate(medium)) {}
     /// Another way to reach a folder that lives elsewhere, which stays when this goes.
     explicit TempFolder(const QString& existing) : existing_(existing) {}
 
@@ -24,14 +28,13 @@ public:
     void write(const QString& name, const QByteArray& bytes) const;
 
 private:
-    [[nodiscard]] static QString nameTemplate();
+    [[nodiscard]] static QString nameTemplate(Medium medium);
 
     std::optional<QTemporaryDir> folder_;
     QString existing_;
 };
 
-/// The hidden names of the file layer that work in the folder left: temporaries, names kept aside and claims. The
-/// lock of the folder's settings files stays for good and is not among them.
+/// The hidden names of the file layer that work in the folder left: temporaries, names kept aside, claims and locks.
 [[nodiscard]] QStringList leftoversIn(const QString& folder);
 
 } // namespace support

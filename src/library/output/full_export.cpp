@@ -104,7 +104,6 @@ void clearAbandonedExports(const QString& folder) noexcept {
     platform::tidyUp([&] {
         files::clearAbandonedReplacements(folder);
         files::FolderClaim::clearAbandonedMaking(folder);
-        files::clearAbandonedNameLocks(folder);
         for (const QString& name : files::listFolders(folder)) {
             if (!holdsParts(name)) {
                 continue;

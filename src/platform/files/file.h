@@ -125,8 +125,8 @@ private:
     bool committed_ = false;
 };
 
-/// Removes what replacements in the folder left when their processes died. What is still being written stays. False
-/// when some of it could not be removed.
+/// Removes what replacements and the holders of names' locks in the folder left when their processes died. What is
+/// still being written or held stays. False when some temporary could not be removed.
 bool clearAbandonedReplacements(const QString& folder);
 
 } // namespace files

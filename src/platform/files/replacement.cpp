@@ -5,6 +5,7 @@
 #include "platform/files/disk.h"
 #include "platform/files/faults.h"
 #include "platform/files/file.h"
+#include "platform/files/name_lock.h"
 #include "platform/files/path.h"
 #include "platform/files/system.h"
 
@@ -40,6 +41,8 @@ bool clearAbandonedReplacements(const QString& folder) {
         // One that is gone meanwhile throws here, and counts as removed.
         platform::tidyUp([&] { cleared = cleared && (!statusOf(path, Links::Keep) || isInUse(path)); });
     }
+    // A change that held the lock of a name and died took its lock with it, but left the lock's file.
+    clearAbandonedNameLocks(resolved);
     return cleared;
 }
 
