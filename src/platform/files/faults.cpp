@@ -78,7 +78,7 @@ void ReadWatch::before(Look look, const QString& path) {
     if (watch == nullptr) {
         return;
     }
-    ++(look == Look::Read ? watch->reads_ : watch->statusQueries_);
+    ++(look == Look::Read ? watch->reads_ : look == Look::Status ? watch->statusQueries_ : watch->listings_);
     if (watch->watcher_) {
         watch->watcher_(look, path);
     }

@@ -61,12 +61,14 @@ public:
     [[nodiscard]] static bool refusesExclusiveRenames();
 };
 
-/// The seam for tests that watch what work reads. While one exists, each look that this folder takes at the disk is
-/// counted, and handed first to the watcher with its path: a read of an open file, and a query of a file's or a
-/// folder's status or size, whether by name or of an open file.
+/// The seam for tests that watch what work reads: each look at the disk is a round trip on a network share, so tests
+/// hold work that every user does often, such as checking memo files or entering the definition store, to a number of
+/// them. While one exists, each look that this folder takes is counted, and handed first to the watcher with its path:
+/// a read of an open file, a query of a file's or a folder's status or size, whether by name or of an open file, and
+/// a listing of a folder.
 class ReadWatch {
 public:
-    enum class Look { Read, Status };
+    enum class Look { Read, Status, Listing };
 
     explicit ReadWatch(std::function<void(Look, const QString&)> watcher = {});
     ~ReadWatch();
@@ -75,6 +77,7 @@ public:
 
     [[nodiscard]] int reads() const { return reads_; }
     [[nodiscard]] int statusQueries() const { return statusQueries_; }
+    [[nodiscard]] int listings() const { return listings_; }
 
     /// Called by this folder before each look.
     static void before(Look look, const QString& path);
@@ -83,15 +86,8 @@ private:
     std::function<void(Look, const QString&)> watcher_;
     std::atomic<int> reads_ = 0;
     std::atomic<int> statusQueries_ = 0;
+    std::atomic<int> listings_ = 0;
 };
-
-/// How often this process has looked at the disk: each look is a round trip on a network share, so tests hold work
-/// that every user does often, such as entering the definition store, to a number of them.
-struct Looks {
-    int listings = 0; ///< Folders listed.
-    int statuses = 0; ///< Names looked up.
-};
-[[nodiscard]] Looks looksSoFar();
 
 /// The seam for tests of two stations' steps in between each other's. While one exists, `step` runs before each
 /// operation that changes the disk, with the path concerned, as another station might at that moment. What `step`

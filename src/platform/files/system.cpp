@@ -22,20 +22,8 @@ QByteArray native(const QString& path) {
     return path.contains(QChar(0)) ? QByteArray("") : QFile::encodeName(path);
 }
 
-namespace {
-
-std::atomic<int> listings = 0;
-std::atomic<int> statuses = 0;
-
-} // namespace
-
-Looks looksSoFar() {
-    return {listings.load(), statuses.load()};
-}
-
 std::optional<struct stat> statusOf(const QString& path, Links links) {
     ReadWatch::before(ReadWatch::Look::Status, path);
-    ++statuses;
     struct stat status {};
     const int flags = links == Links::Keep ? AT_SYMLINK_NOFOLLOW : 0;
     if (::fstatat(AT_FDCWD, native(path).constData(), &status, flags) != 0) {
@@ -46,7 +34,7 @@ std::optional<struct stat> statusOf(const QString& path, Links links) {
 
 QStringList entriesOf(const QString& folder) {
     const auto close = [](DIR* stream) { ::closedir(stream); };
-    ++listings;
+    ReadWatch::before(ReadWatch::Look::Listing, folder);
     const std::unique_ptr<DIR, decltype(close)> stream(::opendir(native(folder).constData()));
     QStringList names;
     while (const dirent* entry = stream ? ::readdir(stream.get()) : nullptr) {

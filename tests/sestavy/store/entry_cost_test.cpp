@@ -35,16 +35,17 @@ TEST_P(StoreEntry, LooksAtTheFolderOnceAndFindsWhatABrokenChangeLeft) {
     if (GetParam().file) {
         folder.write(QString("GEN_SEST/") + GetParam().file, "");
     }
-    const files::Looks before = files::looksSoFar();
-    EXPECT_EQ(isStoreChangeUnfinished(storeFolder), GetParam().unfinished);
-    const files::Looks looked = files::looksSoFar();
-    EXPECT_LE(looked.listings - before.listings, GetParam().listings);
+    {
+        const files::ReadWatch looked;
+        EXPECT_EQ(isStoreChangeUnfinished(storeFolder), GetParam().unfinished);
+        EXPECT_LE(looked.listings(), GetParam().listings);
+    }
     if (!GetParam().file) {
         DefinitionStore entered(storeFolder);
+        const files::ReadWatch looked;
         ASSERT_TRUE(entered.enter());
-        const files::Looks after = files::looksSoFar();
-        EXPECT_LE(after.listings - looked.listings, 1);
-        EXPECT_LE(after.statuses - looked.statuses, 12);
+        EXPECT_LE(looked.listings(), 1);
+        EXPECT_LE(looked.statusQueries(), 12);
     }
 }
 
