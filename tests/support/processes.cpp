@@ -1,5 +1,6 @@
 #include "support/processes.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -89,6 +90,31 @@ bool waitUntil(const std::function<bool()>& done, ChildProcess* from) {
         QThread::msleep(2);
     }
     return true;
+}
+
+QStringList linesOfTestInLocale(const QString& test, const QString& locale, const QString& prefix) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LC_ALL", "LC_NUMERIC", "LANGUAGE"}) {
+        environment.remove(name);
+    }
+    if (!locale.isEmpty()) {
+        environment.insert("LANG", locale);
+        environment.insert("LC_ALL", locale);
+    }
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
+    // A sanitizer build on a loaded machine takes its time to start a desktop.
+    EXPECT_TRUE(child.waitForFinished(300'000)) << test.toStdString();
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    QStringList lines;
+    for (const QString& line : output.split('\n')) {
+        if (line.startsWith(prefix)) {
+            lines << line.mid(prefix.size());
+        }
+    }
+    return lines;
 }
 
 } // namespace support

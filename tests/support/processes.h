@@ -45,4 +45,9 @@ void closeInheritedFiles();
 /// ending: then nothing more is coming.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& done, ChildProcess* from = nullptr);
 
+/// What the test `test` of this program printed after `prefix` at the start of its lines, run in a process of its own
+/// that starts in `locale` as a user's desktop does, or with no locale at all where it is empty. A run that fails
+/// fails the calling test, with what it printed.
+[[nodiscard]] QStringList linesOfTestInLocale(const QString& test, const QString& locale, const QString& prefix);
+
 } // namespace support

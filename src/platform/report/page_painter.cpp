@@ -25,8 +25,7 @@ QFont nominalFont(const Font& font) {
     return result;
 }
 
-QList<QGlyphRun> glyphRunsOf(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
+QTextLine layOutAsOneLine(QTextLayout& layout) {
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
@@ -34,6 +33,12 @@ QList<QGlyphRun> glyphRunsOf(const QString& text, const QFont& font) {
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
+    return line;
+}
+
+QList<QGlyphRun> glyphRunsOf(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    const QTextLine line = layOutAsOneLine(layout);
     QList<QGlyphRun> runs = layout.glyphRuns();
     for (QGlyphRun& run : runs) {
         QList<QPointF> positions = run.positions();

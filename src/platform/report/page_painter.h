@@ -6,6 +6,7 @@
 
 #include <QGlyphRun>
 #include <QPen>
+#include <QTextLayout>
 #include <QTransform>
 
 class QFont;
@@ -24,6 +25,10 @@ constexpr int nominalPixelSize = 60;
 [[nodiscard]] inline double fontScale(const Font& font) {
     return font.size * unitsPerPoint / nominalPixelSize;
 }
+
+/// Lays `layout`'s text out as the page sets a text: on one line, left to right, never wrapped. The line's ascent is
+/// what lies above its baseline.
+QTextLine layOutAsOneLine(QTextLayout& layout);
 
 /// The glyphs of `text` in `font` as Qt's text layout sets them on one line, each face's apart, from the start of the
 /// baseline.

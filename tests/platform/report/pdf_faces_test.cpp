@@ -2,6 +2,7 @@
 // users' machines. Each case runs the test program again with a font configuration of its own, which Qt reads once,
 // as it starts, and in the locale of the case.
 
+#include "pdf_tools.h"
 #include "platform/report/export/document_writer.h"
 #include "platform/report/page_painter.h"
 #include "platform/report/pages/typeface.h"
@@ -21,6 +22,9 @@
 
 namespace report {
 namespace {
+
+using pdf_tools::Outcome;
+using pdf_tools::run;
 
 /// Tells the program that it runs as a case, drawing "family|more text" into the folder that follows.
 constexpr const char* caseVariable = "DELMARO_FACE_CASE";
@@ -106,23 +110,6 @@ QString fontConfigurationFor(const FaceCase& face, const support::TempFolder& fo
                      folder.path("fonts").toUtf8() + "</dir><cachedir>" + folder.path("cache").toUtf8() +
                      "</cachedir></fontconfig>\n");
     return folder.path("fonts.conf");
-}
-
-struct Outcome {
-    int exitCode;
-    QByteArray output;
-    QByteArray errors;
-};
-
-Outcome run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment = {}) {
-    QProcess process;
-    if (!environment.isEmpty()) {
-        process.setProcessEnvironment(environment);
-    }
-    process.start(program, arguments);
-    process.waitForFinished(300'000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
 }
 
 /// How many squares of six pixels differ by more than a quarter of black. The two draw a glyph's edges up to half a

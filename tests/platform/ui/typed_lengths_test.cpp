@@ -4,6 +4,7 @@
 #include "platform/ui/designer/sheet.h"
 #include "platform/ui/window_messenger.h"
 #include "support/gui/user.h"
+#include "support/processes.h"
 #include "support/report_rows.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTimer>
 
 #include <iostream>
@@ -129,26 +129,9 @@ TEST(TypedLengths, AreRoundedOrRefusedWithWhatTheBoxTakesInTheLocaleOfTheProcess
 TEST(TypedLengths, AreTakenAlikeInTheCzechLocaleAndInC) {
     for (const char* locale : {"cs_CZ.UTF-8", "C.UTF-8"}) {
         SCOPED_TRACE(locale);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANG", "LC_ALL", "LC_NUMERIC", "LANGUAGE"}) {
-            environment.remove(name);
-        }
-        environment.insert("LANG", locale);
-        environment.insert("LC_ALL", locale);
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=TypedLengths.AreRoundedOrRefusedWithWhatTheBoxTakesInTheLocaleOfTheProcess"});
-        ASSERT_TRUE(child.waitForFinished(120'000));
-        const QString output = QString::fromUtf8(child.readAllStandardOutput());
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        QStringList lines;
-        for (const QString& line : output.split('\n')) {
-            if (line.startsWith(tableLine)) {
-                lines << line.mid(QString(tableLine).size());
-            }
-        }
-        EXPECT_EQ(lines, expectedTable()) << output.toStdString();
+        const QStringList lines = support::linesOfTestInLocale(
+            "TypedLengths.AreRoundedOrRefusedWithWhatTheBoxTakesInTheLocaleOfTheProcess", locale, tableLine);
+        EXPECT_EQ(lines, expectedTable());
     }
 }
 

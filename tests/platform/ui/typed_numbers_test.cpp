@@ -4,11 +4,11 @@
 #include "platform/ui/main_window.h"
 #include "platform/ui/value_edit.h"
 #include "support/gui/controls.h"
+#include "support/processes.h"
 #include "support/testing.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QProcess>
 #include <QTest>
 
 #include <clocale>
@@ -109,28 +109,9 @@ TEST(TypedNumbers, AreReadAlikeInTheCzechLocaleInCAndInNone) {
     } locales[] = {{"cs_CZ.UTF-8", "locale cs_CZ point ,"}, {"C.UTF-8", "locale C point ."}, {"", "locale C point ."}};
     for (const auto& [locale, seen] : locales) {
         SCOPED_TRACE(locale);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANG", "LC_ALL", "LC_NUMERIC", "LANGUAGE"}) {
-            environment.remove(name);
-        }
-        if (*locale != '\0') {
-            environment.insert("LANG", locale);
-            environment.insert("LC_ALL", locale);
-        }
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=TypedNumbers.AreReadAsTheTableSaysInTheLocaleOfTheProcess"});
-        ASSERT_TRUE(child.waitForFinished(60'000));
-        const QString output = QString::fromUtf8(child.readAllStandardOutput());
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        QStringList lines;
-        for (const QString& line : output.split('\n')) {
-            if (line.startsWith(tableLine)) {
-                lines << line.mid(QString(tableLine).size());
-            }
-        }
-        ASSERT_FALSE(lines.isEmpty()) << output.toStdString();
+        QStringList lines = support::linesOfTestInLocale("TypedNumbers.AreReadAsTheTableSaysInTheLocaleOfTheProcess",
+                                                         locale, tableLine);
+        ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.takeFirst(), seen) << "the locale is missing: scripts/test generates it";
         EXPECT_EQ(lines, expectedTable());
     }

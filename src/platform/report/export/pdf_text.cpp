@@ -119,13 +119,7 @@ void placeHidden(SetLine& line, const QRawFont& ownFace) {
 /// face has, get a hidden glyph where they are, or readers would take the gap that they leave for a blank.
 SetLine laidOut(const QString& text, const QFont& font, const QRawFont& ownFace) {
     QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine textLine = layout.createLine();
-    layout.endLayout();
+    const QTextLine textLine = layOutAsOneLine(layout);
     SetLine line;
     QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
     for (qsizetype from = 0, to = 0; from < text.size(); from = to) {
