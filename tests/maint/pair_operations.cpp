@@ -21,6 +21,7 @@
 #include "sestavy/conditions/condition.h"
 #include "sestavy/conditions/stored_filter.h"
 #include "sestavy/generator.h"
+#include "sestavy/store/tables.h"
 
 #include <QDateTime>
 #include <QScopeGuard>
@@ -131,6 +132,13 @@ void saveGrid(Station& station) {
 void saveLayout(Station& station, const char* operation, const QString& name) {
     const QString mark = station.nextMark();
     station.attempt(operation, "layout:" + name, mark, [&] {
+        // The designer and the making of a report's layout save within the generator, once its store is entered: the
+        // store's keepers, which take the layouts with the store, are kept out by that.
+        sestavy::Generator generator = enterGenerator(station);
+        if (!generator.store.enter()) {
+            generator.warn(sestavy::storeBusyText);
+            return false;
+        }
         report::saveLayout(versions::reportLayout(mark), station.path(name + ".FRX"));
         return true;
     });

@@ -9,6 +9,7 @@
 #include "maint/store/store_reindex.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
+#include "platform/text/strings.h"
 #include "sestavy/store/tables.h"
 
 namespace maint {
@@ -51,17 +52,18 @@ bool packStore(host::Context& context, const QString& folder) {
     if (!workFolderIsFree(context)) {
         return false;
     }
-    // Only a word for the user, who must not be asked while the store is held: what goes into the archive is looked at
-    // under the store's claims, while no restore at another station puts layouts in place.
-    if (files::listFiles(globals.PathSestQ, "*.FRT").isEmpty()) {
-        context.warn("Neexistuje žádný definiční soubor sestav.\nBudou archivovaná pouze data ...");
-    }
-    return whileStoreIsIdle(context, [&] {
+    // The layouts are looked at under the store's claims, which a layout's save passes too: before them, a save at
+    // another station may have set the only memo file aside for a moment. The word comes once the store is free again,
+    // since a user who reads it must not keep everyone else out meanwhile.
+    bool withoutLayouts = false;
+    const bool done = whileStoreIsIdle(context, [&] {
         const auto tidy = qScopeGuard([&] { library::clearFolder(globals.PathPrac); });
         const std::optional<QStringList> layouts = gatherStore(context);
         if (!layouts) {
             return false;
         }
+        withoutLayouts = !std::ranges::any_of(
+            *layouts, [](const QString& name) { return text::sameName(files::extensionOf(name), u"FRT"); });
         context.messenger.notice("Moment, probíhá archívace dat ...");
         // An archive that could not be restored must not replace one that can, nor one that lacks layouts: a restore
         // removes the layouts that its archive lacks.
@@ -74,6 +76,10 @@ bool packStore(host::Context& context, const QString& folder) {
                QPACK_Komprimace(context, files::join(folder, storeCabinet), false,
                                 {files::join(globals.PathPrac, "*.*")});
     });
+    if (withoutLayouts) {
+        context.warn("Neexistuje žádný definiční soubor sestav.\nBudou archivovaná pouze data ...");
+    }
+    return done;
 }
 
 bool archiveStore(host::Context& context, const QString& folder) {
