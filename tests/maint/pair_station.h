@@ -2,6 +2,7 @@
 
 #include "app/procedures/register.h"
 #include "maint/rebuild/closed_data.h"
+#include "platform/base/waiting.h"
 #include "support/sample/scripted_windows.h"
 #include "support/scripted_messenger.h"
 
@@ -67,6 +68,15 @@ private:
     /// What the program's start does about work that broke off, while no maintenance runs elsewhere.
     void start();
 
+    /// What the main window does for a user who waits, less the cursor and the painting, which no one sees here.
+    struct UnseenScreen : platform::WaitScreen {
+        void showBusy(bool) override {}
+        void keepPainted() override {}
+    };
+
+    UnseenScreen screen_;
+    platform::ShownWaits shownWaits_{messenger, screen_};
+    platform::WatchedWaits watched_{shownWaits_};
     QString root_;
     QFile diary_;
     int marks_ = 0;
