@@ -2,6 +2,7 @@
 
 #include "app/procedures/register.h"
 #include "maint/rebuild/closed_data.h"
+#include "platform/base/waiting.h"
 #include "support/sample/scripted_windows.h"
 #include "support/scripted_messenger.h"
 
@@ -40,6 +41,13 @@ struct DiaryLine {
     QString version;
 };
 
+/// A station has no windows to keep painted; its waits are still told in words, as the program's window tells them.
+class NoScreen : public platform::WaitScreen {
+public:
+    void showBusy(bool) override {}
+    void keepPainted() override {}
+};
+
 /// A station's program on a shared root, with the application's answer to errors, as a user starts it.
 class Station {
 public:
@@ -58,6 +66,9 @@ public:
     std::mt19937 dice;
     support::ScriptedMessenger messenger;
     support::ScriptedWindows windows;
+    NoScreen screen;
+    platform::ShownWaits shownWaits{messenger, screen};
+    const platform::WatchedWaits watchedWaits{shownWaits};
     host::Context context{messenger};
     app::SampleRegister data{context};
     const maint::Register target{context, data};
