@@ -83,14 +83,20 @@ const app::FormDescription& computerForm() {
                                  [](const auto& form) { return qstrcmp(form.table, "HARDWARE") == 0; });
 }
 
-/// As a user who opens the computers' form, adds one and closes the form again.
+/// As a user who starts the program, adds a computer in its form and ends the program. The start opens the data under
+/// the key table's reservation, as the program's own does: a maintenance holds that from before it looks whether the
+/// data are open anywhere until it is done, so it either finds them open here and refuses, or keeps this start waiting.
+/// Opened without it, the data could be written between the maintenance's look and its swap, and the save be lost.
 void saveRecord(Station& station) {
     const int price = randomVersion(station);
     station.attempt("record", "record", QString::number(price), [&] {
         host::Context& context = station.context;
-        // The form's code lists and the numbering that it takes from the set-up, as the program has them open.
-        context.data.open(context.globals.inData("SETUP"));
-        const auto closeSetup = qScopeGuard([&] { context.data.close("SETUP"); });
+        if (const table::Lock reservation = station.data.reserve()) {
+            station.data.OpenData();
+        } else {
+            return false;
+        }
+        const auto end = qScopeGuard([&] { station.data.u_ZavriFile(); });
         app::SampleRecords writer(context);
         table::DataSession form;
         table::Cursor& computers = form.open(context.globals.inData("HARDWARE"));

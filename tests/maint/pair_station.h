@@ -41,6 +41,13 @@ struct DiaryLine {
     QString version;
 };
 
+/// A station has no windows to keep painted; its waits are still told in words, as the program's window tells them.
+class NoScreen : public platform::WaitScreen {
+public:
+    void showBusy(bool) override {}
+    void keepPainted() override {}
+};
+
 /// A station's program on a shared root, with the application's answer to errors, as a user starts it.
 class Station {
 public:
@@ -59,6 +66,9 @@ public:
     std::mt19937 dice;
     support::ScriptedMessenger messenger;
     support::ScriptedWindows windows;
+    NoScreen screen;
+    platform::ShownWaits shownWaits{messenger, screen};
+    const platform::WatchedWaits watchedWaits{shownWaits};
     host::Context context{messenger};
     app::SampleRegister data{context};
     const maint::Register target{context, data};
@@ -68,15 +78,6 @@ private:
     /// What the program's start does about work that broke off, while no maintenance runs elsewhere.
     void start();
 
-    /// What the main window does for a user who waits, less the cursor and the painting, which no one sees here.
-    struct UnseenScreen : platform::WaitScreen {
-        void showBusy(bool) override {}
-        void keepPainted() override {}
-    };
-
-    UnseenScreen screen_;
-    platform::ShownWaits shownWaits_{messenger, screen_};
-    platform::WatchedWaits watched_{shownWaits_};
     QString root_;
     QFile diary_;
     int marks_ = 0;

@@ -5,6 +5,7 @@
 #include "app/sample/settings.h"
 #include "host/table_probe.h"
 #include "maint/archive/archive_folder.h"
+#include "platform/base/waiting.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "sestavy/store/tables.h"
@@ -159,6 +160,8 @@ table::Lock SampleRegister::reserve() {
     if (!held) {
         held = std::make_shared<Reservation>();
         held->session.settings.lockRetry = startPatience * context_.sessionSettings.lockRetry;
+        // Held by a start or a maintenance of the data, not by a record: the user is told what he waits for.
+        const platform::WaitReason reason("Moment, jiný uživatel právě spouští program nebo provádí údržbu dat ...");
         held->lock = held->session.open(globals_.inData(sample::keyTable)).lockRow();
         if (!held->lock) {
             context_.warn("Jiný uživatel právě spouští program nebo provádí údržbu dat.\nZkuste to za chvíli ...");
