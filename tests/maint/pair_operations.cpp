@@ -83,17 +83,25 @@ const app::FormDescription& computerForm() {
                                  [](const auto& form) { return qstrcmp(form.table, "HARDWARE") == 0; });
 }
 
-/// As a user who starts the program, adds a computer in its form and ends the program. The start opens the data under
-/// the key table's reservation, as the program's own does: a maintenance holds that from before it looks whether the
-/// data are open anywhere until it is done, so it either finds them open here and refuses, or keeps this start waiting.
-/// Opened without it, the data could be written between the maintenance's look and its swap, and the save be lost.
+/// The program's start as far as its data: it opens them under the key table's reservation, as the program's own does.
+/// A maintenance of the data holds that from before it looks whether the data are open anywhere until it is done, so it
+/// either finds them open here and refuses, or keeps this start waiting. Opened without it, the data could be written
+/// between the maintenance's look and its swap, and a save be lost. False where the start is refused.
+bool startProgram(Station& station) {
+    const table::Lock reservation = station.data.reserve();
+    if (!reservation) {
+        return false;
+    }
+    station.data.OpenData();
+    return true;
+}
+
+/// As a user who starts the program, adds a computer in its form and ends the program.
 void saveRecord(Station& station) {
     const int price = randomVersion(station);
     station.attempt("record", "record", QString::number(price), [&] {
         host::Context& context = station.context;
-        if (const table::Lock reservation = station.data.reserve()) {
-            station.data.OpenData();
-        } else {
+        if (!startProgram(station)) {
             return false;
         }
         const auto end = qScopeGuard([&] { station.data.u_ZavriFile(); });
@@ -129,7 +137,12 @@ void saveSettings(Station& station) {
 
 void saveGrid(Station& station) {
     const int version = randomVersion(station);
+    // Grid layouts are saved from the data forms, so only by a program that has started and opened its data.
     station.attempt("grid", "grid", QString::number(version), [&] {
+        if (!startProgram(station)) {
+            return false;
+        }
+        const auto end = qScopeGuard([&] { station.data.u_ZavriFile(); });
         library::SavedLayouts(station.context, Names::gridName).save(versions::gridLayout(version));
         return true;
     });
