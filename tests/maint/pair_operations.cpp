@@ -1,10 +1,12 @@
 #include "pair_operations.h"
+#include "library/application/recovery.h"
 
 #include "app/forms/descriptions.h"
 #include "app/forms/record_keeper.h"
 #include "app/procedures/records.h"
 #include "forms/manager/definitions.h"
 #include "host/settings_files.h"
+#include "library/application/recovery.h"
 #include "library/output/full_export.h"
 #include "maint/archive/data_archive.h"
 #include "maint/archive/data_restore.h"
@@ -83,13 +85,17 @@ const app::FormDescription& computerForm() {
                                  [](const auto& form) { return qstrcmp(form.table, "HARDWARE") == 0; });
 }
 
-/// The program's start as far as its data: it opens them under the key table's reservation, as the program's own does.
-/// A maintenance of the data holds that from before it looks whether the data are open anywhere until it is done, so it
-/// either finds them open here and refuses, or keeps this start waiting. Opened without it, the data could be written
-/// between the maintenance's look and its swap, and a save be lost. False where the start is refused.
+/// The program's start as far as its data: under the key table's reservation, as the program's own does, it first
+/// brings back or finishes what a maintenance that died left, and then opens the data. A maintenance of the data holds
+/// that reservation from before it looks whether the data are open anywhere until it is done, so it either finds them
+/// open here and refuses, or keeps this start waiting. Opened without it, or before a dead rebuild's copy is put back,
+/// the data could be written where the maintenance or the next start puts other tables, and a save be lost. False
+/// where the start is refused.
 bool startProgram(Station& station) {
     const table::Lock reservation = station.data.reserve();
-    if (!reservation) {
+    if (!reservation || library::rebuildRunsElsewhere(station.context) ||
+        !library::recoverRestore(station.context, station.data) ||
+        !library::recoverRebuild(station.context, station.data)) {
         return false;
     }
     station.data.OpenData();
