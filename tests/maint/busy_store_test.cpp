@@ -287,7 +287,11 @@ protected:
         for (std::size_t station = 0; station < stations.size(); ++station) {
             start(station, ++seed);
         }
-        for (const QDeadlineTimer end(length); !end.hasExpired();) {
+        // A sanitizer build on a loaded machine does a few deeds a second: the run goes on, with kills, until the
+        // users have made enough definitions to show something, four times its length at most.
+        const QDeadlineTimer end(length);
+        const QDeadlineTimer longest(4 * length);
+        while (!longest.hasExpired() && (!end.hasExpired() || madeDefinitions() < enoughDefinitions)) {
             QThread::msleep(200 + dice() % 800);
             start(dice() % stations.size(), ++seed);
         }
@@ -301,6 +305,13 @@ protected:
             return log.contains(" kept maintenance") && log.contains(" kept reindex");
         });
     }
+
+    /// The definitions that users were told they had added or copied.
+    [[nodiscard]] int madeDefinitions() const {
+        const QString log = QString::fromUtf8(folder.read("log"));
+        return static_cast<int>(log.count(" done add ") + log.count(" done copy "));
+    }
+    static constexpr int enoughDefinitions = 21;
 
     struct Line {
         QString process;
@@ -441,7 +452,7 @@ TEST_F(BusyStore, NoIdTwiceAndNothingDoneUndoneWhileStationsReindexAndMaintain) 
     EXPECT_GT(keeping["kept reindex"], 0);
     EXPECT_GT(keeping["kept maintenance"], 0);
     EXPECT_EQ(keeping["failed reindex"] + keeping["failed maintenance"], 0);
-    EXPECT_GT(done.size(), 20U);
+    EXPECT_GE(done.size(), std::size_t{enoughDefinitions});
 }
 
 /// A change of the whole store at another station, which leaves its folder for a moment and then finishes.
