@@ -23,9 +23,20 @@ namespace {
 
 using sestavy::QueryId;
 
-/// Longer than any of these operations takes on its own under a sanitizer on a loaded machine: a user who waits so long
-/// must have been told why.
+/// Longer than any of these operations takes on its own on a loaded machine, three times so under a sanitizer, which
+/// runs the program some three times slower: a user who waits so long must have been told why.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DELMARO_SANITIZED
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define DELMARO_SANITIZED
+#endif
+#ifdef DELMARO_SANITIZED
+constexpr int silentWaitMilliseconds = 12000;
+#else
 constexpr int silentWaitMilliseconds = 4000;
+#endif
 
 /// One try to change an object, from its line in the diary to the line of its outcome.
 struct Write {
@@ -101,6 +112,9 @@ History historyOf(const std::vector<DiaryLine>& lines, Tally& tally) {
             history.writes[line.object].push_back({line.version, index, index, "done"});
         } else if (line.event == "words") {
             tally.refusals[line.operation].insert(line.version);
+            // The diary holds each text on one line.
+            const QString busy = QString(sestavy::storeBusyText).section('\n', 0, 0);
+            tally.refusedForUsers[line.operation] += line.version.startsWith(busy) ? 1 : 0;
         } else if (line.event == "waited") {
             tally.noteWait(line.operation, line.version.toInt());
         } else if (line.event == "killed") {
@@ -302,8 +316,10 @@ void checkTurns(const QStringList& operations, Tally& tally) {
     for (const QString& keeper : operations) {
         const bool besideUsers =
             std::ranges::any_of(operations, [](const QString& other) { return storeUsers.contains(other); });
-        if (keepers.contains(keeper) && besideUsers && tally.refused[keeper] > 0) {
-            for (int refusal = 0; refusal < tally.refused[keeper]; ++refusal) {
+        // A keeper may be refused in words for other reasons, such as a start at the other station that clears the
+        // work folder at that moment; only the users' sessions must never keep it out.
+        if (keepers.contains(keeper) && besideUsers) {
+            for (int refusal = 0; refusal < tally.refusedForUsers[keeper]; ++refusal) {
                 tally.fault("keeper refused", keeper + " refused beside a user's sessions");
             }
         }

@@ -14,7 +14,8 @@ struct Tally {
     std::map<QString, int> faults;  ///< By kind: an error's number ("E202"), "told", "lost", "mixed", "left" ...
     QStringList examples;           ///< A few faults as they were found.
     std::map<QString, std::set<QString>> refusals; ///< By operation: what the refused were told.
-    std::map<QString, int> longestWait; ///< By operation: the milliseconds of its longest try without a notice.
+    std::map<QString, int> refusedForUsers; ///< By operation: refused because users were in the definition store.
+    std::map<QString, int> longestWait;     ///< By operation: the milliseconds of its longest try without a notice.
     int kills = 0;
 
     void noteWait(const QString& operation, int milliseconds);
