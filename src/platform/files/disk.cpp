@@ -103,7 +103,18 @@ qint64 freeSpace(const QString& folder) {
 }
 
 bool isInUse(const QString& path) {
-    return isFile(path) && File(path, Access::Read).isLocked(claimByte, 1);
+    if (!isFile(path)) {
+        return false;
+    }
+    try {
+        return File(path, Access::Read).isLocked(claimByte, 1);
+    } catch (const platform::Error& error) {
+        // Its holder may remove it between the look and the opening, and then it is no longer in use.
+        if (error.number() != platform::FileNotFound) {
+            throw;
+        }
+        return false;
+    }
 }
 
 QStringList listFiles(const QString& folder, const QString& mask) {
