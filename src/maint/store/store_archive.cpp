@@ -25,6 +25,14 @@ std::optional<QStringList> gatherStore(host::Context& context) {
     host::emptyFolder(globals.PathPrac);
     host::SmazFile(globals, store, FileGroup::Backups);
 
+    // A layout's save that died may have left its memo file set aside. Opening the layout puts it back, as a user's
+    // next opening would, so that the archive takes the layout whole rather than find it without its texts.
+    for (const QString& name : host::filesOf(globals, globals.PathSestQ, FileGroup::Layouts)) {
+        const QString extension = files::extensionOf(name);
+        if (text::sameName(extension, u"FRX") || text::sameName(extension, u"LBX")) {
+            std::ignore = host::isSoundTable(files::join(globals.PathSestQ, name));
+        }
+    }
     const QStringList layouts = host::filesOf(globals, globals.PathSestQ, FileGroup::Layouts);
     const qint64 size = host::VelFile(globals, store, FileGroup::Tables) +
                         host::VelFile(globals, globals.PathSestQ, FileGroup::Layouts);
