@@ -71,16 +71,8 @@ void drawCase(const QStringList& parts) {
     const Page page = pageOf(parts[0], parts[1]);
     const support::TempFolder folder(parts[2]);
     folder.write("POINT.TXT", std::localeconv()->decimal_point); // That the C library writes numbers with.
-    try {
-        files::Replacement file(folder.path("OUT.PDF"));
-        const Layout layout;
-        const auto document = pdfWriter({file, layout, "Písma"});
-        writePage(*document, page);
-        document->close();
-        file.prepare();
-        file.commit();
-    } catch (const platform::Error& error) {
-        folder.write("REFUSED.TXT", QByteArray::number(error.number()) + ' ' + error.text().toUtf8());
+    if (const QString refusal = pdf_tools::writeDocument(folder.path("OUT.PDF"), page); !refusal.isEmpty()) {
+        folder.write("REFUSED.TXT", refusal.toUtf8());
     }
     const QSize paper = QPageSize(QPageSize::A4).sizePixels(static_cast<int>(dotsPerInch));
     QImage preview(paper, QImage::Format_Grayscale8);

@@ -29,6 +29,21 @@ Outcome run(const QString& program, const QStringList& arguments, const QProcess
             process.readAllStandardError()};
 }
 
+QString writeDocument(const QString& path, const Page& page) {
+    try {
+        files::Replacement file(path);
+        const Layout layout;
+        const auto document = pdfWriter({file, layout, "Písma"});
+        writePage(*document, page);
+        document->close();
+        file.prepare();
+        file.commit();
+    } catch (const platform::Error& error) {
+        return QString::number(error.number()) + ' ' + error.text();
+    }
+    return {};
+}
+
 QString exportLines(const QString& path, const std::vector<Line>& lines) {
     Page page{1, Orientation::Portrait, {PlacedBand{}}};
     Typefaces typefaces;
@@ -47,18 +62,7 @@ QString exportLines(const QString& path, const std::vector<Line>& lines) {
                                        face.height() * font.size, ascent, false, font, line.text});
         top += face.height() * font.size * 1.2;
     }
-    try {
-        files::Replacement file(path);
-        const Layout layout;
-        const auto document = pdfWriter({file, layout, "Písma"});
-        writePage(*document, page);
-        document->close();
-        file.prepare();
-        file.commit();
-    } catch (const platform::Error& error) {
-        return QString::number(error.number()) + ' ' + error.text();
-    }
-    return {};
+    return writeDocument(path, page);
 }
 
 Reading read(const QString& pdf) {

@@ -28,6 +28,10 @@ struct Line {
     QString text;
 };
 
+/// Writes `page` as a PDF document. Returns the error's number and text where the document is refused, and an empty
+/// text otherwise.
+QString writeDocument(const QString& path, const Page& page);
+
 /// Writes `lines` as a one-page document, one under the other, at the size of the preview's faces. Returns the
 /// error's number and text where the document is refused, and an empty text otherwise.
 QString exportLines(const QString& path, const std::vector<Line>& lines);
