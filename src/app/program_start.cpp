@@ -82,8 +82,12 @@ bool Program::Zahajeni() {
 }
 
 void Program::upgradeStore() {
-    if (!maint::u_Upgr_Sest(desktop_)) {
+    const maint::StoreChange change = maint::u_Upgr_Sest(desktop_);
+    // A refusal has said why, and the upgrade comes again at the next start as it does after a failure.
+    if (change == maint::StoreChange::Failed) {
         context_.warn("Upgrade souborů sestav se nezdařil a zopakuje se při příštím spuštění programu ...");
+    }
+    if (change != maint::StoreChange::Done) {
         return;
     }
     // A version that could not be stored costs only another upgrade, which finds nothing to do.

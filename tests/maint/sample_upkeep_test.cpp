@@ -85,7 +85,8 @@ TEST_F(SampleUpkeep, TheStartUpgradesOlderDataAndStoresTheVersionOnlyThen) {
         colleague.open(folder.path("GEN_SEST/VX_LIST"));
         ASSERT_TRUE(start());
     }
-    EXPECT_THAT(messenger.texts(), ElementsAre(Says("pracuje jiný uživatel"), Says("se nezdařil")));
+    // A refusal, told as one: no failure is added to it.
+    EXPECT_THAT(messenger.texts(), ElementsAre(Says("pracuje jiný uživatel")));
     EXPECT_EQ(storedVersion(), "6.05");
 
     messenger.messages.clear();

@@ -74,10 +74,13 @@ QString storeFolderOf(const host::Globals& globals) {
 /// Keeps store maintenance at other stations from starting while a restore's copy, which holds the store too, is put
 /// back: a table that one of them holds could not be replaced. Nothing, after telling the user, while the store is in
 /// use.
-std::optional<files::File> holdStore(host::Context& context) {
+/// The claim goes through the keepers' turn, as theirs does, so that a keeper that asks meanwhile waits for this start
+/// as it waits for users.
+std::optional<files::KeeperHold> holdStore(host::Context& context) {
     const QString lock = files::join(context.globals.prg, "GEN_SEST.LCK");
     const QString store = storeFolderOf(context.globals);
-    std::optional<files::File> held = files::claimWhenFree(lock, files::Access::Create, files::Claim::Exclusive);
+    std::optional<files::KeeperHold> held =
+        files::claimAsKeeper(lock, {}, platform::waits::folder, files::Keeping::Recovery);
     if (!held || std::ranges::any_of(files::listFiles(store, "*.DBF"),
                                      [&](const QString& name) { return files::isInUse(files::join(store, name)); })) {
         context.warn("Se soubory generátoru sestav právě pracuje jiný uživatel.\nAkci nelze provést ...");
@@ -193,7 +196,7 @@ bool recoverRestore(host::Context& context, host::RegisterData& data, bool& wait
     if (!files::isFolder(copy.folder())) {
         return true;
     }
-    const std::optional<files::File> store = holdStore(context);
+    const std::optional<files::KeeperHold> store = holdStore(context);
     waitsForStore = !store;
     if (waitsForStore) {
         return false;

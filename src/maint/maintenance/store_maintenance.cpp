@@ -113,8 +113,14 @@ bool Udrzba(host::Context& context, const ProgressPanel& panel) {
         // layouts of a report that one copied now would count as orphans.
         std::ignore = context.attempt("Udrzba", [&] { eraseLayouts(context, layouts); });
     };
-    if (!replaceStore(context, StoreScope::Maintenance, build, eraseOrphans)) {
+    const StoreChange change = changeWholeStore(context, StoreScope::Maintenance, build, eraseOrphans);
+    // A refusal has been told in its own words. What this one would call its safety copy may be another station's.
+    if (change == StoreChange::Refused) {
+        context.messenger.clearNotice();
+    } else if (change == StoreChange::Failed) {
         reportFailure(context, wasBackedUp);
+    }
+    if (change != StoreChange::Done) {
         return false;
     }
     stages.finish();

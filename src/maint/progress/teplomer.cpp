@@ -62,7 +62,8 @@ void form_teplo::Activate() {
     setPlacement(place);
 }
 
-bool underProgressWindow(library::Desktop& desktop, bool (*work)(host::Context&, const ProgressPanel&)) {
+bool underProgressWindow(library::Desktop& desktop,
+                         const std::function<bool(host::Context&, const ProgressPanel&)>& work) {
     form_teplo window(desktop);
     window.showModeless();
     return work(desktop.context, std::bind_front(&teplomer::Update, window.Teplo));

@@ -3,6 +3,8 @@
 #include "library/forms/mform2.h"
 #include "maint/progress/stages.h"
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 
@@ -40,7 +42,8 @@ protected:
 };
 
 /// Runs `work` with the panel of a `form_teplo` that stays open for just that long, and returns its result.
-[[nodiscard]] bool underProgressWindow(library::Desktop& desktop, bool (*work)(host::Context&, const ProgressPanel&));
+[[nodiscard]] bool underProgressWindow(library::Desktop& desktop,
+                                       const std::function<bool(host::Context&, const ProgressPanel&)>& work);
 
 /// A modal window that does its work as soon as it is shown and then closes. The user cannot close it
 /// meanwhile, and it leaves the toolbar and the window settings alone.

@@ -17,17 +17,21 @@ namespace {
 
 using Claims = std::vector<files::File>;
 
-/// As long as users wait for a lock of the store.
-constexpr std::chrono::seconds keeperWait{30};
-
 static_assert(std::string_view(library::SafetyCopy::markName) == sestavy::safetyMarkName);
 
 QString storeOf(const host::Context& context) {
     return sestavy::storeFolder(context.globals.prg);
 }
 
+/// What a change of the whole store asks for, and whether it was refused before it began: the user was told why, and
+/// nothing of the store changed.
+struct StoreWork {
+    files::Keeping keeping = files::Keeping::Work;
+    bool refused = false;
+};
+
 /// Keeps everyone else from opening these files. Nothing, after telling the user, when someone has one open.
-std::optional<Claims> claim(host::Context& context, const QString& folder, const QStringList& names,
+std::optional<Claims> claim(host::Context& context, StoreWork& asked, const QString& folder, const QStringList& names,
                             files::Access access = files::Access::Write) {
     Claims claims;
     for (const QString& name : names) {
@@ -35,6 +39,7 @@ std::optional<Claims> claim(host::Context& context, const QString& folder, const
             files::claimWhenFree(files::join(folder, name), access, files::Claim::Exclusive);
         if (!claimed) {
             context.warn(sestavy::storeBusyText);
+            asked.refused = true;
             return std::nullopt;
         }
         claims.push_back(std::move(*claimed));
@@ -61,38 +66,40 @@ bool undoInterrupted(host::Context& context, library::SafetyCopy backup) {
 /// A restore of the data that broke off leaves a copy that only the next start can put back, and keeps the store from
 /// being changed till then; but for the restore of the data, whose own concern that is.
 enum class BrokenRestore { Refuses, IsTheCallers };
-bool withWholeStore(host::Context& context, const std::function<bool()>& work,
-                    BrokenRestore brokenRestore = BrokenRestore::Refuses) {
+bool withWholeStore(host::Context& context, StoreWork& asked, const std::function<bool()>& work,
+                    BrokenRestore brokenRestore) {
     // Waited for as users wait for a keeper, and meanwhile no new user comes in: those who come and go would otherwise
     // hold it between them for good.
-    const std::optional<files::KeeperHold> lock =
-        files::claimAsKeeper(sestavy::storeLock(context.globals.prg), keeperWait, sestavy::storeWaitText);
+    const std::optional<files::KeeperHold> lock = files::claimAsKeeper(
+        sestavy::storeLock(context.globals.prg), sestavy::keeperWait, sestavy::storeWaitText, asked.keeping);
+    asked.refused = true;
     if (!lock) {
         context.warn(sestavy::storeBusyText);
+        return false;
     }
-    if (lock && brokenRestore == BrokenRestore::Refuses && library::restoreCopy(context).isComplete()) {
+    if (brokenRestore == BrokenRestore::Refuses && library::restoreCopy(context).isComplete()) {
         // A restore of the data broke off, and its copy may be the only whole store. Only the next start, with the
         // data closed, can put it back; until then the store stays as that left it, and users wait.
         context.warn("Obnova datových souborů neproběhla v pořádku ...");
         return false;
     }
     const library::SafetyCopy backup = backupOf(context, StoreScope::Everything);
-    if (!lock || !undoInterrupted(context, backup) ||
-        !undoInterrupted(context, backupOf(context, StoreScope::Maintenance))) {
+    if (!undoInterrupted(context, backup) || !undoInterrupted(context, backupOf(context, StoreScope::Maintenance))) {
         return false;
     }
+    asked.refused = false;
     // What else is left of a maintenance stays for the user to look at: it may be a copy that bears no mark of ours.
     library::discardFolder(backup.folder());
     return work();
 }
 
-std::optional<Claims> claimTables(host::Context& context) {
+std::optional<Claims> claimTables(host::Context& context, StoreWork& asked) {
     const QStringList names = files::listFiles(storeOf(context), "*.DBF");
     for (const QString& name : names) {
         // Opening takes back a save that was cut off. A copy that is made without its journal could not do that.
         std::ignore = host::isSoundTable(files::join(storeOf(context), name));
     }
-    return claim(context, storeOf(context), names);
+    return claim(context, asked, storeOf(context), names);
 }
 
 std::vector<QStringList> masksFor(StoreScope scope, const host::Globals& globals) {
@@ -145,10 +152,11 @@ void install(host::Context& context, StoreScope scope, const StoreFolders& fresh
     }
 }
 
-bool swapIn(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build) {
+bool swapIn(host::Context& context, StoreWork& asked, StoreScope scope,
+            const std::function<bool(const BuildingSite&)>& build) {
     // Held until the swap, so that nobody makes a change that the new store would lack.
     const int counter = sestavy::counterFloor(storeOf(context));
-    std::optional<Claims> claims = claimTables(context);
+    std::optional<Claims> claims = claimTables(context, asked);
     if (!claims) {
         return false;
     }
@@ -166,9 +174,9 @@ bool swapIn(host::Context& context, StoreScope scope, const std::function<bool(c
 }
 
 /// `withWholeStore`, with every failure handed to the error hook.
-bool attemptOnStore(host::Context& context, const std::function<bool()>& work,
+bool attemptOnStore(host::Context& context, StoreWork& asked, const std::function<bool()>& work,
                     BrokenRestore brokenRestore = BrokenRestore::Refuses) {
-    return context.succeeds("GEN_SEST", [&] { return withWholeStore(context, work, brokenRestore); });
+    return context.succeeds("GEN_SEST", [&] { return withWholeStore(context, asked, work, brokenRestore); });
 }
 
 } // namespace
@@ -192,11 +200,14 @@ void BuildingSite::copyOld() const {
     host::copyFiles(old.layouts, fresh.layouts, files::listFiles(old.layouts));
 }
 
-bool replaceStore(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build,
-                  const std::function<void()>& afterwards) {
-    return attemptOnStore(context, [&] {
+StoreChange changeWholeStore(host::Context& context, StoreScope scope,
+                             const std::function<bool(const BuildingSite&)>& build,
+                             const std::function<void()>& afterwards) {
+    StoreWork asked;
+    const bool done = attemptOnStore(context, asked, [&] {
         files::makeFolder(storeOf(context));
-        if (!hasRoomForStore(context) || !swapIn(context, scope, build)) {
+        asked.refused = !hasRoomForStore(context);
+        if (asked.refused || !swapIn(context, asked, scope, build)) {
             return false;
         }
         if (afterwards) {
@@ -204,17 +215,24 @@ bool replaceStore(host::Context& context, StoreScope scope, const std::function<
         }
         return true;
     });
+    return done ? StoreChange::Done : asked.refused ? StoreChange::Refused : StoreChange::Failed;
+}
+
+bool replaceStore(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build,
+                  const std::function<void()>& afterwards) {
+    return changeWholeStore(context, scope, build, afterwards) == StoreChange::Done;
 }
 
 bool changeWithStore(host::Context& context, const std::function<bool(const BuildingSite&)>& build,
                      const std::function<bool(const std::function<void()>& install)>& change) {
+    StoreWork asked;
     const auto work = [&] {
         files::makeFolder(storeOf(context));
         if (!hasRoomForStore(context)) {
             return false;
         }
         const int counter = sestavy::counterFloor(storeOf(context));
-        std::optional<Claims> claims = claimTables(context);
+        std::optional<Claims> claims = claimTables(context, asked);
         if (!claims) {
             return false;
         }
@@ -235,7 +253,7 @@ bool changeWithStore(host::Context& context, const std::function<bool(const Buil
                    install(context, StoreScope::Everything, site.fresh);
                });
     };
-    return attemptOnStore(context, work, BrokenRestore::IsTheCallers);
+    return attemptOnStore(context, asked, work, BrokenRestore::IsTheCallers);
 }
 
 std::vector<QStringList> storeMasks(const host::Globals& globals) {
@@ -243,8 +261,9 @@ std::vector<QStringList> storeMasks(const host::Globals& globals) {
 }
 
 bool whileStoreIsIdle(host::Context& context, const std::function<bool()>& work) {
-    return attemptOnStore(context, [&] {
-        const std::optional<Claims> claims = claimTables(context);
+    StoreWork asked;
+    return attemptOnStore(context, asked, [&] {
+        const std::optional<Claims> claims = claimTables(context, asked);
         return claims && work();
     });
 }
@@ -254,10 +273,13 @@ bool recoverStore(host::Context& context) {
     // A change that runs at another station is waited for as long as users wait for a lock of the store. Only then is
     // what it leaves behind a sign that it broke off.
     std::ignore = platform::waitFor(
-        sestavy::storeWaitText, keeperWait,
+        sestavy::storeWaitText, sestavy::keeperWait,
         [&] { return !wasInterrupted() || !files::isInUse(sestavy::storeLock(context.globals.prg)); },
         std::chrono::milliseconds(20));
-    return !wasInterrupted() || attemptOnStore(context, [] { return true; });
+    // A keeper that asks meanwhile waits for this user, as for users in the store, rather than taking it for another
+    // keeper.
+    StoreWork asked{.keeping = files::Keeping::Recovery};
+    return !wasInterrupted() || attemptOnStore(context, asked, [] { return true; });
 }
 
 } // namespace maint

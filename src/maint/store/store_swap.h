@@ -45,6 +45,17 @@ struct BuildingSite {
                                 const std::function<bool(const BuildingSite&)>& build,
                                 const std::function<void()>& afterwards = {});
 
+/// How a change of the whole store came out.
+enum class StoreChange {
+    Done,
+    Refused, ///< Before it began, after telling the user why: another station is in the store, or the disk lacks room.
+    Failed,  ///< The old store is in place, or will be after `recoverStore`.
+};
+/// `replaceStore`, for work that tells a refusal apart from a failure.
+[[nodiscard]] StoreChange changeWholeStore(host::Context& context, StoreScope scope,
+                                           const std::function<bool(const BuildingSite&)>& build,
+                                           const std::function<void()>& afterwards = {});
+
 /// For a change that puts a new store in place together with other files, under a safety copy of its own that holds
 /// `storeMasks` of the store's folder and of the layouts' folder. `build` runs as for `replaceStore`, but `old` is the
 /// present store itself. Then `change` runs, while nobody else can use the store, and puts what `fresh` holds in the

@@ -36,8 +36,12 @@ bool needsUpgrade(const host::Settings& settings) {
 }
 
 bool upgradeStore(host::Context& context, const ProgressPanel& panel) {
+    return upgradeOutcome(context, panel) == StoreChange::Done;
+}
+
+StoreChange upgradeOutcome(host::Context& context, const ProgressPanel& panel) {
     if (!needsUpgrade(context.settings)) {
-        return true;
+        return StoreChange::Done;
     }
     context.messenger.notice("Příprava upgrade souborů sestav ...");
     const QString staging = sestavy::stagingFolder(context.globals.prg);
@@ -58,12 +62,13 @@ bool upgradeStore(host::Context& context, const ProgressPanel& panel) {
             library::clearFolder(staging);
         }
     };
-    if (!replaceStore(context, StoreScope::Everything, build, clearStaging)) {
+    const StoreChange change = changeWholeStore(context, StoreScope::Everything, build, clearStaging);
+    if (change != StoreChange::Done) {
         context.messenger.clearNotice();
-        return false;
+        return change;
     }
     stages.finish();
-    return true;
+    return change;
 }
 
 } // namespace maint

@@ -2,6 +2,7 @@
 
 #include "host/context.h"
 #include "maint/progress/stages.h"
+#include "maint/store/store_swap.h"
 
 namespace maint {
 
@@ -13,5 +14,7 @@ namespace maint {
 /// True when the store is up to date. Otherwise it is as it was, or will be after `recoverStore`, and the host must
 /// keep its old `i_verze`. Running it again on its own result does no harm.
 [[nodiscard]] bool upgradeStore(host::Context& context, const ProgressPanel& panel = {});
+/// `upgradeStore`, telling a refusal, of which the user has been told, apart from a failure.
+[[nodiscard]] StoreChange upgradeOutcome(host::Context& context, const ProgressPanel& panel = {});
 
 } // namespace maint

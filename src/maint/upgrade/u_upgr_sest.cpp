@@ -5,16 +5,21 @@
 
 namespace maint {
 
-bool u_Upgr_Sest(library::Desktop& desktop) {
+StoreChange u_Upgr_Sest(library::Desktop& desktop) {
     if (!needsUpgrade(desktop.context.settings)) {
-        return true;
+        return StoreChange::Done;
     }
-    const bool done = underProgressWindow(desktop, upgradeStore);
+    StoreChange change = StoreChange::Failed;
+    std::ignore = underProgressWindow(desktop, [&](host::Context& context, const ProgressPanel& panel) {
+        change = upgradeOutcome(context, panel);
+        return change == StoreChange::Done;
+    });
+    const bool done = change == StoreChange::Done;
     if (done) {
         // A reindex that fails says so, and leaves the upgraded tables.
         Q_INDEX(desktop).run();
     }
-    return done;
+    return change;
 }
 
 } // namespace maint

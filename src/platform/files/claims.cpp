@@ -54,26 +54,23 @@ std::optional<File> UserEntry::tryEnter() {
     return std::nullopt;
 }
 
-std::optional<KeeperHold> claimAsKeeper(const QString& path, std::chrono::milliseconds bound, const QString& reason) {
+std::optional<KeeperHold> claimAsKeeper(const QString& path, std::chrono::milliseconds bound, const QString& reason,
+                                        Keeping keeping) {
     File turn(path, Access::Create);
+    // Held by a keeper from its first try to its end, and by nobody else: a recovery, which holds the turn too, is
+    // waited for, where another keeper refuses at once.
+    if (keeping == Keeping::Work && !turn.tryLock(keeperByte, 1, LockKind::Exclusive)) {
+        return std::nullopt;
+    }
     bool hasTurn = false;
-    bool isAnotherKeepers = false;
     std::optional<File> claimed;
     std::ignore = platform::waitFor(
         reason, bound,
         [&] {
+            // Users hold the turn shared for a moment on their way in, and those who waited go first.
+            hasTurn = hasTurn || (!turn.isLocked(waitingByte, 1) && turn.tryLock(turnByte, 1, LockKind::Exclusive));
             if (!hasTurn) {
-                // Another keeper holds it exclusively while it waits or works; users hold it shared for a moment on
-                // their way in.
-                isAnotherKeepers = !turn.tryLock(turnByte, 1, LockKind::Shared);
-                if (isAnotherKeepers) {
-                    return true;
-                }
-                turn.unlock(turnByte, 1);
-                hasTurn = !turn.isLocked(waitingByte, 1) && turn.tryLock(turnByte, 1, LockKind::Exclusive);
-                if (!hasTurn) {
-                    return false;
-                }
+                return false;
             }
             claimed = claimWhenFree(path, Access::Create, Claim::Exclusive);
             return claimed.has_value();

@@ -45,9 +45,15 @@ struct KeeperHold {
     File claim;
 };
 
-/// A keeper's exclusive claim, for which it waits up to `bound`: nothing when users stayed in that long, and at once
-/// when another keeper holds the file or waits for it.
+/// Who asks for a keeper's claim.
+enum class Keeping {
+    Work,     ///< A keeper's own work: another keeper that works or waits refuses it at once.
+    Recovery, ///< A user's entry that puts right what a keeper broke off: a keeper waits for it as it waits for users.
+};
+
+/// A keeper's exclusive claim, for which it waits up to `bound`: nothing when users or a recovery stayed in that long,
+/// and at once when another keeper holds the file or waits for it. A recovery waits for keepers too.
 [[nodiscard]] std::optional<KeeperHold> claimAsKeeper(const QString& path, std::chrono::milliseconds bound,
-                                                      const QString& reason);
+                                                      const QString& reason, Keeping keeping = Keeping::Work);
 
 } // namespace files

@@ -22,6 +22,8 @@ constexpr qint64 claimByte = File::lockLimit;
 constexpr qint64 turnByte = File::lockLimit + 1;
 /// Held as shared by users who wait for a keeper, who go first before the next keeper's turn.
 constexpr qint64 waitingByte = File::lockLimit + 3;
+/// Held by a keeper, and only by one, from the moment that it asks for a file's exclusive claim until it lets go.
+constexpr qint64 keeperByte = File::lockLimit + 4;
 /// Held while a file is being removed or replaced. Whoever wants to claim the file waits here instead of being refused.
 constexpr qint64 gateByte = File::lockLimit + 2;
 

@@ -1,6 +1,7 @@
 #include "sestavy/menu/delivery.h"
 
 #include "host/file_groups.h"
+#include "platform/files/claims.h"
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
@@ -55,20 +56,6 @@ void reportNoDelivery(host::Context& context, const std::optional<QString>& foun
     context.warn("Nebyl nalezen soubor ...\\GEN_SEST\\VX_U_DIC,\n             potřebný pro zpracování:\n" + reason);
 }
 
-/// Keeps every other station out of the store, as a change of the whole store does: users hold this claim as shared
-/// while they have its tables open. Nothing while someone holds it.
-std::optional<files::File> holdWholeStore(const QString& prg) {
-    const QString lock = storeLock(prg);
-    try {
-        return files::File(lock, files::Access::Create, files::Claim::Exclusive);
-    } catch (const platform::Error& error) {
-        if (error.number() != platform::AccessDenied || !files::isInUse(lock)) {
-            throw;
-        }
-        return std::nullopt;
-    }
-}
-
 /// False, after telling the user, when a maintenance broke off or the store is missing.
 bool storeIsReady(host::Context& context, const QString& store) {
     if (files::isFolder(files::join(store, maintenanceFolderName))) {
@@ -103,8 +90,12 @@ bool hasDelivery(host::Context& context, const QString& store, bool& fromStaging
 /// that are half taken over. What was looked at before the hold is looked at again, since another station may have
 /// taken the delivery over or begun a maintenance in between. Nothing, after telling the user, when it was refused.
 std::optional<bool> takeOverAlone(host::Context& context, const QString& store) {
-    std::optional<files::File> hold;
-    if (!context.attempt("GenUdr", [&] { hold = holdWholeStore(context.globals.prg); })) {
+    // Keeps every other station out of the store, as a change of the whole store does, and waits for users as that
+    // does: they hold the lock as shared while they have its tables open.
+    std::optional<files::KeeperHold> hold;
+    if (!context.attempt("GenUdr", [&] {
+            hold = files::claimAsKeeper(storeLock(context.globals.prg), keeperWait, storeWaitText);
+        })) {
         return std::nullopt;
     }
     // A change of the whole store that broke off would put back its copy over what is taken over.

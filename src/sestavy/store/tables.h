@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 namespace sestavy {
 
 /// The version of the store that this program works with.
@@ -31,6 +33,8 @@ inline constexpr auto storeBusyText =
     "Se soubory generátoru sestav právě pracuje jiný uživatel.\nAkci nelze provést ...";
 /// What a user is shown who waits for another station's work on the store.
 inline constexpr auto storeWaitText = "Moment, se soubory generátoru sestav právě pracuje jiný uživatel ...";
+/// As long as a keeper of the store waits for its users, and they for it.
+inline constexpr std::chrono::seconds keeperWait{30};
 /// The file beside the store that a change of the whole store holds claimed exclusively for as long as it works, and
 /// that every user of the store holds claimed as shared while its tables are open.
 [[nodiscard]] QString storeLock(const QString& prg);
