@@ -23,21 +23,6 @@ namespace {
 
 using sestavy::QueryId;
 
-/// Longer than any of these operations takes on its own on a loaded machine, three times so under a sanitizer, which
-/// runs the program some three times slower: a user who waits so long must have been told why.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DELMARO_SANITIZED
-#endif
-#elif defined(__SANITIZE_ADDRESS__)
-#define DELMARO_SANITIZED
-#endif
-#ifdef DELMARO_SANITIZED
-constexpr int silentWaitMilliseconds = 12000;
-#else
-constexpr int silentWaitMilliseconds = 4000;
-#endif
-
 /// One try to change an object, from its line in the diary to the line of its outcome.
 struct Write {
     QString version;
@@ -117,6 +102,8 @@ History historyOf(const std::vector<DiaryLine>& lines, Tally& tally) {
             tally.refusedForUsers[line.operation] += line.version.startsWith(busy) ? 1 : 0;
         } else if (line.event == "waited") {
             tally.noteWait(line.operation, line.version.toInt());
+        } else if (line.event == "unshown") {
+            ++tally.unshown[line.operation];
         } else if (line.event == "killed") {
             ++tally.kills;
             close(line.process, index, "killed");
@@ -307,9 +294,7 @@ void checkArchives(Station& station, const std::vector<DiaryLine>& lines, Tally&
 
 /// The work that needs the store to itself, and the users whose sessions it must wait for.
 const QStringList keepers{"reindex", "maintenance", "upgrade", "store_restore", "store_archive"};
-const QStringList storeUsers{"filter", "report", "copy", "rename", "delete"};
-const QStringList userWork{"filter", "report", "record", "settings", "grid", "layout_new", "layout_old", "copy",
-                           "rename", "delete", "pdf",    "html",     "rtf",  "xml",        "doc",        "table"};
+const QStringList storeUsers{"filter", "report", "copy", "rename", "delete", "layout_new", "layout_old"};
 
 /// A keeper beside users gets its turn once their short sessions end, and a user who waits is given a notice.
 void checkTurns(const QStringList& operations, Tally& tally) {
@@ -324,10 +309,11 @@ void checkTurns(const QStringList& operations, Tally& tally) {
             }
         }
     }
-    for (const auto& [operation, milliseconds] : tally.longestWait) {
-        if (userWork.contains(operation) && milliseconds > silentWaitMilliseconds) {
-            tally.fault("waited silently", QString("%1 took %2 ms without a notice").arg(operation).arg(milliseconds));
-        }
+    for (const auto& [operation, waits] : tally.unshown) {
+        tally.fault("waited silently", QString("%1 waited past the silence without a notice %2 times, %3 ms at most")
+                                           .arg(operation)
+                                           .arg(waits)
+                                           .arg(tally.longestWait[operation]));
     }
 }
 

@@ -15,7 +15,8 @@ struct Tally {
     QStringList examples;           ///< A few faults as they were found.
     std::map<QString, std::set<QString>> refusals; ///< By operation: what the refused were told.
     std::map<QString, int> refusedForUsers; ///< By operation: refused because users were in the definition store.
-    std::map<QString, int> longestWait;     ///< By operation: the milliseconds of its longest try without a notice.
+    std::map<QString, int> longestWait;     ///< By operation: the milliseconds of its longest wait without a notice.
+    std::map<QString, int> unshown;         ///< By operation: waits that went on past the silence without a notice.
     int kills = 0;
 
     void noteWait(const QString& operation, int milliseconds);

@@ -36,6 +36,27 @@ QString oneLine(QString text) {
 
 } // namespace
 
+void TimedWaits::begins(const QString& reason) {
+    clock_.start();
+    noticesBefore_ = messenger_.notices.size();
+    pastSilence_ = false;
+    shown_.begins(reason);
+}
+
+void TimedWaits::goesOn(std::chrono::milliseconds waited) {
+    pastSilence_ = pastSilence_ || waited >= platform::ShownWaits::silence;
+    shown_.goesOn(waited);
+}
+
+void TimedWaits::ends() {
+    shown_.ends();
+    // The notices of a try are cleared only as the next one starts.
+    if (messenger_.notices.size() == noticesBefore_) {
+        longestSilent = std::max(longestSilent, clock_.elapsed());
+        unshown = unshown || pastSilence_;
+    }
+}
+
 Station::Station(const QString& root, unsigned seed) : dice(seed), root_(root), diary_(root + "/diary") {
     if (!diary_.open(QIODevice::Append | QIODevice::Unbuffered)) {
         throw std::runtime_error("no diary");
@@ -88,12 +109,8 @@ void Station::attempt(const QString& operation, const QString& object, const QSt
     messenger.messages.clear();
     messenger.notices.clear();
     errors_.clear();
+    timedWaits.clear();
     note(operation, "try", object, version);
-    const QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
     bool done = false;
     try {
         context.errors.guardEvent("Test", [&] { done = work(); });
@@ -129,8 +146,9 @@ void Station::attempt(const QString& operation, const QString& object, const QSt
                  oneLine(messenger.messages.empty() ? messenger.notices.front() : messenger.messages.front().text));
         }
     }
-    if (messenger.notices.isEmpty()) {
-        note(operation, "waited", object, QString::number(clock.elapsed()));
+    note(operation, "waited", object, QString::number(timedWaits.longestSilent));
+    if (timedWaits.unshown) {
+        note(operation, "unshown", object, "-");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/sample/scripted_windows.h"
 #include "support/scripted_messenger.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <functional>
@@ -31,7 +32,8 @@ struct Names {
 ///
 /// `event` is "try" before the operation starts, then "done", "refused" or "fault" (whose object is the kind of fault
 /// and whose version is what the station was told), "words" after a refusal with what it was told, and "waited" with
-/// the milliseconds that it took when the station was given no notice meanwhile. The test adds "killed" for a station
+/// the milliseconds of its longest wait without a notice, and "unshown" when a wait went on past the silence without
+/// one. The test adds "killed" for a station
 /// that it ends.
 struct DiaryLine {
     QString process;
@@ -46,6 +48,35 @@ class NoScreen : public platform::WaitScreen {
 public:
     void showBusy(bool) override {}
     void keepPainted() override {}
+};
+
+/// Shows a station's waits as the program does, and times them: a user who waits is shown that he does once a wait
+/// has gone on for `ShownWaits::silence`, so a wait that went on past that without a notice is a fault, however slow
+/// the machine.
+class TimedWaits : public platform::WaitWatcher {
+public:
+    TimedWaits(support::ScriptedMessenger& messenger, NoScreen& screen)
+        : messenger_(messenger), shown_(messenger, screen) {}
+
+    void begins(const QString& reason) override;
+    void goesOn(std::chrono::milliseconds waited) override;
+    void ends() override;
+
+    /// Starts the count of a try anew.
+    void clear() {
+        longestSilent = 0;
+        unshown = false;
+    }
+
+    qint64 longestSilent = 0; ///< The milliseconds of the try's longest wait without a notice.
+    bool unshown = false;     ///< Whether a wait of the try went on past the silence without a notice.
+
+private:
+    support::ScriptedMessenger& messenger_;
+    platform::ShownWaits shown_;
+    QElapsedTimer clock_;
+    qsizetype noticesBefore_ = 0;
+    bool pastSilence_ = false;
 };
 
 /// A station's program on a shared root, with the application's answer to errors, as a user starts it.
@@ -67,8 +98,8 @@ public:
     support::ScriptedMessenger messenger;
     support::ScriptedWindows windows;
     NoScreen screen;
-    platform::ShownWaits shownWaits{messenger, screen};
-    const platform::WatchedWaits watchedWaits{shownWaits};
+    TimedWaits timedWaits{messenger, screen};
+    const platform::WatchedWaits watchedWaits{timedWaits};
     host::Context context{messenger};
     app::SampleRegister data{context};
     const maint::Register target{context, data};

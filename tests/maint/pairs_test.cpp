@@ -106,9 +106,18 @@ protected:
         });
     }
 
+    /// How many tries of the operation the diary tells done.
+    [[nodiscard]] int doneCount(const char* operation) const {
+        const std::vector<pairs::DiaryLine> lines = pairs::readDiary(place.path("diary"));
+        return static_cast<int>(std::ranges::count_if(
+            lines, [&](const pairs::DiaryLine& line) { return line.operation == operation && line.event == "done"; }));
+    }
+
     /// Runs the pair for its time, killing one station or the other now and then, though only one that has finished
     /// a try since it started: otherwise slow work would never be done at all. Then the run goes on until each has
-    /// finished one.
+    /// finished one, and each station has a turn alone, started anew after the other is killed so that its start puts
+    /// right what that one left, until it has done one try: work that the other keeps out for the whole run is done
+    /// there, and work that is never done even alone shows.
     void work(const Pair& pair) const {
         const int seconds = qEnvironmentVariableIntValue("DELMARO_SECONDS");
         const QDeadlineTimer end(seconds > 0 ? std::chrono::milliseconds(seconds * 1000)
@@ -136,6 +145,19 @@ protected:
                 nextKill.setRemainingTime(500 + dice() % 600);
             }
         }
+        for (std::size_t slot = 0; slot < stations.size(); ++slot) {
+            const int before = doneCount(pair.operation(slot).name);
+            kill(stations.at(1 - slot));
+            stations.at(1 - slot).reset();
+            start(slot);
+            while (!patience.hasExpired() && doneCount(pair.operation(slot).name) == before) {
+                QThread::msleep(50);
+                // A station that ended on its own, as the program does after telling the user so, starts anew.
+                if (stations.at(slot)->hasEnded()) {
+                    start(slot);
+                }
+            }
+        }
         for (auto& running : stations) {
             kill(running);
         }
@@ -158,11 +180,11 @@ TEST_P(Pairs, EachIsDoneWholeOrRefusedInWordsAndNothingIsLostOrLeft) {
         }
     }
     EXPECT_EQ(tally.faultCount(), 0) << tally.examples.join('\n').toStdString();
-    int done = 0;
-    for (const auto& [operation, number] : tally.done) {
-        done += number;
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        const QString operation = pair.operation(slot).name;
+        EXPECT_GT(tally.done.contains(operation) ? tally.done.at(operation) : 0, 0)
+            << operation.toStdString() << " was never done";
     }
-    EXPECT_GT(done, 0) << "nothing was done at all";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Pairs, testing::ValuesIn(everyPair()), nameOf);
