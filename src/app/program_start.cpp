@@ -84,7 +84,7 @@ bool Program::Zahajeni() {
 void Program::upgradeStore() {
     const maint::StoreChange change = maint::u_Upgr_Sest(desktop_);
     // A refusal has said why, and the upgrade comes again at the next start as it does after a failure.
-    if (change == maint::StoreChange::Failed) {
+    if (change == maint::StoreChange::Failed || change == maint::StoreChange::CopyKept) {
         context_.warn("Upgrade souborů sestav se nezdařil a zopakuje se při příštím spuštění programu ...");
     }
     if (change != maint::StoreChange::Done) {

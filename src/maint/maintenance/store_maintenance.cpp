@@ -84,11 +84,11 @@ void eraseLayouts(host::Context& context, const Layouts& layouts) {
     }
 }
 
-void reportFailure(host::Context& context, bool wasBackedUp) {
+void reportFailure(host::Context& context, StoreChange change, bool wasBackedUp) {
     context.messenger.clearNotice();
     QString text = "Údržba souborů sestav skončila chybou !!!";
-    if (const library::SafetyCopy backup = backupOf(context, StoreScope::Maintenance); backup.isComplete()) {
-        text += "\nPůvodní data jsou v adresáři " + backup.folder();
+    if (change == StoreChange::CopyKept) {
+        text += "\nPůvodní data jsou v adresáři " + backupOf(context, StoreScope::Maintenance).folder();
     } else if (wasBackedUp) {
         text += "\n  Data byla vrácena do původního stavu.";
     }
@@ -117,8 +117,8 @@ bool Udrzba(host::Context& context, const ProgressPanel& panel) {
     // A refusal has been told in its own words. What this one would call its safety copy may be another station's.
     if (change == StoreChange::Refused) {
         context.messenger.clearNotice();
-    } else if (change == StoreChange::Failed) {
-        reportFailure(context, wasBackedUp);
+    } else if (change != StoreChange::Done) {
+        reportFailure(context, change, wasBackedUp);
     }
     if (change != StoreChange::Done) {
         return false;

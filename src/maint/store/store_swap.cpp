@@ -4,6 +4,7 @@
 #include "host/table_probe.h"
 #include "library/application/recovery.h"
 #include "maint/store/store_layouts.h"
+#include "platform/base/tidy_up.h"
 #include "platform/base/waiting.h"
 #include "platform/files/claims.h"
 #include "platform/files/disk.h"
@@ -27,7 +28,9 @@ QString storeOf(const host::Context& context) {
 /// nothing of the store changed.
 struct StoreWork {
     files::Keeping keeping = files::Keeping::Work;
+    std::optional<StoreScope> scope; ///< Of the safety copy that the work takes, if it takes one.
     bool refused = false;
+    bool copyKept = false; ///< The safety copy stood whole as the work ended, while the store was still held.
 };
 
 /// Keeps everyone else from opening these files. Nothing, after telling the user, when someone has one open.
@@ -90,6 +93,10 @@ bool withWholeStore(host::Context& context, StoreWork& asked, const std::functio
     asked.refused = false;
     // What else is left of a maintenance stays for the user to look at: it may be a copy that bears no mark of ours.
     library::discardFolder(backup.folder());
+    // Looked at while the store is still held: once it is let go, what lies there may be another station's copy.
+    const auto look = qScopeGuard([&] {
+        platform::tidyUp([&] { asked.copyKept = asked.scope && backupOf(context, *asked.scope).isComplete(); });
+    });
     return work();
 }
 
@@ -203,7 +210,7 @@ void BuildingSite::copyOld() const {
 StoreChange changeWholeStore(host::Context& context, StoreScope scope,
                              const std::function<bool(const BuildingSite&)>& build,
                              const std::function<void()>& afterwards) {
-    StoreWork asked;
+    StoreWork asked{.scope = scope};
     const bool done = attemptOnStore(context, asked, [&] {
         files::makeFolder(storeOf(context));
         asked.refused = !hasRoomForStore(context);
@@ -215,7 +222,10 @@ StoreChange changeWholeStore(host::Context& context, StoreScope scope,
         }
         return true;
     });
-    return done ? StoreChange::Done : asked.refused ? StoreChange::Refused : StoreChange::Failed;
+    if (done || asked.refused) {
+        return done ? StoreChange::Done : StoreChange::Refused;
+    }
+    return asked.copyKept ? StoreChange::CopyKept : StoreChange::Failed;
 }
 
 bool replaceStore(host::Context& context, StoreScope scope, const std::function<bool(const BuildingSite&)>& build,

@@ -48,8 +48,10 @@ struct BuildingSite {
 /// How a change of the whole store came out.
 enum class StoreChange {
     Done,
-    Refused, ///< Before it began, after telling the user why: another station is in the store, or the disk lacks room.
-    Failed,  ///< The old store is in place, or will be after `recoverStore`.
+    Refused,  ///< Before it began, after telling the user why: another station is in the store, or the disk lacks room.
+    Failed,   ///< The old store is back in place.
+    CopyKept, ///< The safety copy could not be put back: it stays, and the next start or change of the store tries
+              ///< again.
 };
 /// `replaceStore`, for work that tells a refusal apart from a failure.
 [[nodiscard]] StoreChange changeWholeStore(host::Context& context, StoreScope scope,
