@@ -245,6 +245,7 @@ TEST_P(RefusedKeeper, SaysThatAnotherStationWorksAndNothingOfAFailureNorOfItsSaf
     EXPECT_TRUE(maint::Udrzba(root.context)) << root.messenger.texts().join('\n').toStdString();
     ASSERT_TRUE(refused) << "the maintenance took no safety copy";
     EXPECT_FALSE(refused->kept());
+    EXPECT_FALSE(refused->waited()) << "waited for " << refused->reason().toStdString();
     EXPECT_TRUE(refused->told().contains(sestavy::storeBusyText)) << refused->told().toStdString();
     EXPECT_FALSE(refused->told().contains("chybou")) << refused->told().toStdString();
     EXPECT_FALSE(refused->told().contains("Původní data jsou v adresáři")) << refused->told().toStdString();
