@@ -17,34 +17,43 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <atomic>
+
 namespace {
 
 using support::TinyRoot;
 using namespace std::chrono_literals;
 
-/// For how long the other station holds what the user waits for.
-constexpr int holding = 1600;
-
-/// What the user was shown, and when, in milliseconds since the wait was asked for.
+/// What the user was shown, when, in milliseconds since the wait was asked for, and after how many paints.
 class Screen : public platform::WaitScreen, public support::ScriptedMessenger {
 public:
     Screen() { clock_.start(); }
 
-    void showBusy(bool busy) override { events.push_back({busy ? "busy" : "idle", clock_.elapsed()}); }
+    void showBusy(bool busy) override { tell(busy ? "busy" : "idle"); }
     void keepPainted() override { ++paints; }
-    void notice(const QString& text) override { events.push_back({text, clock_.elapsed()}); }
-    void clearNotice() override { events.push_back({"cleared", clock_.elapsed()}); }
+    void notice(const QString& text) override {
+        tell(text);
+        noticed = true;
+    }
+    void clearNotice() override { tell("cleared"); }
 
     struct Event {
         QString what;
         qint64 at = 0;
+        int paints = 0;
     };
-    std::vector<Event> events;
-    int paints = 0;
+    std::vector<Event> events; ///< Read once the wait is over.
+    std::atomic<int> paints = 0;
+    std::atomic<bool> noticed = false;
 
 private:
+    void tell(const QString& what) { events.push_back({what, clock_.elapsed(), paints}); }
+
     QElapsedTimer clock_;
 };
+
+/// How many times the notice is painted again before the other station lets go.
+constexpr int paintsWithNotice = 3;
 
 struct Wait {
     const char* name;
@@ -95,7 +104,7 @@ const Wait waits[]{
      }},
     {"Record", platform::waits::record, [](TinyRoot& root) { holdTable(root, "HARDWARE"); },
      [](TinyRoot& root) {
-         table::DataSession session({.lockRetry = 5s});
+         table::DataSession session({.lockRetry = 30s});
          table::Cursor& rows = session.open(root.context.globals.inData("HARDWARE"));
          return rows.first() && rows.lockRow();
      }},
@@ -119,8 +128,15 @@ TEST_P(ShownWait, ShowsTheBusyCursorAtOnceAndWhatIsWaitedForAfterASecond) {
     Screen screen;
     platform::ShownWaits shown(screen, screen);
     const platform::WatchedWaits watched(shown);
+    // The station lets go once the user has been told what he waits for, and the windows have been painted since.
+    std::atomic<int> paintsAtNotice = -1;
     std::thread letGo([&] {
-        QThread::msleep(holding);
+        std::ignore = support::waitUntil([&] {
+            if (paintsAtNotice < 0 && screen.noticed) {
+                paintsAtNotice = screen.paints.load();
+            }
+            return paintsAtNotice >= 0 && screen.paints >= paintsAtNotice + paintsWithNotice;
+        });
         station.kill();
     });
     const bool got = GetParam().meet(root);
@@ -129,15 +145,13 @@ TEST_P(ShownWait, ShowsTheBusyCursorAtOnceAndWhatIsWaitedForAfterASecond) {
     EXPECT_TRUE(got);
     ASSERT_EQ(screen.events.size(), 4U);
     EXPECT_EQ(screen.events[0].what, "busy");
-    EXPECT_LT(screen.events[0].at, 500);
+    EXPECT_EQ(screen.events[0].paints, 0);
     EXPECT_EQ(screen.events[1].what, GetParam().words);
     EXPECT_GE(screen.events[1].at, 1000);
-    EXPECT_LT(screen.events[1].at, holding);
+    // Granted only once the station let go, and painted all along meanwhile.
     EXPECT_EQ(screen.events[2].what, "idle");
-    EXPECT_GE(screen.events[2].at, holding);
+    EXPECT_GE(screen.events[2].paints, screen.events[1].paints + paintsWithNotice);
     EXPECT_EQ(screen.events[3].what, "cleared");
-    // Painted all along, not once in a while.
-    EXPECT_GE(screen.paints, holding / 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShownWait, testing::ValuesIn(waits), [](const auto& info) { return info.param.name; });

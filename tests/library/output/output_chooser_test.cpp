@@ -1,5 +1,6 @@
 #include "library/output/full_export.h"
 #include "library/output/tiskex_progress.h"
+#include "platform/base/waiting.h"
 #include "platform/files/disk.h"
 #include "platform/files/faults.h"
 #include "platform/files/folder_claim.h"
@@ -158,14 +159,18 @@ protected:
     QStringList opened;
 };
 
-/// Waits for `done` for a moment only: long enough for another station's short work, not for a wait of its own.
-bool doneWithinAMoment(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    while (!done() && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-}
+/// Leaves a file at `path` once a wait of this thread has begun, for another process to see.
+class WaitsNoted : public platform::WaitWatcher {
+public:
+    explicit WaitsNoted(QString path) : path_(std::move(path)) {}
+
+    void begins(const QString& /*reason*/) override { files::writeAll(path_, "waiting"); }
+    void goesOn(std::chrono::milliseconds /*waited*/) override {}
+    void ends() override {}
+
+private:
+    QString path_;
+};
 
 TEST_F(FullExport, LeavesOtherFilesThatLookLikePartsAlone) {
     for (const char* name : {"SEST.DOC", "SEST01.DOC", "SESTAV.DOC"}) {
@@ -262,11 +267,17 @@ TEST_F(FullExport, ADocsPartsReplaceAllPartsOfTheExportBefore) {
                 if (c.secondBeside && !second && path == lastPart) {
                     second.emplace([&] {
                         closeInheritedFiles();
+                        WaitsNoted noted(folder.path("WAITING"));
+                        const platform::WatchedWaits watched(noted);
                         runSecond();
                         folder.write("SECOND", "done");
                         return 0;
                     });
-                    std::ignore = doneWithinAMoment([&] { return files::isFile(folder.path("SECOND")); });
+                    // The other station comes to the lock of the name, which this one holds, and waits there.
+                    EXPECT_TRUE(waitUntil(
+                        [&] { return files::isFile(folder.path("WAITING")) || files::isFile(folder.path("SECOND")); },
+                        &*second));
+                    EXPECT_FALSE(files::isFile(folder.path("SECOND")));
                 }
             });
             writeInPages("A.DOC", c.firstPages, "První");
@@ -274,6 +285,7 @@ TEST_F(FullExport, ADocsPartsReplaceAllPartsOfTheExportBefore) {
         if (second) {
             EXPECT_EQ(second->wait(), 0);
             files::removeFile(folder.path("SECOND"));
+            files::removeFile(folder.path("WAITING"));
         } else {
             runSecond();
         }
