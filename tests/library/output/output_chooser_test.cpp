@@ -1,6 +1,5 @@
 #include "library/output/full_export.h"
 #include "library/output/tiskex_progress.h"
-#include "platform/base/waiting.h"
 #include "platform/files/disk.h"
 #include "platform/files/faults.h"
 #include "platform/files/folder_claim.h"
@@ -11,6 +10,7 @@
 #include "support/gui/controls.h"
 #include "support/processes.h"
 #include "support/testing.h"
+#include "support/waits.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -159,19 +159,6 @@ protected:
     QStringList opened;
 };
 
-/// Leaves a file at `path` once a wait of this thread has begun, for another process to see.
-class WaitsNoted : public platform::WaitWatcher {
-public:
-    explicit WaitsNoted(QString path) : path_(std::move(path)) {}
-
-    void begins(const QString& /*reason*/) override { files::writeAll(path_, "waiting"); }
-    void goesOn(std::chrono::milliseconds /*waited*/) override {}
-    void ends() override {}
-
-private:
-    QString path_;
-};
-
 TEST_F(FullExport, LeavesOtherFilesThatLookLikePartsAlone) {
     for (const char* name : {"SEST.DOC", "SEST01.DOC", "SESTAV.DOC"}) {
         folder.write(name, "older");
@@ -267,7 +254,7 @@ TEST_F(FullExport, ADocsPartsReplaceAllPartsOfTheExportBefore) {
                 if (c.secondBeside && !second && path == lastPart) {
                     second.emplace([&] {
                         closeInheritedFiles();
-                        WaitsNoted noted(folder.path("WAITING"));
+                        NotedWaits noted(folder.path("WAITING"));
                         const platform::WatchedWaits watched(noted);
                         runSecond();
                         folder.write("SECOND", "done");

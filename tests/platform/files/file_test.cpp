@@ -7,6 +7,7 @@
 #include "support/processes.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
+#include "support/waits.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,17 +74,6 @@ TEST_F(Files, ByteLocksBelongToOneFile) {
     EXPECT_TRUE(isInUse(path)) << "Unlocking every byte keeps the claim.";
 }
 
-/// Counts the waits of this thread that it is told of.
-class ToldWaits : public platform::WaitWatcher {
-public:
-    void begins(const QString& /*reason*/) override { ++begun; }
-    void goesOn(std::chrono::milliseconds /*waited*/) override {}
-    void ends() override { ++ended; }
-
-    std::atomic<int> begun = 0;
-    std::atomic<int> ended = 0;
-};
-
 // Another station that removes a file holds its gate meanwhile, here for as long as it pleases. Whoever claims the file
 // waits at the gate as for any holder: within the bound of his wait, and shown.
 TEST_F(Files, AClaimWaitsAtAShutGateWithinItsBoundAndIsShownThatItWaits) {
@@ -117,7 +107,7 @@ TEST_F(Files, AClaimWaitsAtAShutGateWithinItsBoundAndIsShownThatItWaits) {
             return 0;
         });
         ASSERT_TRUE(support::waitUntil([&] { return QFile::exists(folder.path("HOLDING")); }, &holder));
-        ToldWaits told;
+        support::CountedWaits told;
         const platform::WatchedWaits watched(told);
         std::atomic<bool> back = false;
         std::atomic<bool> letGo = false;
