@@ -1,10 +1,13 @@
-// A user who meets another station's work in the store, the settings, a grid layout or a record sees that he waits:
-// the busy cursor at once and, after a second, what he waits for, with the windows painted meanwhile.
+// A user who meets another station's work in the store, the settings, a grid layout, a record or a file that is being
+// removed sees that he waits: the busy cursor at once and, after a second, what he waits for, with the wait window
+// painted meanwhile.
 
 #include "app/sample/schema.h"
 #include "library/grid/saved_layouts.h"
 #include "platform/base/waiting.h"
 #include "platform/files/claims.h"
+#include "platform/files/disk.h"
+#include "platform/files/faults.h"
 #include "platform/files/memory_file.h"
 #include "platform/table/table_files.h"
 #include "sestavy/store/definition_store.h"
@@ -108,6 +111,21 @@ const Wait waits[]{
          table::Cursor& rows = session.open(root.context.globals.inData("HARDWARE"));
          return rows.first() && rows.lockRow();
      }},
+    {"Gate", platform::waits::folder,
+     [](TinyRoot& root) {
+         // Paused under the gate of the file, which it is removing.
+         const files::ChangeHook hook([&](const QString& changed) {
+             if (changed == root.folder.path("GATE")) {
+                 root.folder.write("HOLDING", "");
+                 QThread::sleep(60);
+             }
+         });
+         files::removeFile(root.folder.path("GATE"));
+     },
+     [](TinyRoot& root) {
+         const files::File opened(root.folder.path("GATE"), files::Access::Read, files::Claim::Shared);
+         return true;
+     }},
 };
 
 class ShownWait : public testing::TestWithParam<Wait> {};
@@ -118,6 +136,7 @@ TEST_P(ShownWait, ShowsTheBusyCursorAtOnceAndWhatIsWaitedForAfterASecond) {
     table::createTable(globals.inData("SAVEGRID"), sample::definitionOf("SAVEGRID", globals.variant));
     sample::createContainer(globals.Path, globals.variant, {"HARDWARE", "SETUP", "SAVEGRID"});
     files::saveVariables(globals.cSouMem, {{"I_FIRMA", "Ukázková organizace"}});
+    root.folder.write("GATE", "");
     root.data.u_ZavriFile();
     support::ChildProcess station([&] {
         GetParam().hold(root);
