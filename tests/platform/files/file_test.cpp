@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <atomic>
 #include <barrier>
@@ -126,6 +127,35 @@ TEST_F(Files, AClaimWaitsAtAShutGateWithinItsBoundAndIsShownThatItWaits) {
         EXPECT_EQ(backAfterLettingGo, c.lettingGoWhenShown);
         QFile::remove(folder.path("HOLDING"));
     }
+}
+
+// Where the file system gives no second names, a removal whose sync fails puts a copy of the file back. Another station
+// that clears the folder's temporaries meanwhile, as every replacement does, is not kept waiting while the copy is
+// written.
+TEST_F(Files, APutBackCopyKeepsNobodyWaitingWhileItIsWritten) {
+    const SecondNamesRefused noLinks;
+    bool syncFailed = false;
+    std::optional<int> clearerWaited;
+    const ChangeHook hook([&](const QString& changed) {
+        if (!syncFailed && QFileInfo(changed).isDir()) {
+            syncFailed = true;
+            throw platform::Error(platform::CannotWrite, changed);
+        }
+        if (syncFailed && !clearerWaited && changed.contains("/.~delmaro-")) {
+            support::ChildProcess clearer([&] {
+                support::closeInheritedFiles();
+                support::CountedWaits waits;
+                const platform::WatchedWaits watched(waits);
+                writeAll(folder.path("B"), "other");
+                return waits.begun.load();
+            });
+            clearerWaited = clearer.wait();
+        }
+    });
+    EXPECT_EQ(errorNumberOf([&] { removeFile(path); }), platform::CannotWrite);
+    EXPECT_EQ(clearerWaited, 0);
+    EXPECT_EQ(folder.read("A"), "old");
+    EXPECT_EQ(folder.read("B"), "other");
 }
 
 TEST_F(Files, AKilledProcessLeavesNoLocksAndItsHalfWrittenFilesAreCleared) {
