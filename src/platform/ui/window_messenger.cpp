@@ -124,7 +124,7 @@ QMessageBox::Icon standardIcon(platform::Icon icon) {
 class WindowWaits : public platform::WaitScreen {
 public:
     WindowWaits(platform::Messenger& messenger, MainWindow& window, NoticeWindow& notice)
-        : window_(window), notice_(notice), shown_(messenger, *this), watched_(shown_) {}
+        : window_(&window), notice_(&notice), shown_(messenger, *this), watched_(shown_) {}
 
     void showBusy(bool busy) override {
         if (busy) {
@@ -139,16 +139,20 @@ public:
 
     // Painting the wait window paints nothing beneath it that is held still, and it is done at once, without an event.
     void keepPainted() override {
-        if (notice_.isVisible()) {
-            notice_.repaint();
+        if (notice_ && notice_->isVisible()) {
+            notice_->repaint();
         }
     }
 
 private:
     /// Stops the painting of all that the main window holds but the wait window.
     void holdStill() {
-        for (QWidget* part : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (part != &notice_ && part->updatesEnabled()) {
+        // Tables are still closed, and may be waited for, once the window has gone.
+        if (!window_) {
+            return;
+        }
+        for (QWidget* part : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (part != notice_ && part->updatesEnabled()) {
                 part->setUpdatesEnabled(false);
                 heldStill_.emplace_back(part);
             }
@@ -164,8 +168,8 @@ private:
         }
     }
 
-    MainWindow& window_;
-    NoticeWindow& notice_;
+    QPointer<MainWindow> window_;
+    QPointer<NoticeWindow> notice_;
     std::vector<QPointer<QWidget>> heldStill_;
     platform::ShownWaits shown_;
     platform::WatchedWaits watched_;
@@ -203,7 +207,10 @@ Answer WindowMessenger::show(const platform::Message& message) {
 }
 
 void WindowMessenger::notice(const QString& text) {
-    text.isEmpty() ? notice_->dismiss() : notice_->display(text);
+    // Once the main window has gone, with the wait window in it, a notice has nowhere to go.
+    if (notice_) {
+        text.isEmpty() ? notice_->dismiss() : notice_->display(text);
+    }
 }
 
 void WindowMessenger::noticeAndWait(const QString& text) {
@@ -213,7 +220,9 @@ void WindowMessenger::noticeAndWait(const QString& text) {
 }
 
 void WindowMessenger::clearNotice() {
-    notice_->dismiss();
+    if (notice_) {
+        notice_->dismiss();
+    }
 }
 
 void WindowMessenger::beep() {

@@ -95,4 +95,19 @@ TEST(WindowWaits, NothingElseRunsInsideAWaitWhileTheCursorAndTheNoticeArePainted
     EXPECT_THAT(ran, testing::UnorderedElementsAre("a timer", "a queued call", "a close"));
 }
 
+// The data are closed after the main window, and their closing may wait for another station.
+TEST(WindowWaits, AWaitOnceTheMainWindowHasGoneTouchesNothingOfIt) {
+    ui::WindowMessenger messenger;
+    {
+        platform::ErrorHandling errors;
+        ui::MainWindow window{errors};
+        messenger.setWindow(window);
+        window.show();
+    }
+    // Past the second after which the wait window would tell of it.
+    const auto until = std::chrono::steady_clock::now() + platform::ShownWaits::silence + 100ms;
+    EXPECT_TRUE(platform::waitFor("Moment, čekám ...", 60s, [&] { return std::chrono::steady_clock::now() >= until; }));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 } // namespace
