@@ -1,10 +1,13 @@
-// A user who meets another station's work in the store, the settings, a grid layout or a record sees that he waits:
-// the busy cursor at once and, after a second, what he waits for, with the windows painted meanwhile.
+// A user who meets another station's work in the store, the settings, a grid layout, a record or a file that is being
+// removed sees that he waits: the busy cursor at once and, after a second, what he waits for, with the wait window
+// painted meanwhile.
 
 #include "app/sample/schema.h"
 #include "library/grid/saved_layouts.h"
 #include "platform/base/waiting.h"
 #include "platform/files/claims.h"
+#include "platform/files/disk.h"
+#include "platform/files/faults.h"
 #include "platform/files/memory_file.h"
 #include "platform/table/table_files.h"
 #include "sestavy/store/definition_store.h"
@@ -17,34 +20,43 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <atomic>
+
 namespace {
 
 using support::TinyRoot;
 using namespace std::chrono_literals;
 
-/// For how long the other station holds what the user waits for.
-constexpr int holding = 1600;
-
-/// What the user was shown, and when, in milliseconds since the wait was asked for.
+/// What the user was shown, when, in milliseconds since the wait was asked for, and after how many paints.
 class Screen : public platform::WaitScreen, public support::ScriptedMessenger {
 public:
     Screen() { clock_.start(); }
 
-    void showBusy(bool busy) override { events.push_back({busy ? "busy" : "idle", clock_.elapsed()}); }
+    void showBusy(bool busy) override { tell(busy ? "busy" : "idle"); }
     void keepPainted() override { ++paints; }
-    void notice(const QString& text) override { events.push_back({text, clock_.elapsed()}); }
-    void clearNotice() override { events.push_back({"cleared", clock_.elapsed()}); }
+    void notice(const QString& text) override {
+        tell(text);
+        noticed = true;
+    }
+    void clearNotice() override { tell("cleared"); }
 
     struct Event {
         QString what;
         qint64 at = 0;
+        int paints = 0;
     };
-    std::vector<Event> events;
-    int paints = 0;
+    std::vector<Event> events; ///< Read once the wait is over.
+    std::atomic<int> paints = 0;
+    std::atomic<bool> noticed = false;
 
 private:
+    void tell(const QString& what) { events.push_back({what, clock_.elapsed(), paints}); }
+
     QElapsedTimer clock_;
 };
+
+/// How many times the notice is painted again before the other station lets go.
+constexpr int paintsWithNotice = 3;
 
 struct Wait {
     const char* name;
@@ -95,9 +107,24 @@ const Wait waits[]{
      }},
     {"Record", platform::waits::record, [](TinyRoot& root) { holdTable(root, "HARDWARE"); },
      [](TinyRoot& root) {
-         table::DataSession session({.lockRetry = 5s});
+         table::DataSession session({.lockRetry = 30s});
          table::Cursor& rows = session.open(root.context.globals.inData("HARDWARE"));
          return rows.first() && rows.lockRow();
+     }},
+    {"Gate", platform::waits::folder,
+     [](TinyRoot& root) {
+         // Paused under the gate of the file, which it is removing.
+         const files::ChangeHook hook([&](const QString& changed) {
+             if (changed == root.folder.path("GATE")) {
+                 root.folder.write("HOLDING", "");
+                 QThread::sleep(60);
+             }
+         });
+         files::removeFile(root.folder.path("GATE"));
+     },
+     [](TinyRoot& root) {
+         const files::File opened(root.folder.path("GATE"), files::Access::Read, files::Claim::Shared);
+         return true;
      }},
 };
 
@@ -109,6 +136,7 @@ TEST_P(ShownWait, ShowsTheBusyCursorAtOnceAndWhatIsWaitedForAfterASecond) {
     table::createTable(globals.inData("SAVEGRID"), sample::definitionOf("SAVEGRID", globals.variant));
     sample::createContainer(globals.Path, globals.variant, {"HARDWARE", "SETUP", "SAVEGRID"});
     files::saveVariables(globals.cSouMem, {{"I_FIRMA", "Ukázková organizace"}});
+    root.folder.write("GATE", "");
     root.data.u_ZavriFile();
     support::ChildProcess station([&] {
         GetParam().hold(root);
@@ -119,8 +147,15 @@ TEST_P(ShownWait, ShowsTheBusyCursorAtOnceAndWhatIsWaitedForAfterASecond) {
     Screen screen;
     platform::ShownWaits shown(screen, screen);
     const platform::WatchedWaits watched(shown);
+    // The station lets go once the user has been told what he waits for, and the windows have been painted since.
+    std::atomic<int> paintsAtNotice = -1;
     std::thread letGo([&] {
-        QThread::msleep(holding);
+        std::ignore = support::waitUntil([&] {
+            if (paintsAtNotice < 0 && screen.noticed) {
+                paintsAtNotice = screen.paints.load();
+            }
+            return paintsAtNotice >= 0 && screen.paints >= paintsAtNotice + paintsWithNotice;
+        });
         station.kill();
     });
     const bool got = GetParam().meet(root);
@@ -129,15 +164,13 @@ TEST_P(ShownWait, ShowsTheBusyCursorAtOnceAndWhatIsWaitedForAfterASecond) {
     EXPECT_TRUE(got);
     ASSERT_EQ(screen.events.size(), 4U);
     EXPECT_EQ(screen.events[0].what, "busy");
-    EXPECT_LT(screen.events[0].at, 500);
+    EXPECT_EQ(screen.events[0].paints, 0);
     EXPECT_EQ(screen.events[1].what, GetParam().words);
     EXPECT_GE(screen.events[1].at, 1000);
-    EXPECT_LT(screen.events[1].at, holding);
+    // Granted only once the station let go, and painted all along meanwhile.
     EXPECT_EQ(screen.events[2].what, "idle");
-    EXPECT_GE(screen.events[2].at, holding);
+    EXPECT_GE(screen.events[2].paints, screen.events[1].paints + paintsWithNotice);
     EXPECT_EQ(screen.events[3].what, "cleared");
-    // Painted all along, not once in a while.
-    EXPECT_GE(screen.paints, holding / 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShownWait, testing::ValuesIn(waits), [](const auto& info) { return info.param.name; });

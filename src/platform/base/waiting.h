@@ -67,13 +67,15 @@ inline constexpr auto folder = "Moment, v adresáři právě pracuje jiný uživ
 class WaitScreen {
 public:
     virtual ~WaitScreen() = default;
+    /// At the start of a wait and at its end. Nothing else of the program's own may run meanwhile.
     virtual void showBusy(bool busy) = 0;
-    /// Lets the windows repaint, and nothing else happen.
+    /// Paints what tells of the wait again, as a window that is uncovered meanwhile needs, and lets nothing else
+    /// happen.
     virtual void keepPainted() = 0;
 };
 
 /// Shows a wait as the user should see it: the busy cursor at once and, after a second, what is waited for in the
-/// wait window, with the windows painted all along.
+/// wait window, which is painted all along.
 class ShownWaits : public WaitWatcher {
 public:
     static constexpr std::chrono::seconds silence{1};

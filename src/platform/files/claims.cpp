@@ -19,7 +19,8 @@ std::optional<File> claimWhenFree(const QString& path, Access access, Claim clai
     std::ignore = platform::waitFor(reason, bound, [&] {
         for (;;) {
             try {
-                claimed.emplace(path, access, claim);
+                // A shut gate is waited for here, within this wait's bound.
+                claimed.emplace(path, access, claim, AtShutGate::Refuse);
                 return true;
             } catch (const platform::Error& error) {
                 bool held = false;

@@ -43,7 +43,7 @@ struct stat statusOfOpen(int descriptor, const QString& path) {
 } // namespace
 
 // Delegating makes the destructor close the file when the claim throws.
-File::File(const QString& path, Access access, Claim claim) : File() {
+File::File(const QString& path, Access access, Claim claim, AtShutGate atShutGate) : File() {
     path_ = resolve(path);
     while (true) {
         open(access, access != Access::Read || claim == Claim::Exclusive);
@@ -53,7 +53,12 @@ File::File(const QString& path, Access access, Claim claim) : File() {
         // Names change only under the gate, so behind it the file cannot move away between the look and the claim.
         // Claimed first and looked at after, a file that was just renamed would be claimed under its new name for a
         // moment, and whoever replaced it there then would be refused.
-        lock(gateByte, 1, LockKind::Shared);
+        if (atShutGate == AtShutGate::Refuse && !tryLock(gateByte, 1, LockKind::Shared)) {
+            throw platform::Error(platform::AccessDenied, path_);
+        }
+        if (atShutGate == AtShutGate::Wait) {
+            lock(gateByte, 1, LockKind::Shared);
+        }
         const bool atItsPath = isAtItsPath();
         const bool granted =
             atItsPath && tryLock(claimByte, 1, claim == Claim::Shared ? LockKind::Shared : LockKind::Exclusive);
@@ -191,10 +196,11 @@ bool File::tryLock(qint64 offset, qint64 length, LockKind kind) {
     return false;
 }
 
-void File::lock(qint64 offset, qint64 length, LockKind kind) {
-    struct flock request = region(offset, length, kind);
-    if (uninterrupted([&] { return ::fcntl(descriptor_, F_OFD_SETLKW, &request); }) != 0) {
-        throwSystemError(path_, platform::AccessDenied);
+void File::lock(qint64 offset, qint64 length, LockKind kind, const QString& reason) {
+    // Tried rather than waited for in the system, which would keep the thread for as long as the holder pleases, with
+    // nothing shown meanwhile.
+    if (!platform::waitFor(reason, lockWait, [&] { return tryLock(offset, length, kind); })) {
+        throw platform::Error(platform::AccessDenied, path_);
     }
 }
 

@@ -3,8 +3,11 @@
 // Locks are the operating system's. They belong to one `File`, so two in one process exclude each other as two
 // processes do, and they die with their process.
 
+#include "platform/base/waiting.h"
+
 #include <QString>
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -21,6 +24,13 @@ enum class Claim { None, Shared, Exclusive };
 
 enum class LockKind { Shared, Exclusive };
 
+/// What a claim does that finds the file's gate shut, as it is while somebody removes or replaces the file.
+enum class AtShutGate {
+    Wait,   ///< For as long as `File::lockWait`, shown as any wait for another station.
+    Refuse, ///< `AccessDenied` at once, as for a file in use: for claims that are retried by a wait of their own, so
+            ///< that the gate is waited for within that wait's bound.
+};
+
 /// Tells files apart whatever their names.
 struct FileId {
     std::uint64_t device = 0;
@@ -33,9 +43,12 @@ class File {
 public:
     /// Callers may lock bytes below this offset, also far beyond the end of the file. Claims use those above.
     static constexpr qint64 lockLimit = qint64{1} << 60;
+    /// For how long `lock`, and a claim at a shut gate, wait for another holder of bytes that nobody should hold for
+    /// longer than one operation.
+    static constexpr std::chrono::seconds lockWait{30};
 
     /// An exclusive claim or lock needs the right to write. A write-protected file can be read and claimed as shared.
-    File(const QString& path, Access access, Claim claim = Claim::None);
+    File(const QString& path, Access access, Claim claim = Claim::None, AtShutGate atShutGate = AtShutGate::Wait);
     ~File();
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
@@ -55,8 +68,9 @@ public:
 
     /// False when another `File` holds any of these bytes.
     [[nodiscard]] bool tryLock(qint64 offset, qint64 length, LockKind kind);
-    /// Waits for the bytes. Only for locks that nobody holds for longer than one operation.
-    void lock(qint64 offset, qint64 length, LockKind kind);
+    /// Waits for the bytes as for another station's work, telling the user that he waits for `reason`, and throws
+    /// `AccessDenied` once `lockWait` has passed. Only for locks that nobody holds for longer than one operation.
+    void lock(qint64 offset, qint64 length, LockKind kind, const QString& reason = platform::waits::folder);
     void unlock(qint64 offset, qint64 length) noexcept;
     /// True when another `File` holds any of these bytes. Takes no lock, so it disturbs nobody.
     [[nodiscard]] bool isLocked(qint64 offset, qint64 length) const;

@@ -20,7 +20,7 @@ std::optional<File> tryToHold(const QString& lock) {
     try {
         // Made and claimed by the one call: whoever opens it first, before it is claimed, and claims it, holds it,
         // and this one is refused as by any holder.
-        return File(lock, Access::Create, Claim::Exclusive);
+        return File(lock, Access::Create, Claim::Exclusive, AtShutGate::Refuse);
     } catch (const platform::Error& error) {
         if (error.number() != platform::AccessDenied) {
             throw;

@@ -216,7 +216,8 @@ std::optional<File> createWhereFree(const QString& path, const QString& known) {
 
 File copyBeside(const File& source, const QString& target) {
     File copy = createTemporary(target);
-    copy.lock(gateByte, 1, LockKind::Exclusive);
+    // The gate is shut only once the copy is written: its claim alone keeps those who clear the folder from taking it
+    // for one left behind, and a gate shut meanwhile would keep them waiting for as long as a whole table takes.
     try {
         // The old file's users keep the rights that they had.
         struct stat status {};
@@ -231,8 +232,13 @@ File copyBeside(const File& source, const QString& target) {
             offset += static_cast<qint64>(count);
         }
         copy.sync();
+        copy.lock(gateByte, 1, LockKind::Exclusive);
     } catch (const platform::Error&) {
-        removeOwnName(copy.path_, copy);
+        // Behind the gate, as every removal of a name; should that fail, the next clearing of the folder removes it.
+        platform::tidyUp([&] {
+            copy.lock(gateByte, 1, LockKind::Exclusive);
+            removeOwnName(copy.path_, copy);
+        });
         throw;
     }
     return copy;

@@ -166,7 +166,7 @@ files::File claimForReplacing(const QString& path, std::chrono::milliseconds wai
     std::optional<files::File> claimed;
     const bool granted = platform::waitFor(platform::waits::folder, wait, [&] {
         try {
-            claimed.emplace(path, files::Access::Write, files::Claim::Exclusive);
+            claimed.emplace(path, files::Access::Write, files::Claim::Exclusive, files::AtShutGate::Refuse);
             return true;
         } catch (const Error& error) {
             if (error.number() != platform::AccessDenied) {

@@ -5,13 +5,14 @@
 #include "platform/ui/wait.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScopedValueRollback>
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace ui {
 
@@ -116,25 +117,60 @@ QMessageBox::Icon standardIcon(platform::Icon icon) {
 
 } // namespace
 
-/// A wait for another station as the user sees it: the busy cursor, the wait window, and windows that keep being
-/// painted though the work waits in their thread.
+/// A wait for another station as the user sees it: the busy cursor and the wait window. Nothing else of the program
+/// runs meanwhile, since the work that waits may not be done twice or in the middle of itself: no event is handled, so
+/// that no timer, queued call, close or key comes in between, and the rest of the window is not painted, since a grid
+/// that paints reads and moves its table. All that comes meanwhile is handled once the wait is over.
 class WindowWaits : public platform::WaitScreen {
 public:
-    explicit WindowWaits(platform::Messenger& messenger) : shown_(messenger, *this), watched_(shown_) {}
+    WindowWaits(platform::Messenger& messenger, MainWindow& window, NoticeWindow& notice)
+        : window_(&window), notice_(&notice), shown_(messenger, *this), watched_(shown_) {}
 
     void showBusy(bool busy) override {
         if (busy) {
+            // The platform puts the cursor on the screen at once, without an event.
             QApplication::setOverrideCursor(Qt::WaitCursor);
+            holdStill();
         } else {
+            letGo();
             QApplication::restoreOverrideCursor();
         }
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
-    // What the user does meanwhile waits for the work, which may not be done twice or in the middle of itself.
-    void keepPainted() override { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+    // Painting the wait window paints nothing beneath it that is held still, and it is done at once, without an event.
+    void keepPainted() override {
+        if (notice_ && notice_->isVisible()) {
+            notice_->repaint();
+        }
+    }
 
 private:
+    /// Stops the painting of all that the main window holds but the wait window.
+    void holdStill() {
+        // Tables are still closed, and may be waited for, once the window has gone.
+        if (!window_) {
+            return;
+        }
+        for (QWidget* part : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (part != notice_ && part->updatesEnabled()) {
+                part->setUpdatesEnabled(false);
+                heldStill_.emplace_back(part);
+            }
+        }
+    }
+
+    /// Lets the parts held still paint again, all of them, since what they show may have changed meanwhile.
+    void letGo() {
+        for (const QPointer<QWidget>& part : std::exchange(heldStill_, {})) {
+            if (part) {
+                part->setUpdatesEnabled(true);
+            }
+        }
+    }
+
+    QPointer<MainWindow> window_;
+    QPointer<NoticeWindow> notice_;
+    std::vector<QPointer<QWidget>> heldStill_;
     platform::ShownWaits shown_;
     platform::WatchedWaits watched_;
 };
@@ -150,7 +186,7 @@ WindowMessenger::~WindowMessenger() = default;
 void WindowMessenger::setWindow(MainWindow& window) {
     window_ = &window;
     notice_ = new NoticeWindow(window);
-    waits_ = std::make_unique<WindowWaits>(*this);
+    waits_ = std::make_unique<WindowWaits>(*this, window, *notice_);
 }
 
 Answer WindowMessenger::show(const platform::Message& message) {
@@ -171,7 +207,10 @@ Answer WindowMessenger::show(const platform::Message& message) {
 }
 
 void WindowMessenger::notice(const QString& text) {
-    text.isEmpty() ? notice_->dismiss() : notice_->display(text);
+    // Once the main window has gone, with the wait window in it, a notice has nowhere to go.
+    if (notice_) {
+        text.isEmpty() ? notice_->dismiss() : notice_->display(text);
+    }
 }
 
 void WindowMessenger::noticeAndWait(const QString& text) {
@@ -181,7 +220,9 @@ void WindowMessenger::noticeAndWait(const QString& text) {
 }
 
 void WindowMessenger::clearNotice() {
-    notice_->dismiss();
+    if (notice_) {
+        notice_->dismiss();
+    }
 }
 
 void WindowMessenger::beep() {

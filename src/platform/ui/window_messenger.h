@@ -3,6 +3,7 @@
 #include "platform/base/messenger.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 #include <memory>
 
@@ -32,7 +33,7 @@ public:
 
 private:
     MainWindow* window_ = nullptr;
-    NoticeWindow* notice_ = nullptr; ///< The main window owns it.
+    QPointer<NoticeWindow> notice_; ///< The main window owns it.
     std::unique_ptr<WindowWaits> waits_;
 };
 

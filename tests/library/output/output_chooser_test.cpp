@@ -10,6 +10,7 @@
 #include "support/gui/controls.h"
 #include "support/processes.h"
 #include "support/testing.h"
+#include "support/waits.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -158,15 +159,6 @@ protected:
     QStringList opened;
 };
 
-/// Waits for `done` for a moment only: long enough for another station's short work, not for a wait of its own.
-bool doneWithinAMoment(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    while (!done() && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-}
-
 TEST_F(FullExport, LeavesOtherFilesThatLookLikePartsAlone) {
     for (const char* name : {"SEST.DOC", "SEST01.DOC", "SESTAV.DOC"}) {
         folder.write(name, "older");
@@ -262,11 +254,17 @@ TEST_F(FullExport, ADocsPartsReplaceAllPartsOfTheExportBefore) {
                 if (c.secondBeside && !second && path == lastPart) {
                     second.emplace([&] {
                         closeInheritedFiles();
+                        NotedWaits noted(folder.path("WAITING"));
+                        const platform::WatchedWaits watched(noted);
                         runSecond();
                         folder.write("SECOND", "done");
                         return 0;
                     });
-                    std::ignore = doneWithinAMoment([&] { return files::isFile(folder.path("SECOND")); });
+                    // The other station comes to the lock of the name, which this one holds, and waits there.
+                    EXPECT_TRUE(waitUntil(
+                        [&] { return files::isFile(folder.path("WAITING")) || files::isFile(folder.path("SECOND")); },
+                        &*second));
+                    EXPECT_FALSE(files::isFile(folder.path("SECOND")));
                 }
             });
             writeInPages("A.DOC", c.firstPages, "První");
@@ -274,6 +272,7 @@ TEST_F(FullExport, ADocsPartsReplaceAllPartsOfTheExportBefore) {
         if (second) {
             EXPECT_EQ(second->wait(), 0);
             files::removeFile(folder.path("SECOND"));
+            files::removeFile(folder.path("WAITING"));
         } else {
             runSecond();
         }

@@ -1,13 +1,17 @@
+#include "platform/files/claims.h"
 #include "platform/files/disk.h"
+#include "platform/files/faults.h"
 #include "platform/files/file.h"
 #include "platform/files/folder_claim.h"
 #include "support/faults.h"
 #include "support/processes.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
+#include "support/waits.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <atomic>
 #include <barrier>
@@ -69,6 +73,89 @@ TEST_F(Files, ByteLocksBelongToOneFile) {
     EXPECT_TRUE(second.tryLock(last, 1, LockKind::Exclusive));
     second = File(path, Access::Read);
     EXPECT_TRUE(isInUse(path)) << "Unlocking every byte keeps the claim.";
+}
+
+// Another station that removes a file holds its gate meanwhile, here for as long as it pleases. Whoever claims the file
+// waits at the gate as for any holder: within the bound of his wait, and shown.
+TEST_F(Files, AClaimWaitsAtAShutGateWithinItsBoundAndIsShownThatItWaits) {
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* name;
+        std::function<bool()> claim; ///< True when granted.
+        /// The holder lets go once the wait is shown; otherwise only once the claim has come back.
+        bool lettingGoWhenShown;
+    };
+    const Case cases[] = {
+        {"a claim with a bound", [&] { return claimWhenFree(path, Access::Read, Claim::Shared, 200ms).has_value(); },
+         false},
+        {"a file opened claimed",
+         [&] {
+             const File opened(path, Access::Read, Claim::Shared);
+             return true;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::ChildProcess holder([&] {
+            const ChangeHook hook([&](const QString& changed) {
+                if (changed == path) {
+                    folder.write("HOLDING", "");
+                    pause();
+                }
+            });
+            removeFile(path);
+            return 0;
+        });
+        ASSERT_TRUE(support::waitUntil([&] { return QFile::exists(folder.path("HOLDING")); }, &holder));
+        support::CountedWaits told;
+        const platform::WatchedWaits watched(told);
+        std::atomic<bool> back = false;
+        std::atomic<bool> letGo = false;
+        std::thread lettingGo([&] {
+            std::ignore = support::waitUntil([&] { return back || (c.lettingGoWhenShown && told.begun > 0); });
+            letGo = true;
+            holder.kill();
+        });
+        const bool granted = c.claim();
+        const bool backAfterLettingGo = letGo;
+        back = true;
+        lettingGo.join();
+        EXPECT_EQ(granted, c.lettingGoWhenShown);
+        EXPECT_EQ(told.begun, 1);
+        EXPECT_EQ(told.ended, 1);
+        EXPECT_EQ(backAfterLettingGo, c.lettingGoWhenShown);
+        QFile::remove(folder.path("HOLDING"));
+    }
+}
+
+// Where the file system gives no second names, a removal whose sync fails puts a copy of the file back. Another station
+// that clears the folder's temporaries meanwhile, as every replacement does, is not kept waiting while the copy is
+// written.
+TEST_F(Files, APutBackCopyKeepsNobodyWaitingWhileItIsWritten) {
+    const SecondNamesRefused noLinks;
+    bool syncFailed = false;
+    std::optional<int> clearerWaited;
+    const ChangeHook hook([&](const QString& changed) {
+        if (!syncFailed && QFileInfo(changed).isDir()) {
+            syncFailed = true;
+            throw platform::Error(platform::CannotWrite, changed);
+        }
+        if (syncFailed && !clearerWaited && changed.contains("/.~delmaro-")) {
+            support::ChildProcess clearer([&] {
+                support::closeInheritedFiles();
+                support::CountedWaits waits;
+                const platform::WatchedWaits watched(waits);
+                writeAll(folder.path("B"), "other");
+                return waits.begun.load();
+            });
+            clearerWaited = clearer.wait();
+        }
+    });
+    EXPECT_EQ(errorNumberOf([&] { removeFile(path); }), platform::CannotWrite);
+    EXPECT_EQ(clearerWaited, 0);
+    EXPECT_EQ(folder.read("A"), "old");
+    EXPECT_EQ(folder.read("B"), "other");
 }
 
 TEST_F(Files, AKilledProcessLeavesNoLocksAndItsHalfWrittenFilesAreCleared) {

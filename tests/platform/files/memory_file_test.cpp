@@ -4,9 +4,9 @@
 #include "support/processes.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
+#include "support/waits.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <thread>
@@ -82,10 +82,10 @@ TEST(MemoryFile, AFailedChangeLeavesTheOldFileAndFreesTheFileForTheNext) {
         const Variables found = loadVariables(path);
         EXPECT_TRUE(found == (error ? old : changed) || (fault.cutOff() && found == changed));
 
-        QElapsedTimer took;
-        took.start();
+        support::CountedWaits waits;
+        const platform::WatchedWaits watched(waits);
         changeVariables(path, [](Variables& stored) { stored["I_NEXT"] = 3; });
-        EXPECT_LT(took.elapsed(), 1000);
+        EXPECT_EQ(waits.begun, 0);
         EXPECT_EQ(loadVariables(path, {"I_NEXT"}), (Variables{{"I_NEXT", 3}}));
     });
 }
@@ -103,16 +103,16 @@ TEST(MemoryFile, ASaveWaitsForAnotherStationsChangeAndNotForOneThatDied) {
         return 0;
     });
     ASSERT_TRUE(support::waitUntil([&] { return QFileInfo::exists(folder.path("HOLDING")); }));
+    // The station dies while the save waits for it.
+    support::CountedWaits waits;
+    const platform::WatchedWaits watched(waits);
     std::thread killer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::ignore = support::waitUntil([&] { return waits.begun > 0; });
         station.kill();
     });
-    QElapsedTimer took;
-    took.start();
     saveVariables(path, {{"I_OLD", 1}, {"I_NEW", 2}});
-    const qint64 waited = took.elapsed();
     killer.join();
-    EXPECT_GE(waited, 250);
+    EXPECT_EQ(waits.begun, 1);
     EXPECT_EQ(loadVariables(path), (Variables{{"I_OLD", 1}, {"I_NEW", 2}}));
     // What the one that died held is gone with the next save.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -9,6 +9,7 @@
 #include "support/report_rows.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
+#include "support/waits.h"
 
 #include <thread>
 
@@ -92,18 +93,9 @@ TEST(LayoutFile, AFailedSaveLeavesTheOldOrTheNewLayout) {
     }
 }
 
-/// Waits until the file is there, or for a moment at most.
-bool appearsSoon(const QString& path, std::chrono::milliseconds moment) {
-    const auto until = std::chrono::steady_clock::now() + moment;
-    while (!files::isFile(path) && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return files::isFile(path);
-}
-
-// Two stations save one layout at once, whether it was there before or not. The second puts its memo file in place and
-// stops short of its table; the first then saves, and the second goes on. A save waits for the other's, and the
-// layout is then the second one's whole.
+// Two stations save one layout at once, whether it was there before or not. The second comes while the first is in the
+// middle of its table and waits for it; once let in, it puts its memo file in place and stops short of its table until
+// the first has gone. A save waits for the other's, and the layout is then the second one's whole.
 TEST(LayoutFile, TwoStationsSavingOneLayoutAtOnceSaveInTurnAndEachWhole) {
     const Layout first = sampleLayout(QString(300, u'f'));
     const Layout second = sampleLayout(QString(200, u's'));
@@ -115,13 +107,15 @@ TEST(LayoutFile, TwoStationsSavingOneLayoutAtOnceSaveInTurnAndEachWhole) {
             saveLayout(sampleLayout("old"), path);
         }
         support::ChildProcess other([&] {
-            EXPECT_TRUE(appearsSoon(folder.path("GO"), std::chrono::seconds(30)));
+            EXPECT_TRUE(support::waitUntil([&] { return files::isFile(folder.path("GO")); }));
+            support::NotedWaits noted(folder.path("WAITING"));
+            const platform::WatchedWaits watched(noted);
             bool memosMoved = false;
             const files::ChangeHook hook([&](const QString& changed) {
                 memosMoved = memosMoved || changed == folder.path();
                 if (memosMoved && changed == folder.path("A.FRX") && !files::isFile(folder.path("PAUSED"))) {
                     folder.write("PAUSED", "");
-                    std::ignore = appearsSoon(folder.path("DONE"), std::chrono::seconds(2));
+                    EXPECT_TRUE(support::waitUntil([&] { return files::isFile(folder.path("DONE")); }));
                 }
             });
             saveLayout(second, path);
@@ -133,8 +127,11 @@ TEST(LayoutFile, TwoStationsSavingOneLayoutAtOnceSaveInTurnAndEachWhole) {
             const files::ChangeHook hook([&](const QString& changed) {
                 if (changed == folder.path("A.FRX") && ++tableChanges == 2) {
                     folder.write("GO", "");
-                    // Short of the time for which the other waits for this one.
-                    std::ignore = appearsSoon(folder.path("PAUSED"), std::chrono::milliseconds(300));
+                    // The other's save waits for this one's, which is under way.
+                    EXPECT_TRUE(support::waitUntil(
+                        [&] { return files::isFile(folder.path("PAUSED")) || files::isFile(folder.path("WAITING")); },
+                        &other));
+                    EXPECT_FALSE(files::isFile(folder.path("PAUSED")));
                 }
             });
             EXPECT_EQ(errorNumberOf([&] { saveLayout(first, path); }), 0);

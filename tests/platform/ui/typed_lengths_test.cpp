@@ -96,7 +96,8 @@ QStringList typeTable() {
             boxes.texts.clear();
             support::fill(designer, "Zleva", row.keys);
             press(designer, Qt::Key_Tab);
-            QTest::qWait(100); // For a message that comes once the focus has moved.
+            // A message comes by a queued call once the focus has moved.
+            QCoreApplication::sendPostedEvents();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
             const bool moved = QApplication::focusWidget() != &box && !box.isAncestorOf(QApplication::focusWidget());
             const QString expected = row.shown != nullptr ? QString(row.shown) : kept;

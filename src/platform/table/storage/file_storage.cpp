@@ -108,7 +108,7 @@ void FileStorage::catchUp(LockKind kind) {
         if (kind == LockKind::Shared) {
             // Two readers that both kept their latch would wait for each other for ever.
             file_.unlock(RowLocks::latchOffset, 1);
-            file_.lock(RowLocks::latchOffset, 1, LockKind::Exclusive);
+            file_.lock(RowLocks::latchOffset, 1, LockKind::Exclusive, platform::waits::record);
         }
         recover();
         state = HeaderState::read(file_);

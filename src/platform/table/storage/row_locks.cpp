@@ -19,7 +19,7 @@ Lock RowLocks::latch(files::LockKind kind, const std::function<void()>& caughtUp
         }
     });
     if (outermost) {
-        file_.lock(latchOffset, 1, kind);
+        file_.lock(latchOffset, 1, kind, platform::waits::record);
         caughtUp();
     }
     return held;
