@@ -223,6 +223,9 @@ const Change changes[]{
      everything, false},
     {"ArchivingTheData", archiveAndMoveOn,
      [](TinyRoot& root) { return maint::Archivace(root.target, ArchiveType::PackedData, root.archive); }, wholeArchive},
+    // The archive folder's own lock is made in it, and goes again.
+    {"ArchivingIntoAnEmptyFolder", [](TinyRoot& model) { files::makeFolder(model.archive); },
+     [](TinyRoot& root) { return maint::Archivace(root.target, ArchiveType::PackedData, root.archive); }, wholeArchive},
     {"RestoringTheData", archiveAndMoveOn,
      [](TinyRoot& root) { return maint::Obnova(root.target, ArchiveType::PackedData, root.archive); }},
     {"RestoringThePlainData", [](TinyRoot& model) { archiveAs(model, ArchiveType::PlainData); },

@@ -270,6 +270,11 @@ bool Obnova(const Register& target, ArchiveType type, const QString& folder) {
         return false;
     }
     const auto release = qScopeGuard([&] { library::releaseWorkFolder(context, archives); });
+    // The work folder's claim keeps out only this register's archives, not those of another that shares the folder.
+    const std::optional<files::NameLock> archive = lockArchiveFolder(context, folder, files::Claim::Shared);
+    if (!archive) {
+        return false;
+    }
     RestoreRun restore(target, type, wholeArchiveIn(context, folder, target.data.stampName(kindOf(type))));
     if (!restore.archiveIsComplete()) {
         return false;
@@ -291,6 +296,10 @@ bool restoreMissingConfiguration(const Register& target, const QString& typed) {
         return false;
     }
     const auto release = qScopeGuard([&] { library::releaseWorkFolder(context, archives); });
+    const std::optional<files::NameLock> archive = lockArchiveFolder(context, typed, files::Claim::Shared);
+    if (!archive) {
+        return false;
+    }
     const QString folder = wholeArchiveIn(context, typed, target.data.stampName(host::ArchiveKind::Configuration));
     for (const QString& name : context.globals.SouCfg) {
         const QString path = context.globals.inData(name);
