@@ -62,7 +62,8 @@ void adoptCabinet(const QString& folder, const char* cabinet);
 /// (`Claim::Shared`) by whichever register uses the folder: the work folder's claim keeps out only the stations of one
 /// register. Taken right after the work folder's claim, which is refused rather than waited for: whoever waits for this
 /// lock then holds nothing of another register's, and its holder holds the only claim of its own register's work
-/// folder, so no two works wait for each other. Nothing, after telling the user, while another station's work holds it.
+/// folder, so no two works wait for each other. That claim notes the folder, so that the next start clears the lock of
+/// work that died. Nothing, after telling the user, while another station's work holds it.
 [[nodiscard]] std::optional<files::NameLock> lockArchiveFolder(host::Context& context, const QString& folder,
                                                                files::Claim claim);
 

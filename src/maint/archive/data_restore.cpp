@@ -265,7 +265,8 @@ bool Obnova(const Register& target, ArchiveType type, const QString& folder) {
     // Held from before the archive is chosen until both its cabinets have been read: otherwise another station's
     // archive could replace the store's cabinet after the data's had been unpacked, and the data of one archive would
     // come back with the store of another.
-    std::optional<files::FolderClaim> archives = claimArchives(context, writtenFolders(context.globals));
+    // The archive folder is noted too, for the lock that the restore makes there.
+    std::optional<files::FolderClaim> archives = claimArchives(context, writtenFolders(context.globals) << folder);
     if (!archives) {
         return false;
     }
@@ -291,7 +292,7 @@ bool Obnova(const Register& target, ArchiveType type, const QString& folder) {
 bool restoreMissingConfiguration(const Register& target, const QString& typed) {
     host::Context& context = target.context;
     // As for a restore: what is read of an archive folder comes from one archive.
-    std::optional<files::FolderClaim> archives = claimArchives(context, {context.globals.Path});
+    std::optional<files::FolderClaim> archives = claimArchives(context, {context.globals.Path, typed});
     if (!archives) {
         return false;
     }
