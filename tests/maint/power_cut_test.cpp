@@ -5,6 +5,7 @@
 #include "library/application/recovery.h"
 #include "library/application/safety_copy.h"
 #include "library/grid/saved_layouts.h"
+#include "library/output/full_export.h"
 #include "maint/archive/archive_folder.h"
 #include "maint/archive/data_archive.h"
 #include "maint/archive/data_restore.h"
@@ -18,6 +19,7 @@
 #include "platform/files/disk.h"
 #include "platform/files/memory_file.h"
 #include "platform/files/path.h"
+#include "platform/report/quick_report.h"
 #include "platform/table/data_session.h"
 #include "platform/table/table_files.h"
 #include "sestavy/store/definition_store.h"
@@ -109,6 +111,31 @@ QStringList storeAndCounter(TinyRoot& root) {
         store.queries("HW"), [&](const sestavy::QueryRow& query) { return query.id.text().mid(2).toInt() <= issued; });
     shown << (past ? "the counter is past every id" : "the counter is behind an id in use");
     return shown;
+}
+
+/// A long document in the output folder, one part for each page, whose rows say who wrote them.
+bool exportInParts(TinyRoot& root, const QString& writer) {
+    table::Cursor& rows = root.context.data.createCursor("ROWS", {{"NAME", table::FieldType::Character, 9}});
+    for (int row = 0; row < 150; ++row) {
+        rows.append({{"NAME", writer}});
+    }
+    const library::Printout printout{"", report::quickReport(report::quickColumns(rows.schema()), {}), {rows}};
+    files::makeFolder(library::outputPath(root.context.globals, ""));
+    library::exportAndOpen(
+        root.context, printout, library::outputPath(root.context.globals, "A.DOC"), "DOC",
+        [](const QString&) { return true; }, 0);
+    return true;
+}
+
+/// Who wrote each part of the document, in the order of the parts.
+QStringList partsOfTheDocument(TinyRoot& root) {
+    const QString folder = library::outputPath(root.context.globals, "");
+    QStringList writers;
+    for (const QString& part : files::listFiles(folder, "A??.DOC")) {
+        const QByteArray content = files::readAll(files::join(folder, part));
+        writers << (content.contains("Prvn") ? "first" : content.contains("Druh") ? "second" : "?");
+    }
+    return writers;
 }
 
 struct Change {
@@ -223,6 +250,9 @@ const Change changes[]{
      everything, false},
     {"ArchivingTheData", archiveAndMoveOn,
      [](TinyRoot& root) { return maint::Archivace(root.target, ArchiveType::PackedData, root.archive); }, wholeArchive},
+    // The archive folder's own lock is made in it, and goes again.
+    {"ArchivingIntoAnEmptyFolder", [](TinyRoot& model) { files::makeFolder(model.archive); },
+     [](TinyRoot& root) { return maint::Archivace(root.target, ArchiveType::PackedData, root.archive); }, wholeArchive},
     {"RestoringTheData", archiveAndMoveOn,
      [](TinyRoot& root) { return maint::Obnova(root.target, ArchiveType::PackedData, root.archive); }},
     {"RestoringThePlainData", [](TinyRoot& model) { archiveAs(model, ArchiveType::PlainData); },
@@ -235,6 +265,8 @@ const Change changes[]{
      [](TinyRoot& root) { return maint::archiveStore(root.context, root.archive); }, wholeStoreArchive},
     {"RestoringTheStore", archiveTheStoreAndMoveOn,
      [](TinyRoot& root) { return maint::restoreStore(root.context, root.archive); }},
+    {"ExportingADocumentInParts", [](TinyRoot& model) { ASSERT_TRUE(exportInParts(model, "První")); },
+     [](TinyRoot& root) { return exportInParts(root, "Druhý"); }, partsOfTheDocument},
     {"SavingSettings", nothing,
      [](TinyRoot& root) {
          files::saveVariables(root.context.globals.cSouAut, {{"AUT_NEW", true}});

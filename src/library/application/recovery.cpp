@@ -167,7 +167,7 @@ std::optional<files::FolderClaim> claimUnpackFolder(host::Context& context, QStr
 
 void explainTakenWorkFolder(host::Context& context) {
     if (!rebuildRunsElsewhere(context)) {
-        context.warn("Jiný uživatel právě provádí archivaci.\nZkuste to za chvíli ...");
+        context.warn(archiveRunsText);
     }
 }
 

@@ -42,6 +42,9 @@ inline constexpr const char* accountingSetting = "I_UCTOEXPORT";
 [[nodiscard]] std::optional<files::FolderClaim> claimWorkFolder(host::Context& context, QStringList folders);
 /// The same for the unpack folder, which is left empty.
 [[nodiscard]] std::optional<files::FolderClaim> claimUnpackFolder(host::Context& context, QStringList folders);
+/// What a user is told whose work meets an archive or a restore at another station.
+inline constexpr auto archiveRunsText = "Jiný uživatel právě provádí archivaci.\nZkuste to za chvíli ...";
+
 /// Tells the user why a work folder's claim was refused: a rebuild or an archive runs at another station.
 void explainTakenWorkFolder(host::Context& context);
 /// Removes what the work leaves in the claimed folder, and gives the claim up. Whatever is left stays noted for the

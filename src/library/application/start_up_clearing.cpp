@@ -1,5 +1,6 @@
 #include "library/application/start_up_clearing.h"
 
+#include "library/output/full_export.h"
 #include "platform/base/tidy_up.h"
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
@@ -14,6 +15,10 @@ void clearAbandonedLocksAndTemporaries(const host::Globals& globals) noexcept {
         if (!folder.isEmpty() && files::isFolder(folder)) {
             platform::tidyUp([&] { files::clearAbandonedReplacements(folder); });
         }
+    }
+    // An export that died there may have left a document's parts half in place.
+    if (const QString output = outputPath(globals, ""); !globals.PathTisk.isEmpty() && files::isFolder(output)) {
+        clearAbandonedExports(output);
     }
 }
 

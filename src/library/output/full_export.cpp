@@ -66,22 +66,92 @@ QStringList partsBeyond(const QString& path, qsizetype count) {
     return beyond;
 }
 
-/// Puts the parts in place of those of the export before, under the lock of their name, so that the parts of one name
-/// are always those of one export: another station's export of the same name waits meanwhile. Returns their number.
-qsizetype swapInParts(const QString& aside, const QString& path) {
-    constexpr std::chrono::seconds wait{10};
-    const files::NameLock lock = files::NameLock::hold(path, wait);
-    const QString folder = files::folderOf(path);
-    const QStringList parts = files::listFiles(aside);
-    for (const QString& part : parts) {
-        files::rename(files::join(aside, part), parts.size() == 1 ? path : files::join(folder, part));
+// A set of parts goes in whole. Once they are all written and synced in their folder, the folder's claim notes that
+// the set is whole and which document it is: from then on the set is completed by whoever finds it, the next export
+// into the folder or the next start, should this export die. The old parts are moved into a subfolder rather than
+// replaced, so that a failure in between can put them back.
+
+/// The subfolder of a folder of parts that keeps the old parts which the new ones replace.
+QString oldPartsIn(const QString& parts) {
+    return files::join(parts, "OLD");
+}
+
+/// What the claim of a folder of parts notes once the set is whole: the document's name and the number of its parts.
+struct WholeSet {
+    QString name;
+    qsizetype count = 0;
+
+    [[nodiscard]] QString noted() const { return name + '\n' + QString::number(count); }
+    [[nodiscard]] static std::optional<WholeSet> of(const QString& noted) {
+        const QStringList lines = noted.split('\n');
+        bool isNumber = false;
+        const qsizetype count = lines.size() == 2 ? lines[1].toLongLong(&isNumber) : 0;
+        if (!isNumber || count < 1 || lines[0].isEmpty() || lines[0].startsWith('.') || lines[0].contains('/') ||
+            lines[0].contains('\\')) {
+            return std::nullopt;
+        }
+        return WholeSet{lines[0], count};
     }
-    if (parts.size() > 1) {
-        for (const QString& older : partsBeyond(path, parts.size())) {
-            files::removeFile(files::join(folder, older));
+};
+
+/// The renames that have been made, so that a failure can take them back in turn.
+using Moves = std::vector<std::pair<QString, QString>>;
+
+void move(const QString& from, const QString& to, Moves& made) {
+    files::rename(from, to);
+    made.emplace_back(from, to);
+}
+
+/// Puts the parts that are still in their folder in place, and the old ones of the document aside. Each step can be
+/// taken again where it was cut off: a part that is in place is no longer in the folder of parts.
+void putInPlace(const QString& parts, const QString& path, qsizetype count, Moves& made) {
+    const QString folder = files::folderOf(path);
+    const QString old = oldPartsIn(parts);
+    files::makeFolder(old);
+    for (const QString& part : files::listFiles(parts)) {
+        const QString target = count == 1 ? path : files::join(folder, part);
+        if (const QString kept = files::join(old, files::nameOf(target));
+            files::isFile(target) && !files::isFile(kept)) {
+            move(target, kept, made);
+        }
+        move(files::join(parts, part), target, made);
+    }
+    if (count > 1) {
+        for (const QString& older : partsBeyond(path, count)) {
+            move(files::join(folder, older), files::join(old, older), made);
         }
     }
-    return parts.size();
+}
+
+/// Puts the parts in place of those of the export before, under the lock of their name, so that the parts of one name
+/// are always those of one export: another station's export of the same name waits meanwhile. Returns their number.
+/// Where that fails, the old parts are put back; where even that fails, `claim` is left standing with the whole set,
+/// which the next export or start completes.
+qsizetype swapInParts(std::optional<files::FolderClaim>& claim, const QString& parts, const QString& path) {
+    constexpr std::chrono::seconds wait{10};
+    const files::NameLock lock = files::NameLock::hold(path, wait);
+    const qsizetype count = files::listFiles(parts).size();
+    // Last, as the parts are synced already: while it stands, the set is whole and goes in.
+    claim->note(WholeSet{files::nameOf(path), count}.noted());
+    Moves made;
+    try {
+        putInPlace(parts, path, count, made);
+    } catch (const platform::Error&) {
+        bool putBack = false;
+        platform::tidyUp([&] {
+            for (auto move = made.rbegin(); move != made.rend(); ++move) {
+                files::rename(move->second, move->first);
+            }
+            claim->note({});
+            putBack = true;
+        });
+        if (!putBack) {
+            claim->leave();
+            claim.reset();
+        }
+        throw;
+    }
+    return count;
 }
 
 /// Returns the number of files written. The parts are made in a folder of their own, so that no other file whose name
@@ -91,11 +161,33 @@ qsizetype swapInParts(const QString& aside, const QString& path) {
 qsizetype renderParts(host::Context& context, const Printout& printout, const QString& path, int megabytesPerPart) {
     const QString aside = files::join(files::folderOf(path), '~' + QUuid::createUuid().toString(QUuid::Id128));
     std::optional<files::FolderClaim> claim = files::FolderClaim::make(aside);
-    const auto tidy = qScopeGuard([&] { removeParts(claim, aside); });
+    const auto tidy = qScopeGuard([&] {
+        // One that was left standing holds the only whole set.
+        if (claim) {
+            removeParts(claim, aside);
+        }
+    });
     if (!render(context, printout, files::join(aside, files::nameOf(path)), "DOC", megabytesPerPart)) {
         return 0;
     }
-    return swapInParts(aside, path);
+    return swapInParts(claim, aside, path);
+}
+
+/// Completes the set of a folder of parts whose claim says that it is whole, as the export that died would have.
+/// False where the set's name is locked by another station's export meanwhile: it is left for later.
+bool completeSet(files::FolderClaim& claim, const QString& parts) {
+    const std::optional<WholeSet> set = WholeSet::of(claim.noted());
+    if (!set) {
+        return true;
+    }
+    const QString path = files::join(files::folderOf(parts), set->name);
+    const std::optional<files::NameLock> lock = files::NameLock::take(path, std::chrono::seconds(10));
+    if (!lock) {
+        return false;
+    }
+    Moves made;
+    putInPlace(parts, path, set->count, made);
+    return true;
 }
 
 } // namespace
@@ -113,6 +205,17 @@ void clearAbandonedExports(const QString& folder) noexcept {
             platform::tidyUp([&] {
                 std::optional<files::FolderClaim> claim = files::FolderClaim::take(parts);
                 if (!claim) {
+                    return;
+                }
+                bool completed = false;
+                const auto leave = qScopeGuard([&] {
+                    // Until its set is in place, the claim's note is all that tells that it is whole.
+                    if (!completed) {
+                        claim->leave();
+                    }
+                });
+                completed = completeSet(*claim, parts);
+                if (!completed) {
                     return;
                 }
                 files::clearAbandonedReplacements(parts);

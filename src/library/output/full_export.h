@@ -19,12 +19,14 @@ inline constexpr int partMegabytes = 15;
 
 /// Writes a report into a file and opens it. XML is not opened, nor is a DOC so long that it comes in parts
 /// (NAME01.DOC ...); the user is told of those instead. The parts replace all those that an earlier export made under
-/// the name. Throws what rendering and writing throw.
+/// the name, as one set: where that fails, the old set is put back. Throws what rendering and writing throw.
 void exportAndOpen(host::Context& context, const Printout& printout, const QString& path, const QString& type,
                    const FileOpener& open = openInDesktop, int megabytesPerPart = partMegabytes);
 
 /// Clears what exports into the folder left when they died: their temporaries, and the folders in which they made a
-/// document's parts, unless the export that claims one is still at work. Every export does this first.
+/// document's parts, unless the export that claims one is still at work. A set of parts that was whole when its export
+/// died is completed first, so that the parts under its name are those of one export. Every export does this first,
+/// and so does the start.
 void clearAbandonedExports(const QString& folder) noexcept;
 
 /// What the user is told when an export job does not take its parameters.

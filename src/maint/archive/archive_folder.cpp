@@ -120,6 +120,21 @@ std::optional<files::FolderClaim> claimArchives(host::Context& context, const QS
     return claim;
 }
 
+std::optional<files::NameLock> lockArchiveFolder(host::Context& context, const QString& folder, files::Claim claim) {
+    // Another register's archive takes minutes, so one is waited for no longer than a lock of a table.
+    std::optional<files::NameLock> lock;
+    const bool answered = context.attempt(claim == files::Claim::Exclusive ? "Archivace" : "Obnova", [&] {
+        lock = files::NameLock::takeFolder(folder, claim, context.sessionSettings.lockRetry);
+    });
+    if (!answered) {
+        return std::nullopt;
+    }
+    if (!lock) {
+        context.warn(library::archiveRunsText);
+    }
+    return lock;
+}
+
 bool workFolderIsFree(host::Context& context) {
     if (library::rebuildRunsElsewhere(context)) {
         return false;

@@ -11,6 +11,7 @@
 #include "host/register_data.h"
 #include "library/application/safety_copy.h"
 #include "platform/files/folder_claim.h"
+#include "platform/files/name_lock.h"
 
 namespace maint {
 
@@ -56,6 +57,15 @@ void adoptCabinet(const QString& folder, const char* cabinet);
 /// the user, while another station archives or rebuilds. `written` are the folders that the work writes to, as for
 /// `library::claimWorkFolder`; `library::releaseWorkFolder` gives the claim up.
 [[nodiscard]] std::optional<files::FolderClaim> claimArchives(host::Context& context, const QStringList& written);
+
+/// The archive folder's own lock, under which its cabinets and files are written (`Claim::Exclusive`) or read
+/// (`Claim::Shared`) by whichever register uses the folder: the work folder's claim keeps out only the stations of one
+/// register. Taken right after the work folder's claim, which is refused rather than waited for: whoever waits for this
+/// lock then holds nothing of another register's, and its holder holds the only claim of its own register's work
+/// folder, so no two works wait for each other. That claim notes the folder, so that the next start clears the lock of
+/// work that died. Nothing, after telling the user, while another station's work holds it.
+[[nodiscard]] std::optional<files::NameLock> lockArchiveFolder(host::Context& context, const QString& folder,
+                                                               files::Claim claim);
 
 /// False, after telling the user, when there is no such folder.
 [[nodiscard]] bool KontAdrPrg(host::Context& context, const QString& folder);

@@ -24,7 +24,9 @@ public:
             return false;
         }
         const auto release = qScopeGuard([&] { library::releaseWorkFolder(context_, claim); });
-        if (!hasRoom()) {
+        // Another register may archive into the same folder, or restore from it.
+        const std::optional<files::NameLock> archive = lockArchiveFolder(context_, folder_, files::Claim::Exclusive);
+        if (!archive || !hasRoom()) {
             return false;
         }
         context_.messenger.notice("Moment, probíhá archívace dat ...");

@@ -265,11 +265,17 @@ bool Obnova(const Register& target, ArchiveType type, const QString& folder) {
     // Held from before the archive is chosen until both its cabinets have been read: otherwise another station's
     // archive could replace the store's cabinet after the data's had been unpacked, and the data of one archive would
     // come back with the store of another.
-    std::optional<files::FolderClaim> archives = claimArchives(context, writtenFolders(context.globals));
+    // The archive folder is noted too, for the lock that the restore makes there.
+    std::optional<files::FolderClaim> archives = claimArchives(context, writtenFolders(context.globals) << folder);
     if (!archives) {
         return false;
     }
     const auto release = qScopeGuard([&] { library::releaseWorkFolder(context, archives); });
+    // The work folder's claim keeps out only this register's archives, not those of another that shares the folder.
+    const std::optional<files::NameLock> archive = lockArchiveFolder(context, folder, files::Claim::Shared);
+    if (!archive) {
+        return false;
+    }
     RestoreRun restore(target, type, wholeArchiveIn(context, folder, target.data.stampName(kindOf(type))));
     if (!restore.archiveIsComplete()) {
         return false;
@@ -286,11 +292,15 @@ bool Obnova(const Register& target, ArchiveType type, const QString& folder) {
 bool restoreMissingConfiguration(const Register& target, const QString& typed) {
     host::Context& context = target.context;
     // As for a restore: what is read of an archive folder comes from one archive.
-    std::optional<files::FolderClaim> archives = claimArchives(context, {context.globals.Path});
+    std::optional<files::FolderClaim> archives = claimArchives(context, {context.globals.Path, typed});
     if (!archives) {
         return false;
     }
     const auto release = qScopeGuard([&] { library::releaseWorkFolder(context, archives); });
+    const std::optional<files::NameLock> archive = lockArchiveFolder(context, typed, files::Claim::Shared);
+    if (!archive) {
+        return false;
+    }
     const QString folder = wholeArchiveIn(context, typed, target.data.stampName(host::ArchiveKind::Configuration));
     for (const QString& name : context.globals.SouCfg) {
         const QString path = context.globals.inData(name);

@@ -96,6 +96,10 @@ bool archiveStore(host::Context& context, const QString& folder) {
         return false;
     }
     const auto release = qScopeGuard([&] { library::releaseWorkFolder(context, claim); });
+    const std::optional<files::NameLock> archive = lockArchiveFolder(context, folder, files::Claim::Exclusive);
+    if (!archive) {
+        return false;
+    }
     const bool done = previousArchive(context, folder).putBack() && packStore(context, folder) &&
                       context.attempt("CopyFile", [&] { adoptCabinet(folder, storeCabinet); });
     library::discardFile(packedName(files::join(folder, storeCabinet)));
@@ -119,6 +123,10 @@ bool restoreStore(host::Context& context, const QString& folder) {
         return false;
     }
     const auto release = qScopeGuard([&] { library::releaseWorkFolder(context, claim); });
+    const std::optional<files::NameLock> archives = lockArchiveFolder(context, folder, files::Claim::Shared);
+    if (!archives) {
+        return false;
+    }
     const QString archive = wholeArchiveIn(context, folder, QString(storeCabinet) + ".CAB");
     context.messenger.notice("Moment, probíhá obnova dat ...");
     const bool done = replaceStore(context, StoreScope::Everything, [&](const BuildingSite& site) {

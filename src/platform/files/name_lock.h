@@ -23,17 +23,28 @@ public:
     /// `take`, throwing `AccessDenied` for `path` where the lock is not granted in time.
     [[nodiscard]] static NameLock hold(const QString& path, std::chrono::milliseconds wait,
                                        const QString& reason = platform::waits::folder);
+    /// The lock on all that a folder holds, rather than on one name in it, for work that reads several of its files
+    /// and must find them of one piece (`Claim::Shared`), or that writes them (`Claim::Exclusive`). Its file stands in
+    /// the folder. A reader who may not write there holds the lock where its file stands, and goes without where none
+    /// does: he could not make it.
+    [[nodiscard]] static std::optional<NameLock> takeFolder(const QString& folder, Claim claim,
+                                                            std::chrono::milliseconds wait,
+                                                            const QString& reason = platform::waits::folder);
 
-    NameLock(NameLock&& other) noexcept : file_(std::exchange(other.file_, std::nullopt)) {}
+    NameLock(NameLock&& other) noexcept
+        : file_(std::exchange(other.file_, std::nullopt)), mayRemove_(std::exchange(other.mayRemove_, false)) {}
     NameLock& operator=(NameLock&& other) noexcept;
-    /// Removes the lock's file while it is still held, so that nobody else's lock can be removed in its place.
+    /// Removes the lock's file while it is still held, so that nobody else's lock can be removed in its place. A shared
+    /// holder removes it only where nobody else holds it any more.
     ~NameLock() { release(); }
 
 private:
-    explicit NameLock(File file) : file_(std::move(file)) {}
+    explicit NameLock(std::optional<File> file, bool mayRemove = true)
+        : file_(std::move(file)), mayRemove_(file_ && mayRemove) {}
     void release() noexcept;
 
-    std::optional<File> file_; ///< Empty once moved from.
+    std::optional<File> file_; ///< Empty once moved from, and for a reader who goes without.
+    bool mayRemove_ = false;   ///< The file is open for writing, as its removal needs.
 };
 
 /// Removes the locks' files that holders which died left in the folder. One that is held stays.

@@ -320,6 +320,40 @@ TEST_F(FullExport, StationsExportingIntoOneFolderAtOnceAreEachDoneWhole) {
     }
 }
 
+// A long document's parts go in as one set: wherever its export fails, the old set is back, and wherever it dies, the
+// next export into the folder, or the next start, completes the new set or leaves the old one.
+TEST_F(FullExport, ADocsPartsGoInAsOneSetWhereverItsExportFailsOrDies) {
+    struct Case {
+        const char* name;
+        int firstPages;
+        int secondPages;
+    };
+    const Case cases[] = {
+        {"three parts over three", 3, 3},
+        {"two parts over three", 2, 3},
+        {"three parts over two", 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList first(c.firstPages, "first");
+        const QStringList second(c.secondPages, "second");
+        atEveryFault([&](Fault& fault) {
+            for (const QString& name : files::listFiles(folder.path())) {
+                files::removeFile(folder.path(name));
+            }
+            writeInPages("A.DOC", c.firstPages, "První");
+            const auto error = fault.during([&] { writeInPages("A.DOC", c.secondPages, "Druhý"); });
+            if (!fault.cutOff()) {
+                EXPECT_EQ(writersOfParts("A"), error ? first : second);
+            }
+            clearAbandonedExports(folder.path());
+            EXPECT_THAT(writersOfParts("A"), testing::AnyOf(first, second));
+            EXPECT_TRUE(error || writersOfParts("A") == second);
+            EXPECT_EQ(everything().filter(QRegularExpression("^[~.]")), QStringList());
+        });
+    }
+}
+
 TEST_F(FullExport, ShowsItsProgressInWholeNumbers) {
     tiskex_progress(messenger).UpdateProgress(3, 42.6);
     EXPECT_THAT(messenger.notices, ElementsAre("Strana #: 3    (43%)"));

@@ -3,6 +3,7 @@
 #include "platform/files/faults.h"
 #include "platform/files/file.h"
 #include "platform/files/folder_claim.h"
+#include "platform/files/name_lock.h"
 #include "support/faults.h"
 #include "support/processes.h"
 #include "support/temp_folder.h"
@@ -249,6 +250,44 @@ TEST_F(Files, AFolderClaimTellsALiveHolderFromOneThatDiedAndKeepsWhatTheDeadOneN
     claim.reset();
     EXPECT_EQ(everything(), QStringList({"READY"})) << "A claim that is given up leaves no trace.";
     EXPECT_EQ(FolderClaim::take(work)->noted(), "");
+}
+
+TEST_F(Files, AFoldersLockIsSharedByReadersHeldAloneByAWriterAndGoesWithItsLastHolder) {
+    const QString work = folder.path("WORK");
+    makeFolder(work);
+    const auto lockFiles = [&] { return support::leftoversIn(work).size(); };
+    {
+        std::optional<NameLock> first = NameLock::takeFolder(work, Claim::Shared, {});
+        const std::optional<NameLock> second = NameLock::takeFolder(work, Claim::Shared, {});
+        ASSERT_TRUE(first && second);
+        EXPECT_FALSE(NameLock::takeFolder(work, Claim::Exclusive, {}));
+        first.reset();
+        EXPECT_EQ(lockFiles(), 1) << "Another reader still holds it.";
+        EXPECT_FALSE(NameLock::takeFolder(work, Claim::Exclusive, {}));
+    }
+    EXPECT_EQ(lockFiles(), 0);
+    {
+        const std::optional<NameLock> writer = NameLock::takeFolder(work, Claim::Exclusive, {});
+        ASSERT_TRUE(writer);
+        EXPECT_FALSE(NameLock::takeFolder(work, Claim::Shared, {}));
+        EXPECT_FALSE(NameLock::takeFolder(work, Claim::Exclusive, {}));
+        EXPECT_EQ(listFiles(work), QStringList());
+    }
+    EXPECT_EQ(lockFiles(), 0);
+
+    support::ChildProcess holder([&] {
+        const std::optional<NameLock> lock = NameLock::takeFolder(work, Claim::Shared, {});
+        writeAll(work + "/READY", "");
+        return pause();
+    });
+    ASSERT_TRUE(support::waitUntil([&] { return isFile(work + "/READY"); }));
+    EXPECT_FALSE(NameLock::takeFolder(work, Claim::Exclusive, {}));
+    clearAbandonedReplacements(work);
+    EXPECT_EQ(lockFiles(), 1);
+    holder.kill();
+    clearAbandonedReplacements(work);
+    EXPECT_EQ(lockFiles(), 0) << "A lock that its holder left when it died is cleared with the folder.";
+    EXPECT_TRUE(NameLock::takeFolder(work, Claim::Exclusive, {}));
 }
 
 // Writers that start together all come across the same abandoned temporaries, clear them, and take their numbers anew.

@@ -2,6 +2,7 @@
 #include "platform/files/file.h"
 #include "platform/files/folder_claim.h"
 #include "platform/files/memory_file.h"
+#include "platform/files/name_lock.h"
 #include "platform/files/path.h"
 #include "support/faults.h"
 #include "support/power_cut.h"
@@ -72,6 +73,12 @@ const DiskChange diskChanges[]{
      },
      [](const QString& root) {
          changeVariables(join(root, "A.MEM"), [](Variables& stored) { stored["I_NEW"] = QString(700, 'n'); });
+     }},
+    // As an archive replaces the files of its folder: the folder's own lock comes and goes with the work.
+    {"ReplacingAFileUnderItsFoldersLock", [](const auto& folder) { folder.write("A", QByteArray(900, 'o')); },
+     [](const QString& root) {
+         const std::optional<NameLock> lock = NameLock::takeFolder(root, Claim::Exclusive, {});
+         writeAll(join(root, "A"), large);
      }},
     {"NotingInAClaimThatAnotherLeft",
      [](const auto& folder) {
