@@ -56,6 +56,19 @@ bool memosFitRows(const QString& path) {
     }
 }
 
+void requireFields(const QString& path, const Schema& found, const Schema& expected) {
+    for (const Field& field : expected) {
+        const auto index = found.find(field.name);
+        const bool sameKind = index && found[*index].shape().type == field.shape().type &&
+                              (found[*index].type == FieldType::Memo) == (field.type == FieldType::Memo);
+        if (!sameKind) {
+            throw platform::Error(platform::NotATable, path,
+                                  QString("Tabulka '%1' je poškozena: chybí jí položka %2 typu %3.")
+                                      .arg(path, field.name, QChar(static_cast<char>(field.type))));
+        }
+    }
+}
+
 void freeTable(const QString& path) {
     FileStorage(tablePath(path), {.exclusive = true, .bare = true}).forgetContainer();
 }

@@ -2,6 +2,8 @@
 
 // A closed table as a set of files.
 
+#include "platform/table/schema.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,10 @@ void eraseTable(const QString& path);
 /// rows name and are no longer than the gaps between them: that of another state of the same table (the rows changed no
 /// memo since), or of a table whose memos were written in the same order with lengths that fit, gives its own texts.
 [[nodiscard]] bool memosFitRows(const QString& path);
+/// Throws `NotATable`, naming the file and the field, unless `found` has every field of `expected` with a type of the
+/// same kind: numbers for numbers, and a memo only for a memo. A reader that takes a table by its fields would
+/// otherwise read what is no longer there as empty.
+void requireFields(const QString& path, const Schema& found, const Schema& expected);
 /// Makes a table a free one: it forgets its container.
 void freeTable(const QString& path);
 

@@ -5,6 +5,7 @@
 #include "platform/files/claims.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
+#include "platform/table/table_files.h"
 #include "platform/text/collation.h"
 #include "sestavy/store/id_counter.h"
 #include "sestavy/store/tables.h"
@@ -102,7 +103,14 @@ table::Cursor& DefinitionStore::table(const QString& name) {
     if (!enter()) {
         throw platform::Error(platform::CannotWrite, folder_, storeBusyText);
     }
-    return session_.open(files::join(folder_, name));
+    table::Cursor& opened = session_.open(files::join(folder_, name));
+    try {
+        table::requireFields(opened.path(), opened.schema(), storeTableDefinition(name).schema);
+    } catch (const platform::Error&) {
+        session_.close(opened.alias());
+        throw;
+    }
+    return opened;
 }
 
 bool DefinitionStore::change(const std::function<bool()>& work) {

@@ -5,6 +5,7 @@
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "platform/table/data_session.h"
+#include "platform/table/table_files.h"
 #include "sestavy/store/id_counter.h"
 #include "sestavy/store/ids.h"
 #include "sestavy/store/tables.h"
@@ -38,6 +39,7 @@ std::vector<Row> sortedRows(table::Cursor& source) {
 bool sortTable(const QString& name, const QString& path) {
     table::DataSession session;
     table::Cursor& source = session.open(path, withoutIndex);
+    table::requireFields(path, source.schema(), storeTableDefinition(name).schema);
     const std::vector<Row> rows = sortedRows(source);
     try {
         table::TableWriter sorted(path, {source.schema(), storeTableDefinition(name).tags});

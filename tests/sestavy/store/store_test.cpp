@@ -121,6 +121,8 @@ TEST_F(Store, TheRepairMendsTheCounterAndNamesTheTablesThatItCannotMend) {
          "Tabulka VX_ID.DBF neměla svá pole, je vytvořena znovu s počitadlem 0000002.", true},
         {"VX_LIST", [&](auto table) { return description(table, "F_COND_SUM", 17, 99); },
          "VX_FIX() Chyba: Tabulka VX_LIST.DBF je poškozena a nelze ji obnovit (chyba 15)"},
+        {"VX_LIST", [&](auto table) { return description(table, "F_COND_SUM", 11, 'C'); },
+         "VX_FIX() Chyba: Tabulka VX_LIST.DBF je poškozena a nelze ji obnovit (chyba 15)"},
         {"VX_S_SET",
          [](auto table) {
              table.setHeaderSize(table.headerSize() + 1);
@@ -142,6 +144,8 @@ TEST_F(Store, TheRepairMendsTheCounterAndNamesTheTablesThatItCannotMend) {
         if (!damage.mended) {
             ASSERT_FALSE(messenger.notices.isEmpty());
             EXPECT_THAT(messenger.notices.last().toStdString(), testing::StartsWith(damage.notice.toStdString()));
+            EXPECT_EQ(support::errorNumberOf([&] { (void)DefinitionStore(store.folder()).table(damage.table); }),
+                      platform::NotATable);
             folder.write(file, sound);
             continue;
         }
