@@ -68,6 +68,12 @@ QString readName(std::string_view bytes) {
     return text::decode(bytes.substr(0, bytes.find('\0'))).trimmed();
 }
 
+/// Up to its NUL, less the blanks with which some writers pad it: a byte of another kind makes a name that is none.
+QString readFieldName(std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.find('\0'));
+    return text::decode(bytes.substr(0, bytes.find_last_not_of(' ') + 1)).toUpper();
+}
+
 /// The bytes of the header before the first record: the fixed start, the descriptions with their end mark, and what the
 /// format adds after it. Writers of the older formats leave nothing there, a NUL, or room for a container's name.
 bool isHeaderSize(std::size_t size, std::size_t fields, FileFormat format) {
@@ -103,7 +109,7 @@ std::optional<Schema> readFields(std::string_view& rest, int recordSize, FileFor
     std::size_t described = 0;
     for (; rest.size() > blockSize && rest.front() != endOfFields; rest.remove_prefix(blockSize), ++described) {
         const auto decimals = static_cast<unsigned char>(rest[DecimalsAt]);
-        Field field{readName(rest.substr(0, TypeAt)).toUpper(), static_cast<FieldType>(rest[TypeAt]),
+        Field field{readFieldName(rest.substr(0, TypeAt)), static_cast<FieldType>(rest[TypeAt]),
                     static_cast<unsigned char>(rest[WidthAt]), decimals, offset};
         // The older formats leave the offset to the reader; the current one writes it.
         const auto writtenOffset = qFromLittleEndian<quint32>(&rest[OffsetAt]);
