@@ -11,6 +11,7 @@
 #include "sestavy/store/tables.h"
 
 #include <algorithm>
+#include <array>
 
 namespace sestavy {
 namespace {
@@ -72,7 +73,10 @@ bool indexCodes(const QString& path) {
 
 /// What the repair tells of a table that it could not read, in words that name it.
 QString damageOf(const QString& file, const platform::Error& error) {
-    return QString("Tabulka %1 je poškozena a nelze ji obnovit (chyba %2): %3")
+    using namespace platform;
+    const bool damaged = std::ranges::count(std::array{NotATable, DamagedTable, DamagedMemoFile}, error.number()) > 0;
+    return QString(damaged ? "Tabulka %1 je poškozena a nelze ji obnovit (chyba %2): %3"
+                           : "Tabulku %1 nelze obnovit (chyba %2): %3")
         .arg(file)
         .arg(error.number())
         .arg(error.text());
