@@ -84,22 +84,6 @@ bool isDamage(const platform::Error& error) {
                               error.number()) > 0;
 }
 
-/// The files of a table: its own, its memos and its index.
-QStringList filesOfTable(const QString& path) {
-    return {path, table::memoPath(path), table::indexPath(path)};
-}
-
-/// The first name beside the table, SAVEGRID_POSKOZENA_1.DBF and on, at which none of its files stands.
-QString setAsideName(const QString& path) {
-    const QString base = files::join(files::folderOf(path), files::stemOf(path).toUpper() + "_POSKOZENA_");
-    for (int number = 1;; ++number) {
-        const QString name = base + QString::number(number) + ".DBF";
-        if (std::ranges::none_of(filesOfTable(name), [](const QString& file) { return files::isFile(file); })) {
-            return name;
-        }
-    }
-}
-
 int liveRowsOf(const QString& path, const table::OpenOptions& options) {
     return table::DataSession().open(path, options).count();
 }
@@ -213,14 +197,8 @@ bool SampleRegister::setAsideConvenience(const QString& name, const platform::Er
 
 void SampleRegister::setAsideFrom(const QString& damaged, const QString& path, const platform::Error& damage) {
     // Copied whole before the table is replaced, so that what it held can still be looked into.
-    const QString aside = setAsideName(path);
-    const QStringList from = filesOfTable(damaged);
-    const QStringList to = filesOfTable(aside);
-    for (qsizetype i = 0; i < from.size(); ++i) {
-        if (files::isFile(from[i])) {
-            files::copyFile(from[i], to[i]);
-        }
-    }
+    const QString aside = table::asideName(path);
+    table::copyTable(damaged, aside);
     table::createTable(path, sample::definitionOf(files::stemOf(path), globals_.variant));
     context_.warn(QString("Tabulka %1 s uloženým rozvržením tabulek je poškozena (chyba %2).\n"
                           "Je odložena jako %3 a nahrazena prázdnou, rozvržení tabulek se ztratila.")

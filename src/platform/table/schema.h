@@ -59,7 +59,8 @@ public:
     Schema(std::vector<Field> fields);
     Schema(std::initializer_list<Field> fields) : Schema(std::vector<Field>(fields)) {}
 
-    /// The layout of an existing file, taken as it is: another writer may have left room for fields of its own.
+    /// The layout of an existing file, taken as it is: its record may hold room that no field of ours names, such as
+    /// the flags of the fields that may be null.
     [[nodiscard]] static Schema stored(std::vector<Field> fields, int recordSize);
 
     [[nodiscard]] const std::vector<Field>& fields() const { return fields_; }

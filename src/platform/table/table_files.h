@@ -16,6 +16,11 @@ namespace table {
 /// .CDX beside a table, .DCX beside a container.
 [[nodiscard]] QString indexPath(const QString& path);
 
+/// Where a damaged table is kept aside, so that what it held can still be looked into: the first name beside it, as
+/// PEOPLE_POSKOZENA_1.DBF and on, at which none of its files stands.
+[[nodiscard]] QString asideName(const QString& path);
+/// Copies the table with those of its memo and index files that it has. Each copy is made whole, or not at all.
+void copyTable(const QString& from, const QString& to);
 /// Removes the table with its memo and index files. Throws `AccessDenied` while someone has it open.
 void eraseTable(const QString& path);
 /// Whether each memo to which a live row of the table points is a whole text of its memo file and no other row's:

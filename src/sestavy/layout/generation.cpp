@@ -156,29 +156,14 @@ Stored storedLayout(const QString& path) {
     }
 }
 
-/// The first name beside the layout, HW001234_POSKOZENA_1 and on, at which neither of its files stands.
-QString setAsideName(const QString& layout) {
-    const QString base = files::join(files::folderOf(layout), files::stemOf(layout) + "_POSKOZENA_");
-    for (int number = 1;; ++number) {
-        const QString name = base + QString::number(number) + ".FRX";
-        if (!files::isFile(name) && !files::isFile(table::memoPath(name))) {
-            return name;
-        }
-    }
-}
-
 /// Keeps a damaged layout under a name of its own before a new one takes its place, so that what the user changed in it
 /// can still be brought back. Both files are copied before either is removed: at every moment one whole copy stands.
 void setAside(const QString& path, const platform::Error& damage, platform::Messenger& messenger) {
     const QString layout = report::layoutPath(path);
-    const QString aside = setAsideName(layout);
-    const QString memos = table::memoPath(layout);
-    if (files::isFile(memos)) {
-        files::copyFile(memos, table::memoPath(aside));
-    }
-    files::copyFile(layout, aside);
+    const QString aside = table::asideName(layout);
+    table::copyTable(layout, aside);
     files::removeFile(layout);
-    files::removeFile(memos);
+    files::removeFile(table::memoPath(layout));
     messenger.warn(QString("Sestava %1 je poškozena (chyba %2) a vytvoří se znovu.\n"
                            "Poškozená sestava je uložena jako %3.")
                        .arg(files::nameOf(layout))
