@@ -5,6 +5,7 @@
 #include "app/sample/command_line.h"
 #include "app/sample/settings.h"
 #include "library/grid/saved_layouts.h"
+#include "platform/convert/convert.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "platform/report/export_job.h"
@@ -45,7 +46,7 @@ int numberOf(const std::function<void()>& work) {
     return 0;
 }
 
-/// A report through its layout to HTML and PDF, and the store and its repair, over mutants of their files.
+/// A report through its layout to HTML and PDF, and as CSV, and the store and its repair, over mutants of their files.
 class StoreAndLayouts : public sestavy::SmallRegister {
 protected:
     StoreAndLayouts() {
@@ -69,6 +70,7 @@ protected:
             job.render(layout);
             job.finish();
         }
+        convert::write(result, convert::Format::Csv, folder.path("TISK/VYSTUP.CSV"));
         ++printed;
     }
 
