@@ -40,7 +40,7 @@ bool isEmptyNumber(std::string_view bytes) {
 [[noreturn]] void refuse(const Field& field, const MemoSource* table) {
     const QString name = table != nullptr ? table->fileName() : QString();
     throw platform::Error(platform::DamagedTable, name.isEmpty() ? field.name : name,
-                          QString("Tabulka '%1' je poškozena: položka %2 neobsahuje číslo.")
+                          QString("Tabulka '%1' je poškozena: položka %2 nemá platnou hodnotu.")
                               .arg(name.isEmpty() ? field.name : name, field.name));
 }
 
