@@ -7,6 +7,7 @@
 #include "platform/files/path.h"
 #include "platform/table/table_files.h"
 #include "platform/text/collation.h"
+#include "platform/text/strings.h"
 #include "sestavy/store/id_counter.h"
 #include "sestavy/store/tables.h"
 
@@ -104,8 +105,12 @@ table::Cursor& DefinitionStore::table(const QString& name) {
         throw platform::Error(platform::CannotWrite, folder_, storeBusyText);
     }
     table::Cursor& opened = session_.open(files::join(folder_, name));
+    // A delivered dictionary that an upgrade made may hold its first field alone, and only that is read of it.
+    const table::Schema& expected = text::sameName(name, QString("VX_U_DIC"))
+                                        ? table::Schema{storeTableDefinition(name).schema[0]}
+                                        : storeTableDefinition(name).schema;
     try {
-        table::requireFields(opened.path(), opened.schema(), storeTableDefinition(name).schema);
+        table::requireFields(opened.path(), opened.schema(), expected);
     } catch (const platform::Error&) {
         session_.close(opened.alias());
         throw;
