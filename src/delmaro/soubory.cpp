@@ -85,7 +85,11 @@ void Soubory::testTable(const QString& name, Findings& findings) {
     }
     switch (error->number()) {
     case platform::NotATable:
-    case platform::DamagedTable: findings.damaged << name; break;
+    case platform::DamagedTable:
+        if (!data_.setAsideConvenience(name, *error)) {
+            findings.damaged << name;
+        }
+        break;
     case platform::DamagedIndex: files::removeFile(table::indexPath(path)); break;
     // The later checks find these, and the rebuild mends them.
     case platform::IndexMissing:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/error.h"
 #include "platform/base/progress.h"
 #include "platform/table/lock.h"
 
@@ -37,6 +38,11 @@ public:
     /// False when a table of the register in an archive folder lacks a field of the table of its name (see
     /// `holdsFieldsOf`).
     [[nodiscard]] virtual bool holdsOwnFields(const QString& folder) = 0;
+
+    /// Sets a table that holds only conveniences, such as the users' grid layouts, and that `damage` keeps from being
+    /// read, aside in the data folder under a name of its own, puts an empty one in its place and tells the user: the
+    /// register works on without what it held. False, having done nothing, for any other table. Throws when it fails.
+    [[nodiscard]] virtual bool setAsideConvenience(const QString& name, const platform::Error& damage) = 0;
 
     /// Keeps other stations from starting until the result goes. A refusal has been explained to the user.
     virtual table::Lock reserve() = 0;

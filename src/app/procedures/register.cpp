@@ -8,6 +8,7 @@
 #include "platform/base/waiting.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
+#include "platform/table/table_files.h"
 #include "sestavy/store/tables.h"
 
 namespace app {
@@ -68,6 +69,19 @@ table::Schema withRoomFor(const table::Schema& ours, const table::Schema& theirs
         }
     }
     return fields;
+}
+
+/// The tables that hold only what makes work easier: a user who loses them loses none of his data, and the register
+/// must not stay shut for one of them.
+bool holdsOnlyConveniences(const QString& name) {
+    return files::stemOf(name).compare("SAVEGRID", Qt::CaseInsensitive) == 0;
+}
+
+/// What a table's files hold, as opposed to a disk or a station that refuses to read or write them.
+bool isDamage(const platform::Error& error) {
+    using namespace platform;
+    return std::ranges::count(std::array{NotATable, DamagedTable, DamagedMemoFile, BadField, DuplicateField},
+                              error.number()) > 0;
 }
 
 int liveRowsOf(const QString& path, const table::OpenOptions& options) {
@@ -172,26 +186,60 @@ table::Lock SampleRegister::reserve() {
     return table::Lock([held]() mutable { held.reset(); });
 }
 
+bool SampleRegister::setAsideConvenience(const QString& name, const platform::Error& damage) {
+    if (!holdsOnlyConveniences(name)) {
+        return false;
+    }
+    const QString path = globals_.inData(files::stemOf(name) + ".DBF");
+    setAsideFrom(path, path, damage);
+    return true;
+}
+
+void SampleRegister::setAsideFrom(const QString& damaged, const QString& path, const platform::Error& damage) {
+    // Copied whole before the table is replaced, so that what it held can still be looked into.
+    const QString aside = table::asideName(path);
+    table::copyTable(damaged, aside);
+    table::createTable(path, sample::definitionOf(files::stemOf(path), globals_.variant));
+    context_.warn(QString("Tabulka %1 s uloženým rozvržením tabulek je poškozena (chyba %2).\n"
+                          "Je odložena jako %3 a nahrazena prázdnou, rozvržení tabulek se ztratila.")
+                      .arg(files::nameOf(path).toUpper())
+                      .arg(damage.number())
+                      .arg(files::nameOf(aside)));
+}
+
 void SampleRegister::u_ObnovData(const QString& source, const platform::Progress& progress) {
     sample::createContainer(globals_.Path, globals_.variant, globals_.SouNaz);
+    renewed_.clear();
     for (const QString& name : globals_.SouDbf()) {
         const QString path = globals_.inData(name);
-        table::DataSession session;
-        const table::Cursor& old =
-            session.open(files::join(source, name), {.alias = "OLD", .readOnly = true, .bare = true});
-        table::TableDefinition definition = sample::definitionOf(files::stemOf(name), globals_.variant);
-        definition.schema = withRoomFor(definition.schema, old.schema());
-        table::createTable(path, std::move(definition));
-        // The rebuild's and the restore's safety copies stand until the tables have been checked, so a table needs its
-        // syncs only once.
-        session.open(path, {.exclusive = true}).appendFrom(old, progress, table::Cursor::Syncs::OnceAtEnd);
+        try {
+            carryOver(files::join(source, name), path, progress);
+        } catch (const platform::Error& error) {
+            if (!holdsOnlyConveniences(name) || !isDamage(error)) {
+                throw;
+            }
+            // Its old rows do not come over, so a rebuild would fail at every start and keep the register shut.
+            setAsideFrom(files::join(source, name), path, error);
+            renewed_ << name;
+        }
     }
+}
+
+void SampleRegister::carryOver(const QString& from, const QString& path, const platform::Progress& progress) {
+    table::DataSession session;
+    const table::Cursor& old = session.open(from, {.alias = "OLD", .readOnly = true, .bare = true});
+    table::TableDefinition definition = sample::definitionOf(files::stemOf(path), globals_.variant);
+    definition.schema = withRoomFor(definition.schema, old.schema());
+    table::createTable(path, std::move(definition));
+    // The rebuild's and the restore's safety copies stand until the tables have been checked, so a table needs its
+    // syncs only once.
+    session.open(path, {.exclusive = true}).appendFrom(old, progress, table::Cursor::Syncs::OnceAtEnd);
 }
 
 void SampleRegister::u_Idx_Kontrol(const QString& source) {
     for (const QString& name : globals_.SouDbf()) {
-        if (liveRowsOf(globals_.inData(name), {}) !=
-            liveRowsOf(files::join(source, name), {.readOnly = true, .bare = true})) {
+        if (!renewed_.contains(name) && liveRowsOf(globals_.inData(name), {}) !=
+                                            liveRowsOf(files::join(source, name), {.readOnly = true, .bare = true})) {
             throw platform::Error(platform::DamagedTable, name, "Obnovená tabulka '" + name + "' nemá všechny věty.");
         }
     }

@@ -23,6 +23,8 @@ public:
     bool ZalModuly(const QString& folder) override;
     bool holdsOwnFields(const QString& folder) override;
 
+    bool setAsideConvenience(const QString& name, const platform::Error& damage) override;
+
     /// The lock on the row of the key table. This station may hold it several times over.
     table::Lock reserve() override;
 
@@ -33,9 +35,16 @@ public:
 private:
     struct Reservation;
 
+    /// Copies the table `damaged` aside beside `path`, makes `path` anew, empty, and says so.
+    void setAsideFrom(const QString& damaged, const QString& path, const platform::Error& damage);
+    /// Makes the table `path` anew with the rows of `from`.
+    void carryOver(const QString& from, const QString& path, const platform::Progress& progress);
+
     host::Context& context_;
     const host::Globals& globals_;
     std::weak_ptr<Reservation> reservation_;
+    /// The tables that the last `u_ObnovData` made anew, empty, for their old rows could not be carried over.
+    QStringList renewed_;
 };
 
 } // namespace app

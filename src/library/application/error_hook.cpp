@@ -119,6 +119,7 @@ struct Rule {
     std::vector<int> numbers;                      ///< Empty for any error.
     const char* method = nullptr;                  ///< Null for any method.
     const char* message = nullptr;                 ///< Shown first.
+    bool namesIt = false;                          ///< The message has the file that the error concerns under it.
     bool host::Globals::*flag = nullptr;           ///< Set then.
     Recovery (*action)(const Incident&) = nullptr; ///< Null to go on.
 
@@ -136,7 +137,7 @@ const std::vector<Rule>& rules() {
     static const std::vector<Rule> table{
         {.method = filterCondition, .message = "Špatně zadaná podmínka filtru ...", .flag = lChyba},
         {.method = filterPosition, .flag = lChyba},
-        {.numbers = {NotATable}, .message = "Poškozená tabulka ...", .flag = lObnova},
+        {.numbers = {NotATable}, .message = "Poškozená tabulka ...", .namesIt = true, .flag = lObnova},
         {.numbers = {DamagedMemoFile, 978, 980, 986}, .flag = lChyba},
         {.numbers = {DiskFull}, .flag = lChyba, .action = diskFull},
         {.numbers = {CannotWrite},
@@ -164,7 +165,8 @@ Recovery answerError(host::Context& context, const platform::ErrorReport& report
                      const std::function<void()>& repairAtStart) {
     const Rule& rule = *std::ranges::find_if(rules(), [&](const Rule& row) { return row.matches(report); });
     if (rule.message != nullptr) {
-        context.warn(rule.message);
+        const QString& name = report.error.name();
+        context.warn(rule.message + (rule.namesIt && !name.isEmpty() ? '\n' + name : QString()));
     }
     if (rule.flag != nullptr) {
         context.globals.*rule.flag = true;

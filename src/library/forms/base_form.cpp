@@ -74,6 +74,12 @@ void BaseForm::withSettings(const std::function<void(WindowSettings&)>& work) {
     });
 }
 
+void BaseForm::withConveniences(const QString& method, const std::function<void()>& work) {
+    if (!conveniencesFailed_) {
+        conveniencesFailed_ = !context().errors.guard(method, work);
+    }
+}
+
 void BaseForm::takePlacement() {
     resizer_.emplace(*this);
     const host::Settings& settings = context().settings;

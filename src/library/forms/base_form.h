@@ -31,6 +31,11 @@ public:
     /// Only with the report right and the report module, like the menu.
     void GenSest() override;
 
+    /// Runs `work` on a table of conveniences that the form works without, such as the saved grid layouts. After the
+    /// first failure that the hook lets pass, every later `work` of the form is skipped: a damaged table is told once,
+    /// and not at each grid that would read or write it again.
+    void withConveniences(const QString& method, const std::function<void()>& work);
+
     QString NazSou; ///< The name of what the form shows.
 
 protected:
@@ -78,6 +83,7 @@ private:
     table::DataSession* session_;
     table::Cursor* mainTable_ = nullptr;
     std::optional<Resizer> resizer_; ///< Made when the form opens, at its designed size.
+    bool conveniencesFailed_ = false;
 };
 
 /// A control that has something to renew whenever its form is refreshed.

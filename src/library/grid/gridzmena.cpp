@@ -67,8 +67,8 @@ void gridzmena::LoadGrid() {
     }
     host::Context& context = grid_.form().context();
     std::optional<SavedLayout> saved;
-    context.errors.guard("LoadGrid",
-                         [&] { saved = SavedLayouts(context, GridName()).load(grid_.RecordSource().alias()); });
+    grid_.form().withConveniences(
+        "LoadGrid", [&] { saved = SavedLayouts(context, GridName()).load(grid_.RecordSource().alias()); });
     if (!saved) {
         return;
     }
@@ -105,7 +105,7 @@ void gridzmena::SaveGrid() {
     }
     ZrusTrideni();
     host::Context& context = grid_.form().context();
-    context.errors.guard("SaveGrid", [&] {
+    grid_.form().withConveniences("SaveGrid", [&] {
         SavedLayouts(context, GridName()).save({grid_.RecordSource().alias(), grid_.Tag, grid_.columns()});
     });
 }

@@ -94,7 +94,9 @@ std::vector<text::Value> valuesOf(const Object& object) {
 bool hasLayoutColumns(const table::Schema& found) {
     return std::ranges::all_of(layoutSchema(), [&](const table::Field& field) {
         const auto index = found.find(field.name);
-        return index && found[*index].shape().type == field.shape().type;
+        // A memo that is a text field of a few bytes would give every object an empty expression or picture.
+        return index && found[*index].shape().type == field.shape().type &&
+               (found[*index].type == FieldType::Memo) == (field.type == FieldType::Memo);
     });
 }
 

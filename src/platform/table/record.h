@@ -17,6 +17,8 @@ class MemoSource {
 public:
     virtual ~MemoSource() = default;
     virtual void readMemo(std::uint32_t number, std::string& text) const = 0;
+    /// The table's file, for the errors that name it; empty for a table in memory.
+    [[nodiscard]] virtual QString fileName() const { return {}; }
 };
 
 /// A look at the bytes of one row, for scans inside the platform. Texts are in code page 1250.
@@ -25,7 +27,8 @@ struct RecordView {
     const MemoSource* memos = nullptr;
 
     [[nodiscard]] bool deleted() const { return bytes[0] == '*'; }
-    /// A character field comes with its padding. The text of a memo is read into `memoText`.
+    /// A character field comes with its padding. The text of a memo is read into `memoText`. Throws `DamagedTable` for
+    /// a field that holds what no writer sets in it, such as a number with a byte among its digits that is none.
     [[nodiscard]] text::Datum read(const Field& field, std::string& memoText) const;
 };
 

@@ -13,6 +13,8 @@ constexpr int longestName = 10;
 constexpr int longestText = 254;
 constexpr int longestNumber = 20;
 
+} // namespace
+
 bool isValidName(const QString& name) {
     return !name.isEmpty() && name.size() <= longestName && !name.front().isDigit() &&
            std::ranges::all_of(name, [](QChar c) { return c.isLetterOrNumber() || c == u'_'; });
@@ -22,12 +24,12 @@ bool hasValidSize(const Field& field) {
     switch (field.type) {
     case FieldType::Character: return field.width >= 1 && field.width <= longestText;
     case FieldType::Numeric:
-    case FieldType::Float: return field.width <= longestNumber && field.decimals >= 0 && field.decimals < field.width;
+    case FieldType::Float:
+        return field.width >= 1 && field.width <= longestNumber && field.decimals >= 0 &&
+               field.decimals < field.width && field.decimals <= mostDecimals;
     default: return true;
     }
 }
-
-} // namespace
 
 int fixedWidth(FieldType type) {
     switch (type) {
@@ -65,7 +67,7 @@ Field Field::forShape(const QString& name, const text::Shape& shape) {
         return shape.memo || shape.width > longestText ? Field{name, FieldType::Memo}
                                                        : Field{name, FieldType::Character, std::max(shape.width, 1)};
     case text::Type::Number: {
-        const int decimals = std::clamp(shape.decimals, 0, longestNumber - 2);
+        const int decimals = std::clamp(shape.decimals, 0, mostDecimals);
         return {name, FieldType::Numeric, std::clamp(shape.width, decimals ? decimals + 2 : 1, longestNumber),
                 decimals};
     }

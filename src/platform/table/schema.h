@@ -26,6 +26,8 @@ enum class FieldType : char {
 
 /// The bytes that a type always takes; 0 for the types whose width is chosen.
 [[nodiscard]] int fixedWidth(FieldType type);
+/// The most decimals that a number field may have.
+inline constexpr int mostDecimals = 18;
 
 struct Field {
     QString name; ///< At most ten characters; a schema keeps it in capitals.
@@ -43,6 +45,12 @@ struct Field {
     bool operator==(const Field&) const = default;
 };
 
+/// Letters, digits and underscores, at most ten, not beginning with a digit.
+[[nodiscard]] bool isValidName(const QString& name);
+/// Whether the width and the decimals of a field are within the bounds of its type. The types of a fixed width have
+/// none of their own.
+[[nodiscard]] bool hasValidSize(const Field& field);
+
 /// The fields of a table, in order.
 class Schema {
 public:
@@ -51,7 +59,8 @@ public:
     Schema(std::vector<Field> fields);
     Schema(std::initializer_list<Field> fields) : Schema(std::vector<Field>(fields)) {}
 
-    /// The layout of an existing file, taken as it is: another writer may have left room for fields of its own.
+    /// The layout of an existing file, taken as it is: its record may hold room that no field of ours names, such as
+    /// the flags of the fields that may be null.
     [[nodiscard]] static Schema stored(std::vector<Field> fields, int recordSize);
 
     [[nodiscard]] const std::vector<Field>& fields() const { return fields_; }

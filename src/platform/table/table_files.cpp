@@ -25,6 +25,26 @@ QString indexPath(const QString& path) {
     return files::withExtension(path, files::extensionOf(path).toUpper() == "DBC" ? "DCX" : "CDX");
 }
 
+QString asideName(const QString& path) {
+    const QString base = files::join(files::folderOf(path), files::stemOf(path).toUpper() + "_POSKOZENA_");
+    for (int number = 1;; ++number) {
+        const QString name = base + QString::number(number) + '.' + files::extensionOf(path);
+        if (!files::isFile(name) && !files::isFile(memoPath(name)) && !files::isFile(indexPath(name))) {
+            return name;
+        }
+    }
+}
+
+void copyTable(const QString& from, const QString& to) {
+    // The memos first: a table whose copy stands has its memos beside it.
+    for (const auto& name : {memoPath, indexPath}) {
+        if (files::isFile(name(from))) {
+            files::copyFile(name(from), name(to));
+        }
+    }
+    files::copyFile(from, to);
+}
+
 void eraseTable(const QString& path) {
     const QString table = tablePath(path);
     // The table goes first: that fails while it is open, and no table is ever left without its memos.
@@ -53,6 +73,19 @@ bool memosFitRows(const QString& path) {
         return MemoFile(memoPath(table.path()), files::Access::Read).holdsSeparateTexts(blocks);
     } catch (const platform::Error&) {
         return false;
+    }
+}
+
+void requireFields(const QString& path, const Schema& found, const Schema& expected) {
+    for (const Field& field : expected) {
+        const auto index = found.find(field.name);
+        const bool sameKind = index && found[*index].shape().type == field.shape().type &&
+                              (found[*index].type == FieldType::Memo) == (field.type == FieldType::Memo);
+        if (!sameKind) {
+            throw platform::Error(platform::NotATable, path,
+                                  QString("Tabulka '%1' je poškozena: chybí jí položka %2 typu %3.")
+                                      .arg(path, field.name, QChar(static_cast<char>(field.type))));
+        }
     }
 }
 

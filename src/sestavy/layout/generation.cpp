@@ -2,9 +2,11 @@
 
 #include "platform/base/error.h"
 #include "platform/files/disk.h"
+#include "platform/files/path.h"
 #include "platform/report/layout_file.h"
 #include "platform/report/quick_report.h"
 #include "platform/table/data_session.h"
+#include "platform/table/table_files.h"
 #include "platform/text/format.h"
 #include "sestavy/layout/group_bands.h"
 #include "sestavy/layout/staleness.h"
@@ -136,16 +138,38 @@ report::Layout formLayout(const std::vector<Column>& columns, report::Orientatio
     return layout;
 }
 
-/// Nothing when it is missing or damaged. One that someone else is writing just now must not be written over.
-std::optional<report::Layout> storedLayout(const QString& path) {
+/// What became of reading the stored layout.
+struct Stored {
+    std::optional<report::Layout> layout; ///< Nothing when it is missing or damaged.
+    std::optional<platform::Error> damage;
+};
+
+/// One that someone else is writing just now must not be written over.
+Stored storedLayout(const QString& path) {
     try {
-        return files::isFile(report::layoutPath(path)) ? std::optional(report::loadLayout(path)) : std::nullopt;
+        return {files::isFile(report::layoutPath(path)) ? std::optional(report::loadLayout(path)) : std::nullopt, {}};
     } catch (const platform::Error& error) {
         if (error.number() == platform::AccessDenied || error.number() == platform::CannotRead) {
             throw;
         }
-        return std::nullopt;
+        return {std::nullopt, error};
     }
+}
+
+/// Keeps a damaged layout under a name of its own before a new one takes its place, so that what the user changed in it
+/// can still be brought back. Both files are copied before either is removed: at every moment one whole copy stands.
+void setAside(const QString& path, const platform::Error& damage, platform::Messenger& messenger) {
+    const QString layout = report::layoutPath(path);
+    const QString aside = table::asideName(layout);
+    table::copyTable(layout, aside);
+    files::removeFile(layout);
+    files::removeFile(table::memoPath(layout));
+    messenger.warn(QString("Sestava %1 je poškozena (chyba %2) a vytvoří se znovu.\n"
+                           "Poškozená sestava je uložena jako %3.")
+                       .arg(files::nameOf(layout))
+                       .arg(damage.number())
+                       .arg(files::nameOf(aside)),
+                   {});
 }
 
 } // namespace
@@ -179,7 +203,10 @@ bool VX_FRX(const LayoutRequest& request, const table::Schema& aFld_spec2, platf
 
 bool provideLayout(const LayoutRequest& request, table::Cursor& result, platform::Messenger& messenger) {
     result.session().environment.set(spacerName, spacer);
-    const auto layout = storedLayout(request.cReptFormFullName);
+    const auto [layout, damage] = storedLayout(request.cReptFormFullName);
+    if (damage) {
+        setAside(request.cReptFormFullName, *damage, messenger);
+    }
     if (layout && !isStale(*layout, result)) {
         return true;
     }

@@ -5,7 +5,9 @@
 #include "platform/files/claims.h"
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
+#include "platform/table/table_files.h"
 #include "platform/text/collation.h"
+#include "platform/text/strings.h"
 #include "sestavy/store/id_counter.h"
 #include "sestavy/store/tables.h"
 
@@ -102,7 +104,18 @@ table::Cursor& DefinitionStore::table(const QString& name) {
     if (!enter()) {
         throw platform::Error(platform::CannotWrite, folder_, storeBusyText);
     }
-    return session_.open(files::join(folder_, name));
+    table::Cursor& opened = session_.open(files::join(folder_, name));
+    // A delivered dictionary that an upgrade made may hold its first field alone, and only that is read of it.
+    const table::Schema& expected = text::sameName(name, QString("VX_U_DIC"))
+                                        ? table::Schema{storeTableDefinition(name).schema[0]}
+                                        : storeTableDefinition(name).schema;
+    try {
+        table::requireFields(opened.path(), opened.schema(), expected);
+    } catch (const platform::Error&) {
+        session_.close(opened.alias());
+        throw;
+    }
+    return opened;
 }
 
 bool DefinitionStore::change(const std::function<bool()>& work) {

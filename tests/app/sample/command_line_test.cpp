@@ -2,6 +2,7 @@
 
 #include "platform/files/disk.h"
 #include "platform/files/faults.h"
+#include "support/damage.h"
 #include "support/sample/sample_root.h"
 #include "support/testing.h"
 
@@ -110,8 +111,23 @@ TEST(CommandLine, RepairsTheStoreOfARootThatNobodyUses) {
     {
         table::DataSession someoneElse;
         someoneElse.open(folder.path("GEN_SEST/VX_DICT"));
-        EXPECT_EQ(run({"--root", folder.path(), "--repair-store"}).exitCode, 1);
+        const auto refused = run({"--root", folder.path(), "--repair-store"});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_THAT(refused.out, HasSubstr("Tabulku VX_DICT.DBF nelze obnovit (chyba 1705)"));
     }
+    // An empty counter is made anew, and a table whose header does not add up is named.
+    folder.write("GEN_SEST/VX_ID.DBF", "");
+    const auto mended = run({"--root", folder.path(), "--repair-store"});
+    EXPECT_EQ(mended.exitCode, 0);
+    EXPECT_THAT(mended.out, HasSubstr("Tabulka VX_ID.DBF byla poškozena (chyba 15), je vytvořena znovu s počitadlem"));
+    const QByteArray list = folder.read("GEN_SEST/VX_LIST.DBF");
+    support::TableBytes decimals{list};
+    decimals.bytes[decimals.descriptionOf("F_COND_SUM") + 17] = 99;
+    folder.write("GEN_SEST/VX_LIST.DBF", decimals.bytes);
+    const auto named = run({"--root", folder.path(), "--repair-store"});
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_THAT(named.out, HasSubstr("Tabulka VX_LIST.DBF je poškozena a nelze ji obnovit (chyba 15)"));
+    folder.write("GEN_SEST/VX_LIST.DBF", list);
     files::removeFile(folder.path("GEN_SEST/VX_COND.DBF"));
     const auto stopped = run({"--root", folder.path(), "--repair-store"});
     EXPECT_EQ(stopped.exitCode, 1);

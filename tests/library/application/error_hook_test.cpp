@@ -59,6 +59,10 @@ TEST_F(ErrorHook, AnswersEachErrorAsItsRuleSays) {
         EXPECT_EQ(messenger.messages.empty(), *each.message == 0);
         EXPECT_EQ(takeFlags(), each.flags);
     }
+    // Which table is damaged is said under the message.
+    const platform::Error damaged(platform::NotATable, "GEN_SEST/VX_S_SET.DBF");
+    (void)library::answerError(context, {damaged, "Any", 7, 1});
+    EXPECT_THAT(messenger.texts(), ElementsAre("Poškozená tabulka ...\nGEN_SEST/VX_S_SET.DBF"));
 }
 
 TEST_F(ErrorHook, AMissingIndexIsNotRetriedForEver) {

@@ -3,6 +3,7 @@
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
 #include "support/app/running_app.h"
+#include "support/damage.h"
 #include "support/testing.h"
 
 #include <QDir>
@@ -164,6 +165,44 @@ TEST_P(DamagedData, LeadToRestoreModeOrAreRebuilt) {
         EXPECT_EQ(computers(), before);
         EXPECT_TRUE(program().registerData().m_TAG_Kontrola());
         EXPECT_FALSE(has("DATA/REINDEX.TXT"));
+    }
+}
+
+TEST_F(StartUp, ADamagedTableOfGridLayoutsIsSetAsideOnceAndTheProgramStarts) {
+    struct Case {
+        const char* damage;
+        std::function<void(support::TableBytes&)> apply;
+        int error;
+    };
+    const std::vector<Case> cases{
+        {"a byte of a field name changed", [](auto& table) { table.bytes[table.descriptionOf("GRDSOURCE") + 5] = '('; },
+         platform::NotATable},
+        {"a header a byte short", [](auto& table) { table.setHeaderSize(table.headerSize() - 1); },
+         platform::NotATable},
+        {"cut off", [](auto& table) { table.bytes.truncate(100); }, platform::DamagedTable},
+    };
+    for (int number = 1; const Case& damage : cases) {
+        SCOPED_TRACE(damage.damage);
+        support::TableBytes table{folder.read("DATA/SAVEGRID.DBF")};
+        damage.apply(table);
+        folder.write("DATA/SAVEGRID.DBF", table.bytes);
+        messenger.messages.clear();
+        ASSERT_TRUE(start());
+        const QString aside = QString("SAVEGRID_POSKOZENA_%1.DBF").arg(number++);
+        EXPECT_THAT(messenger.texts(), ElementsAre(Says(QString("Tabulka SAVEGRID.DBF s uloženým rozvržením tabulek je "
+                                                                "poškozena (chyba %1).\nJe odložena jako %2")
+                                                            .arg(damage.error)
+                                                            .arg(aside))));
+        EXPECT_FALSE(context.globals.lObnova);
+        EXPECT_TRUE(dataAreOpen());
+        EXPECT_TRUE(enabledTools().contains("cmdHW"));
+        EXPECT_EQ(folder.read("DATA/" + aside), table.bytes);
+        EXPECT_EQ(context.data.cursor("SAVEGRID").count(), 0);
+
+        messenger.messages.clear();
+        ASSERT_TRUE(start());
+        EXPECT_THAT(messenger.texts(), IsEmpty());
+        stop();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "library/forms/mform1.h"
 #include "library/grid/gridzmena.h"
+#include "platform/files/disk.h"
 #include "support/app/data_forms.h"
 #include "support/testing.h"
 
@@ -77,6 +78,20 @@ TEST_F(Grids, ASavedLayoutDropsLostFieldsAndANewVersionRenewsItsCaptions) {
     app.window().closeForms();
     app.context.globals.cPrgVer = "99";
     EXPECT_EQ(computers().columns()[1].caption, "Ev.číslo");
+}
+
+TEST_F(Grids, ADamagedTableOfLayoutsIsToldOnceByAFormAndNotAtEachGrid) {
+    computers().setColumnWidth(columnOf(computers(), "NAZEVPC"), 222);
+    app.window().closeForms();
+    app.context.data.close("SAVEGRID");
+    const QString path = app.context.globals.inData("SAVEGRID.DBF");
+    const QByteArray sound = files::readAll(path);
+    files::writeAll(path, sound.left(sound.size() - 40));
+    app.messenger.messages.clear();
+
+    (void)computers();
+    app.window().closeForms();
+    EXPECT_THAT(app.messenger.texts(), ElementsAre(support::Says("SAVEGRID")));
 }
 
 TEST_F(Grids, TheHeaderMenuRestoresTheDesignedLayout) {

@@ -1,8 +1,10 @@
 #include "commit_cases.h"
 
 #include "platform/files/disk.h"
+#include "platform/table/format/field_codec.h"
 #include "platform/table/format/table_header.h"
 #include "platform/table/table_files.h"
+#include "support/damage.h"
 #include "support/faults.h"
 #include "support/power_cut.h"
 #include "support/processes.h"
@@ -126,6 +128,137 @@ TEST(TableFiles, OpeningTellsDamageApart) {
         EXPECT_EQ(errorNumberOf([&] { DataSession().open(table); }), damage.error) << damage.file;
         EXPECT_EQ(errorNumberOf([&] { DataSession().open(table, {.bare = true}); }) == 0, damage.opensBare)
             << damage.file;
+    }
+}
+
+/// A table of three text fields and a number, which stands in a header of 32 bytes for each and 32 + 1 + 263 more.
+QByteArray threeFieldsAndANumber(const support::TempFolder& folder) {
+    TableWriter writer(folder.path("SORTS.DBF"), {.schema = {{"F_QUERY_ID", Character, 12},
+                                                             {"FIELD_NAME", Character, 40},
+                                                             {"DESCENDING", Character, 1},
+                                                             {"WIDTH", Numeric, 12, 3}}});
+    writer.append(std::vector<text::Value>{"HW0000001001", "HARDWARE.CISLO", "X", 17374.998});
+    writer.append(std::vector<text::Value>{"HW0000001002", "HARDWARE.NAZEV", "", 1.5});
+    writer.commit();
+    return folder.read("SORTS.DBF");
+}
+
+TEST(TableFiles, AHeaderThatDoesNotAddUpIsNoTable) {
+    struct Case {
+        const char* damage;
+        std::function<void(support::TableBytes&)> apply;
+    };
+    const auto description = [](support::TableBytes& table, const char* field, int at, char value) {
+        table.bytes[table.descriptionOf(field) + at] = value;
+    };
+    const std::vector<Case> cases{
+        {"a header a byte longer", [](auto& table) { table.setHeaderSize(table.headerSize() + 1); }},
+        {"a header a byte shorter", [](auto& table) { table.setHeaderSize(table.headerSize() - 1); }},
+        {"a record a byte longer", [](auto& table) { table.setRecordSize(table.recordSize() + 1); }},
+        {"a field narrowed, so that the fields do not fill the record",
+         [&](auto& table) { description(table, "FIELD_NAME", 16, 1); }},
+        {"a field widened beyond the record", [&](auto& table) { description(table, "FIELD_NAME", 16, 41); }},
+        {"a text of no width", [&](auto& table) { description(table, "DESCENDING", 16, 0); }},
+        {"99 decimals", [&](auto& table) { description(table, "WIDTH", 17, 99); }},
+        {"decimals as many as the width", [&](auto& table) { description(table, "WIDTH", 17, 12); }},
+        {"decimals in a text", [&](auto& table) { description(table, "DESCENDING", 17, 1); }},
+        {"a number wider than any",
+         [&](auto& table) {
+             description(table, "WIDTH", 16, 21);
+             description(table, "F_QUERY_ID", 16, 3);
+         }},
+        {"a byte of a name that no name has", [&](auto& table) { description(table, "FIELD_NAME", 5, '('); }},
+        {"two fields of one name",
+         [](auto& table) {
+             table.bytes.replace(table.descriptionOf("DESCENDING"), 11, QByteArray("FIELD_NAME").append('\0'));
+         }},
+        {"an offset that is not where the field starts", [&](auto& table) { description(table, "WIDTH", 12, 7); }},
+        {"a type that the format lacks", [&](auto& table) { description(table, "DESCENDING", 11, 'Q'); }},
+    };
+    const support::TempFolder folder;
+    const QByteArray sound = threeFieldsAndANumber(folder);
+    for (const Case& damage : cases) {
+        support::TableBytes table{sound};
+        damage.apply(table);
+        folder.write("SORTS.DBF", table.bytes);
+        EXPECT_EQ(errorNumberOf([&] { DataSession().open(folder.path("SORTS"), {.readOnly = true}); }),
+                  platform::NotATable)
+            << damage.damage;
+    }
+}
+
+TEST(TableFiles, AFieldHoldsWhatAWriterWritesOrItIsDamage) {
+    struct Case {
+        const char* field;
+        QByteArray bytes;
+        std::optional<QString> read; ///< Nothing: the row is damaged.
+    };
+    const std::vector<Case> cases{
+        {"WIDTH", "   17374.998", "17374.998"},
+        {"WIDTH",
+         "   1\x88"
+         "374.998",
+         std::nullopt},
+        {"WIDTH", "17374.998   ", "17374.998"},
+        {"WIDTH", "  -17374.998", "-17374.998"},
+        {"WIDTH", "  +17374.998", "17374.998"},
+        {"WIDTH", "   17374,998", "17374.998"},
+        {"WIDTH", "     .5     ", "0.500"},
+        {"WIDTH", "        12. ", "12.000"},
+        {"WIDTH", "   1.5E+03  ", "1500.000"},
+        {"WIDTH", "            ", "0.000"},
+        {"WIDTH", QByteArray(12, '\0'), "0.000"},
+        {"WIDTH", "************", "0.000"},
+        {"WIDTH", "     17 374.", std::nullopt},
+        {"WIDTH", "  17374.9.98", std::nullopt},
+        {"WIDTH", "           -", std::nullopt},
+        {"WIDTH", "           .", std::nullopt},
+        {"WIDTH", "       1.5E ", std::nullopt},
+        {"WIDTH", "   0x1F     ", std::nullopt},
+        {"WIDTH", "   17374.99*", std::nullopt},
+        {"WIDTH", "  - 17374.99", std::nullopt},
+        {"DAY", "20240229", "29.02.2024"},
+        {"DAY", "        ", ""},
+        {"DAY",
+         "2024\x88"
+         "229",
+         std::nullopt},
+        {"DAY", "  240229", std::nullopt},
+        {"SURE", "T", ".T."},
+        {"SURE", "y", ".T."},
+        {"SURE", "N", ".F."},
+        {"SURE", "?", ".F."},
+        {"SURE", " ", ".F."},
+        {"SURE", "\x88", std::nullopt},
+        {"OLDMEMO", "          ", ""},
+        {"OLDMEMO",
+         "       1\x88"
+         "1",
+         std::nullopt},
+    };
+    const support::TempFolder folder;
+    {
+        TableWriter writer(folder.path("KINDS.DBF"), {.schema = {{"WIDTH", Numeric, 12, 3},
+                                                                 {"DAY", FieldType::Date},
+                                                                 {"SURE", Logical},
+                                                                 {"OLDMEMO", Memo, writtenMemoNumberWidth}},
+                                                      .format = FileFormat::Version2});
+        writer.append(std::vector<text::Value>{0.0, QDate(2024, 2, 29), true, ""});
+        writer.commit();
+    }
+    const support::TableBytes sound{folder.read("KINDS.DBF")};
+    for (const Case& field : cases) {
+        support::TableBytes table = sound;
+        table.bytes.replace(table.fieldAt(field.field, 1), static_cast<qsizetype>(field.bytes.size()), field.bytes);
+        folder.write("KINDS.DBF", table.bytes);
+        QString read;
+        const int error =
+            errorNumberOf([&] { read = DataSession().open(folder.path("KINDS")).value(field.field).toString(); });
+        SCOPED_TRACE(field.bytes.toStdString());
+        EXPECT_EQ(error, field.read ? 0 : platform::DamagedTable);
+        if (field.read) {
+            EXPECT_EQ(read, *field.read);
+        }
     }
 }
 

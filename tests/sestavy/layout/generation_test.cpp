@@ -1,6 +1,7 @@
 #include "platform/report/layout_file.h"
 #include "sestavy/layout/generation.h"
 #include "sestavy/layout/group_bands.h"
+#include "support/damage.h"
 #include "support/report_rows.h"
 #include "support/scripted_messenger.h"
 #include "support/temp_folder.h"
@@ -191,6 +192,57 @@ TEST_F(LayoutGeneration, EditsLastUntilTheLayoutIsStale) {
     folder.write("HW000123.FRX", "damaged");
     EXPECT_TRUE(provideLayout(request, data.rows, messenger));
     EXPECT_EQ(report::loadLayout(request.cReptFormFullName), fresh);
+}
+
+/// The second character of the first WIDTH that has three, made a byte that no writer puts in a number.
+QByteArray withJunkInAWidth(const QByteArray& frx) {
+    support::TableBytes table{frx};
+    const int width = table.widthOf("WIDTH");
+    for (int row = 1; table.fieldAt("WIDTH", row) + width <= frx.size(); ++row) {
+        const QByteArray digits = frx.mid(table.fieldAt("WIDTH", row), width);
+        if (digits.trimmed().size() >= 3) {
+            table.bytes[table.fieldAt("WIDTH", row) + digits.lastIndexOf(' ') + 2] = '\x88';
+            return table.bytes;
+        }
+    }
+    ADD_FAILURE() << "no width of three characters";
+    return frx;
+}
+
+TEST_F(LayoutGeneration, ADamagedLayoutIsSetAsideUnderANameOfItsOwnAndMadeAnew) {
+    struct Case {
+        const char* damage;
+        const char* file;
+        std::function<QByteArray(const QByteArray&)> damaged;
+    };
+    const std::vector<Case> cases{
+        {"cut off", "HW000123.FRX", [](const QByteArray& frx) { return frx.left(frx.size() * 2 / 3); }},
+        {"a junk byte among the digits of a width", "HW000123.FRX", withJunkInAWidth},
+        {"the memo PICTURE a text of four bytes", "HW000123.FRX",
+         [](QByteArray frx) {
+             frx[support::TableBytes{frx}.descriptionOf("PICTURE") + 11] = 'C';
+             return frx;
+         }},
+        {"its memos cut off", "HW000123.FRT", [](const QByteArray& frt) { return frt.left(600); }},
+    };
+    generate(OutputType::Report);
+    const report::Layout fresh = layout;
+    for (int number = 1; const Case& damage : cases) {
+        SCOPED_TRACE(damage.damage);
+        generate(OutputType::Report);
+        const QByteArray frt = folder.read("HW000123.FRT");
+        folder.write(damage.file, damage.damaged(folder.read(damage.file)));
+        const QByteArray frx = folder.read("HW000123.FRX");
+        messenger.messages.clear();
+        EXPECT_TRUE(provideLayout(request, data.rows, messenger));
+        const QString aside = QString("HW000123_POSKOZENA_%1").arg(number++);
+        ASSERT_EQ(messenger.messages.size(), 1U);
+        EXPECT_THAT(messenger.texts().front().toStdString(), testing::HasSubstr((aside + ".FRX").toStdString()));
+        EXPECT_THAT(messenger.texts().front().toStdString(), testing::HasSubstr("poškozena"));
+        EXPECT_EQ(folder.read(aside + ".FRX"), frx);
+        EXPECT_EQ(folder.read(aside + ".FRT"), damage.file == QString("HW000123.FRT") ? frt.left(600) : frt);
+        EXPECT_EQ(report::loadLayout(request.cReptFormFullName), fresh);
+    }
 }
 
 } // namespace

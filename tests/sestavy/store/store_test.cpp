@@ -1,6 +1,7 @@
 #include "platform/files/disk.h"
 #include "sestavy/store/repair.h"
 #include "sestavy/store/tables.h"
+#include "support/damage.h"
 #include "support/faults.h"
 #include "support/processes.h"
 #include "support/sample/small_register.h"
@@ -100,6 +101,58 @@ TEST_F(Store, IsSortedAndIndexedAnewByTheRepair) {
     files::removeFile(folder.path("GEN_SEST/VX_COND.DBF"));
     EXPECT_FALSE(VX_FIX(store.folder(), messenger));
     EXPECT_EQ(messenger.notices.last(), "VX_FIX() Chyba: Nenalezeny Verbix soubor: VX_COND.DBF");
+}
+
+TEST_F(Store, TheRepairMendsTheCounterAndNamesTheTablesThatItCannotMend) {
+    struct Case {
+        const char* table;
+        std::function<QByteArray(support::TableBytes)> damaged;
+        QString notice; ///< The last of the repair when it fails, else what it says of the counter.
+        bool mended = false;
+    };
+    const auto description = [](support::TableBytes table, const char* field, int at, char value) {
+        table.bytes[table.descriptionOf(field) + at] = value;
+        return table.bytes;
+    };
+    const std::vector<Case> cases{
+        {"VX_ID", [](const support::TableBytes&) { return QByteArray(); },
+         "Tabulka VX_ID.DBF byla poškozena (chyba 15), je vytvořena znovu s počitadlem 0000002.", true},
+        {"VX_ID", [&](auto table) { return description(table, "ID_VALUE", 3, 'X'); },
+         "Tabulka VX_ID.DBF neměla svá pole, je vytvořena znovu s počitadlem 0000002.", true},
+        {"VX_LIST", [&](auto table) { return description(table, "F_COND_SUM", 17, 99); },
+         "VX_FIX() Chyba: Tabulka VX_LIST.DBF je poškozena a nelze ji obnovit (chyba 15)"},
+        {"VX_LIST", [&](auto table) { return description(table, "F_COND_SUM", 11, 'C'); },
+         "VX_FIX() Chyba: Tabulka VX_LIST.DBF je poškozena a nelze ji obnovit (chyba 15)"},
+        {"VX_S_SET",
+         [](auto table) {
+             table.setHeaderSize(table.headerSize() + 1);
+             return table.bytes;
+         },
+         "VX_FIX() Chyba: Tabulka VX_S_SET.DBF je poškozena a nelze ji obnovit (chyba 15)"},
+        {"VX_F_SET", [&](auto table) { return description(table, "FIELD_NAME", 16, 1); },
+         "VX_FIX() Chyba: Tabulka VX_F_SET.DBF je poškozena a nelze ji obnovit (chyba 15)"},
+    };
+    ASSERT_EQ(store.issueQueryId("SW").id.text(), "SW0000003");
+    store.session().closeAll();
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.table);
+        const QString file = QString("GEN_SEST/") + damage.table + ".DBF";
+        const QByteArray sound = folder.read(file);
+        folder.write(file, damage.damaged({sound}));
+        messenger.notices.clear();
+        EXPECT_EQ(VX_FIX(store.folder(), messenger), damage.mended);
+        if (!damage.mended) {
+            ASSERT_FALSE(messenger.notices.isEmpty());
+            EXPECT_THAT(messenger.notices.last().toStdString(), testing::StartsWith(damage.notice.toStdString()));
+            EXPECT_EQ(support::errorNumberOf([&] { (void)DefinitionStore(store.folder()).table(damage.table); }),
+                      platform::NotATable);
+            folder.write(file, sound);
+            continue;
+        }
+        EXPECT_TRUE(messenger.notices.contains(damage.notice)) << messenger.notices.join('\n').toStdString();
+        DefinitionStore repaired(store.folder());
+        EXPECT_EQ(repaired.issueQueryId("HW").id.text(), "HW0000003");
+    }
 }
 
 TEST_F(Store, LosesNoRowWhereverTheRepairIsCutOff) {

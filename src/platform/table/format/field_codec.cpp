@@ -30,13 +30,57 @@ std::string_view bytesOf(const Field& field, const char* record) {
     return {record + field.offset, static_cast<std::size_t>(field.width)};
 }
 
-/// 0 for blanks, asterisks and anything else that is no number.
+/// A field of blanks, or of NULs, holds nothing. A writer fills a number that overflows its field with asterisks.
+bool isEmptyNumber(std::string_view bytes) {
+    return bytes.find_first_not_of(' ') == std::string_view::npos ||
+           bytes.find_first_not_of('\0') == std::string_view::npos ||
+           bytes.find_first_not_of('*') == std::string_view::npos;
+}
+
+[[noreturn]] void refuse(const Field& field, const MemoSource* table) {
+    const QString name = table != nullptr ? table->fileName() : QString();
+    throw platform::Error(platform::DamagedTable, name.isEmpty() ? field.name : name,
+                          QString("Tabulka '%1' je poškozena: položka %2 nemá platnou hodnotu.")
+                              .arg(name.isEmpty() ? field.name : name, field.name));
+}
+
+/// The digits of a whole number as writers set them: right-aligned, or left-aligned and padded. Nothing for anything
+/// else, which is damage, and never the digits before it.
 template <typename Number>
-Number readWritten(std::string_view bytes) {
-    bytes.remove_prefix(std::min(bytes.find_first_not_of(" +"), bytes.size()));
+std::optional<Number> readWritten(std::string_view bytes) {
+    const std::size_t first = bytes.find_first_not_of(' ');
+    const std::size_t last = bytes.find_last_not_of(' ');
+    if (first == std::string_view::npos) {
+        return Number{0};
+    }
     Number number = 0;
-    std::from_chars(bytes.data(), bytes.data() + bytes.size(), number);
-    return number;
+    const char* end = bytes.data() + last + 1;
+    const auto [stop, fault] = std::from_chars(bytes.data() + first, end, number);
+    return fault == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
+/// Whether `digits` is a number that some writer sets in a field: a sign, digits with a point or a comma among them or
+/// around them, and an exponent after them, with blanks before and after it all.
+bool isWrittenNumber(std::string_view digits) {
+    std::size_t at = digits.starts_with('-') || digits.starts_with('+') ? 1 : 0;
+    const auto skipDigits = [&] {
+        const std::size_t from = at;
+        while (at < digits.size() && digits[at] >= '0' && digits[at] <= '9') {
+            ++at;
+        }
+        return at - from;
+    };
+    std::size_t count = skipDigits();
+    if (at < digits.size() && (digits[at] == '.' || digits[at] == ',')) {
+        ++at;
+        count += skipDigits();
+    }
+    if (count > 0 && at < digits.size() && (digits[at] == 'E' || digits[at] == 'e')) {
+        ++at;
+        at += at < digits.size() && (digits[at] == '-' || digits[at] == '+') ? 1 : 0;
+        count = skipDigits() > 0 ? count : 0;
+    }
+    return count > 0 && at == digits.size();
 }
 
 double finiteOrZero(double number) {
@@ -44,28 +88,54 @@ double finiteOrZero(double number) {
 }
 
 /// Nearly every stored number is a few digits and a point. Those are one exact division, which filters feel.
-double readDecimal(std::string_view bytes) {
+std::optional<double> readDecimal(std::string_view bytes) {
     constexpr std::size_t exactDigits = 15;
-    const std::string_view digits = bytes.substr(std::min(bytes.find_first_not_of(' '), bytes.size()));
+    const std::size_t first = bytes.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return 0.0;
+    }
+    const std::string_view digits = bytes.substr(first, bytes.find_last_not_of(' ') + 1 - first);
     qint64 units = 0;
     qint64 scale = 0;
     for (const char c : digits) {
         if (c >= '0' && c <= '9' && digits.size() <= exactDigits) {
             units = units * 10 + (c - '0');
             scale *= 10;
-        } else if (c == '.' && scale == 0) {
+        } else if (c == '.' && scale == 0 && digits.size() > 1) {
             scale = 1;
         } else {
-            return finiteOrZero(readWritten<double>(digits));
+            if (!isWrittenNumber(digits)) {
+                return isEmptyNumber(bytes) ? std::optional(0.0) : std::nullopt;
+            }
+            std::string plain(digits.substr(digits.starts_with('+') ? 1 : 0));
+            std::ranges::replace(plain, ',', '.');
+            double number = 0;
+            std::from_chars(plain.data(), plain.data() + plain.size(), number);
+            return finiteOrZero(number);
         }
     }
     return static_cast<double>(units) / static_cast<double>(std::max<qint64>(scale, 1));
 }
 
-double readDate(std::string_view bytes) {
-    const int digits = readWritten<int>(bytes);
+/// Eight digits, or nothing at all.
+std::optional<double> readDate(std::string_view bytes) {
+    if (isEmptyNumber(bytes)) {
+        return 0.0;
+    }
+    if (!std::ranges::all_of(bytes, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const int digits = *readWritten<int>(bytes);
     const QDate date(digits / 10'000, digits / 100 % 100, digits % 100);
     return digits > 0 && date.isValid() ? static_cast<double>(date.toJulianDay()) : 0;
+}
+
+/// What writers set in a logical field; a blank and a question mark are unknown, which reads as false.
+std::optional<double> readLogical(char c) {
+    if (std::string_view("TtYy").find(c) != std::string_view::npos) {
+        return 1.0;
+    }
+    return std::string_view("FfNn? \0", 7).find(c) != std::string_view::npos ? std::optional(0.0) : std::nullopt;
 }
 
 double readDateTime(const char* bytes) {
@@ -123,20 +193,26 @@ void writeDateTime(double moment, char* out) {
 
 text::Datum RecordView::read(const Field& field, std::string& memoText) const {
     const char* at = bytes + field.offset;
+    const auto checked = [&](std::optional<double> number) {
+        if (!number) {
+            refuse(field, memos);
+        }
+        return text::Datum{{}, *number};
+    };
     switch (field.type) {
     case FieldType::Character: return {bytesOf(field, bytes)};
     case FieldType::Numeric:
-    case FieldType::Float: return {{}, readDecimal(bytesOf(field, bytes))};
+    case FieldType::Float: return checked(readDecimal(bytesOf(field, bytes)));
     case FieldType::Integer: return {{}, static_cast<double>(qFromLittleEndian<qint32>(at))};
     case FieldType::Double: return {{}, finiteOrZero(qFromLittleEndian<double>(at))};
     case FieldType::Currency: return {{}, static_cast<double>(qFromLittleEndian<qint64>(at)) / currencyUnits};
-    case FieldType::Logical: return {{}, std::string_view("TtYy").find(*at) != std::string_view::npos ? 1.0 : 0.0};
-    case FieldType::Date: return {{}, readDate(bytesOf(field, bytes))};
+    case FieldType::Logical: return checked(readLogical(*at));
+    case FieldType::Date: return checked(readDate(bytesOf(field, bytes)));
     case FieldType::DateTime: return {{}, readDateTime(at)};
     case FieldType::Memo: break;
     }
     memoText.clear();
-    if (const std::uint32_t number = memoNumber(field, bytes); number != 0) {
+    if (const std::uint32_t number = memoNumber(field, bytes, memos); number != 0) {
         memos->readMemo(number, memoText);
     }
     return {memoText};
@@ -197,9 +273,14 @@ void writeField(const Field& field, const text::Datum& datum, char* record) {
     }
 }
 
-std::uint32_t memoNumber(const Field& field, const char* record) {
+std::uint32_t memoNumber(const Field& field, const char* record, const MemoSource* table) {
     if (field.width == writtenMemoNumberWidth) {
-        return readWritten<std::uint32_t>(bytesOf(field, record));
+        const auto number = isEmptyNumber(bytesOf(field, record)) ? std::optional<std::uint32_t>(0)
+                                                                  : readWritten<std::uint32_t>(bytesOf(field, record));
+        if (!number) {
+            refuse(field, table);
+        }
+        return *number;
     }
     return bytesOf(field, record) == "    " ? 0 : qFromLittleEndian<quint32>(record + field.offset);
 }

@@ -20,8 +20,8 @@ constexpr int writtenMemoNumberWidth = 10;
 /// For any field but a memo. Cuts a text; throws `NumericOverflow`.
 void writeField(const Field& field, const text::Datum& datum, char* record);
 
-/// 0 stands for the empty memo.
-[[nodiscard]] std::uint32_t memoNumber(const Field& field, const char* record);
+/// 0 stands for the empty memo. Throws `DamagedTable`, naming `table`, for a number in digits that is none.
+[[nodiscard]] std::uint32_t memoNumber(const Field& field, const char* record, const MemoSource* table = nullptr);
 void writeMemoNumber(const Field& field, std::uint32_t number, char* record);
 
 } // namespace table

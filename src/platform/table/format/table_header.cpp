@@ -68,36 +68,76 @@ QString readName(std::string_view bytes) {
     return text::decode(bytes.substr(0, bytes.find('\0'))).trimmed();
 }
 
-bool isReadable(const Field& field) {
-    const bool known = typesOf(FileFormat::Current).find(static_cast<char>(field.type)) != std::string_view::npos;
-    const bool oldStyleMemo = field.type == FieldType::Memo && field.width == writtenMemoNumberWidth;
-    const bool rightWidth = fixedWidth(field.type) == 0 ? field.width > 0 : field.width == fixedWidth(field.type);
-    return known && (rightWidth || oldStyleMemo) && !field.name.isEmpty();
+/// Up to its NUL, less the blanks with which some writers pad it: a byte of another kind makes a name that is none.
+QString readFieldName(std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.find('\0'));
+    return text::decode(bytes.substr(0, bytes.find_last_not_of(' ') + 1)).toUpper();
 }
 
-/// Reads the descriptions at the start of `rest` and takes them, with their end mark, off it.
-std::optional<Schema> readFields(std::string_view& rest, int recordSize) {
+/// The bytes of the header before the first record: the fixed start, the descriptions with their end mark, and what the
+/// format adds after it. Writers of the older formats leave nothing there, a NUL, or room for a container's name.
+bool isHeaderSize(std::size_t size, std::size_t fields, FileFormat format) {
+    const std::size_t least = blockSize * (fields + 1) + 1;
+    const std::size_t extra = size - least;
+    return size >= least && (extra == containerLinkSize || (format != FileFormat::Current && extra <= 1));
+}
+
+/// What the decimals byte may hold for a type: only numbers have decimals, and a writer may mark the four of currency.
+bool hasValidDecimals(const Field& field, int decimals) {
+    switch (field.type) {
+    case FieldType::Numeric:
+    case FieldType::Float:
+    case FieldType::Double: return decimals >= 0 && decimals <= mostDecimals && decimals == field.decimals;
+    case FieldType::Currency: return decimals == 0 || decimals == 4;
+    default: return decimals == 0;
+    }
+}
+
+bool isReadable(const Field& field, FileFormat format, int decimals) {
+    const bool known = typesOf(format).find(static_cast<char>(field.type)) != std::string_view::npos;
+    const bool oldStyleMemo = field.type == FieldType::Memo && field.width == writtenMemoNumberWidth;
+    const bool rightWidth = fixedWidth(field.type) == 0 ? hasValidSize(field) : field.width == fixedWidth(field.type);
+    return known && (rightWidth || oldStyleMemo) && isValidName(field.name) && hasValidDecimals(field, decimals);
+}
+
+/// Reads the descriptions at the start of `rest` and takes them, with their end mark, off it. Nothing unless they add
+/// up to the header's own figures: a record read at another length, or fields at other offsets than the writer meant,
+/// would give every row askew.
+std::optional<Schema> readFields(std::string_view& rest, int recordSize, FileFormat format) {
     std::vector<Field> fields;
     int offset = 1;
-    for (; rest.size() > blockSize && rest.front() != endOfFields; rest.remove_prefix(blockSize)) {
-        Field field{readName(rest.substr(0, TypeAt)).toUpper(), static_cast<FieldType>(rest[TypeAt]),
-                    static_cast<unsigned char>(rest[WidthAt]), 0, offset};
+    std::size_t described = 0;
+    for (; rest.size() > blockSize && rest.front() != endOfFields; rest.remove_prefix(blockSize), ++described) {
+        const auto decimals = static_cast<unsigned char>(rest[DecimalsAt]);
+        Field field{readFieldName(rest.substr(0, TypeAt)), static_cast<FieldType>(rest[TypeAt]),
+                    static_cast<unsigned char>(rest[WidthAt]), decimals, offset};
+        // The older formats leave the offset to the reader; the current one writes it.
+        const auto writtenOffset = qFromLittleEndian<quint32>(&rest[OffsetAt]);
+        if (writtenOffset != static_cast<quint32>(offset) && (format == FileFormat::Current || writtenOffset != 0)) {
+            return std::nullopt;
+        }
         offset += field.width;
         if (rest[TypeAt] == nullFlagsType) {
             continue;
         }
-        if (!isReadable(field)) {
-            return std::nullopt;
+        if (field.type == FieldType::Currency) {
+            field.decimals = 4;
+        } else if (field.shape().type != text::Type::Number) {
+            field.decimals = 0;
         }
-        if (field.shape().type == text::Type::Number) {
-            field.decimals = field.type == FieldType::Currency ? 4 : std::clamp<int>(rest[DecimalsAt], 0, 18);
+        if (!isReadable(field, format, decimals) ||
+            std::ranges::any_of(fields, [&](const Field& other) { return other.name == field.name; })) {
+            return std::nullopt;
         }
         fields.push_back(std::move(field));
     }
-    if (!rest.starts_with(endOfFields) || fields.empty() || offset > recordSize) {
+    if (!rest.starts_with(endOfFields) || fields.empty() || offset != recordSize) {
         return std::nullopt;
     }
     rest.remove_prefix(1);
+    if (!isHeaderSize(blockSize * (described + 1) + 1 + rest.size(), described, format)) {
+        return std::nullopt;
+    }
     return Schema::stored(std::move(fields), recordSize);
 }
 
@@ -156,7 +196,7 @@ TableHeader TableHeader::read(const files::File& file) {
         throw Error(platform::DamagedTable, file.path());
     }
     std::string_view rest = descriptions;
-    auto schema = readFields(rest, qFromLittleEndian<quint16>(&start[RecordSizeAt]));
+    auto schema = readFields(rest, qFromLittleEndian<quint16>(&start[RecordSizeAt]), *format);
     if (!schema) {
         throw Error(platform::NotATable, file.path());
     }
@@ -165,8 +205,8 @@ TableHeader TableHeader::read(const files::File& file) {
     header.codePage = codePageMarkedBy(static_cast<unsigned char>(start[CodePageAt]));
     header.hasIndex = (start[FlagsAt] & IndexFlag) != 0;
     header.generation = qFromLittleEndian<quint32>(&start[GenerationAt]);
-    if (header.format == FileFormat::Current && rest.size() >= containerLinkSize) {
-        header.container = readName(rest.substr(rest.size() - containerLinkSize));
+    if (header.format == FileFormat::Current) {
+        header.container = readName(rest);
     }
     return header;
 }

@@ -32,6 +32,7 @@ public:
     RowId count() const override { return count_; }
     void read(RowId first, std::span<char> records) const override;
     void readMemo(std::uint32_t number, std::string& text) const override;
+    [[nodiscard]] QString fileName() const override { return path(); }
     std::uint64_t changeCount() const override;
     std::optional<std::vector<RowId>> changesSince(std::uint64_t changeCount) const override;
 
