@@ -25,6 +25,7 @@ struct TextCase {
 
 constexpr int plain = 0;
 constexpr int italic = Font::Italic;
+constexpr int bold = Font::Bold;
 
 TEST(PdfText, EveryLineReadsBackInItsOrderWithEachFaceOnce) {
     const std::vector<TextCase> cases{
@@ -44,6 +45,13 @@ TEST(PdfText, EveryLineReadsBackInItsOrderWithEachFaceOnce) {
          3},
         {"a dozen glyphs of a face of 65,000", {{"Noto Sans CJK SC", plain, "我们的报告在每一种字体里"}}, 40'000},
         {"a bitmap face", {{"Helvetica", plain, "Helvetica 75"}, {"Helvetica", italic, "kůň"}}},
+        {"a bitmap face, beginning with a wide letter", {{"Helvetica", bold, "MĚSÍČNÍ VÝKAZ ZA ÚNOR 2026"}}},
+        {"faces of Type 1 files, each beginning with a wide letter",
+         {{"Nimbus Roman", plain, "MĚSÍČNÍ VÝKAZ ZA ÚNOR 2026"},
+          {"Nimbus Sans", bold, "WŮŽ A ŠÍŘE: 12 × 40 mm"},
+          {"Nimbus Mono PS", italic, "MĚSÍC ÚNOR, ROK 2026"},
+          {"URW Bookman", plain, "Ω ŽÁDOST Č. 7 A 8"},
+          {"Nimbus Sans Narrow", bold | italic, "MÁ DÁTI – DAL"}}},
     };
     if (!pdf_tools::inOwnProcess()) {
         const support::TempFolder folder;
@@ -69,6 +77,37 @@ TEST(PdfText, EveryLineReadsBackInItsOrderWithEachFaceOnce) {
         if (row.largest > 0) {
             EXPECT_LT(QFileInfo(pdf).size(), row.largest);
         }
+    }
+}
+
+/// The lines of a short report in a family, in each style.
+std::vector<Line> reportIn(const QString& family) {
+    std::vector<Line> lines;
+    for (const int style : {plain, bold, italic, bold | italic}) {
+        for (const char* text :
+             {"MĚSÍČNÍ VÝKAZ ZA ÚNOR 2026", "Středisko 12: Údržba a opravy výpočetní techniky",
+              "Číslo Název Množství Cena Kč: 40 ks", "Příliš žluťoučký kůň úpěl ďábelské ódy: 1 234,56"}) {
+            lines.push_back({family, style, QString::fromUtf8(text)});
+        }
+    }
+    return lines;
+}
+
+// The faces of the desktop's printing package come from Type 1 files; those of the same measures from TrueType ones.
+TEST(PdfText, FacesOfTypeOneFilesWeighAsTheirLikenesses) {
+    const support::TempFolder folder;
+    for (const auto& [family, likeness] :
+         {std::pair("Times", "Liberation Serif"), {"Helvetica", "Liberation Sans"}, {"Courier", "Liberation Mono"}}) {
+        SCOPED_TRACE(family);
+        ASSERT_EQ(pdf_tools::exportLines(folder.path("OURS.PDF"), reportIn(family)).toStdString(), "");
+        ASSERT_EQ(pdf_tools::exportLines(folder.path("PEER.PDF"), reportIn(likeness)).toStdString(), "");
+        EXPECT_LE(QFileInfo(folder.path("OURS.PDF")).size(), 1.5 * QFileInfo(folder.path("PEER.PDF")).size());
+        QStringList expected;
+        std::ranges::transform(reportIn(family), std::back_inserter(expected), &Line::text);
+        const pdf_tools::Reading reading = pdf_tools::read(folder.path("OURS.PDF"));
+        EXPECT_EQ(reading.complaints.toStdString(), "");
+        EXPECT_EQ(pdf_tools::differences(reading.poppler, expected), "") << "pdftotext";
+        EXPECT_EQ(pdf_tools::differences(reading.mupdf, expected), "") << "mutool";
     }
 }
 
