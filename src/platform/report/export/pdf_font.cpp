@@ -95,8 +95,9 @@ QByteArray PdfFace::identityOf(const QRawFont& face) {
     }
     if (fileKindOf(face) == FaceFile::None) {
         add((face.familyName() + '|' + face.styleName()).toUtf8());
-        add(QByteArray::number(face.weight()) + ' ' + QByteArray::number(face.style()) + ' ' +
-            QByteArray::number(static_cast<int>(boldMakerOf(face))) + ' ' + QByteArray::number(fakesItalic(face)) +
+        // Not the weight and style that Qt was asked for: a face that has no bold, asked for one, is the same face
+        // unless Qt makes it bold.
+        add(QByteArray::number(static_cast<int>(boldMakerOf(face))) + ' ' + QByteArray::number(fakesItalic(face)) +
             ' ' + QByteArray::number(face.pixelSize()));
     }
     return hash.result();
