@@ -88,6 +88,23 @@ bool isSeen(const QString& letters) {
 
 } // namespace
 
+bool isBitmapFace(const QRawFont& face) {
+    const QList<quint32> glyphs = face.glyphIndexesForString("H0x");
+    return !hasColours(face) && std::ranges::any_of(glyphs, [](quint32 glyph) { return glyph != 0; }) &&
+           std::ranges::all_of(glyphs, [&](quint32 glyph) { return face.pathForGlyph(glyph).isEmpty(); });
+}
+
+QPainterPath inkOf(const QRawFont& face, quint32 glyph) {
+    QPainterPath path = face.pathForGlyph(glyph);
+    if (path.isEmpty()) {
+        const QImage bitmap = bitmapOf(face, glyph);
+        if (hasInk(bitmap)) {
+            path = pixelsOf(face, glyph, bitmap);
+        }
+    }
+    return path;
+}
+
 std::optional<CompactGlyph> glyphOf(const QRawFont& face, quint32 glyph, const QString& letters) {
     QPainterPath path = face.pathForGlyph(glyph);
     const double scale = 1000 / face.pixelSize();

@@ -9,6 +9,13 @@
 
 namespace report {
 
+/// Whether the face's glyphs are bitmaps of one colour, of no outlines.
+[[nodiscard]] bool isBitmapFace(const QRawFont& face);
+
+/// `glyph` as Qt draws it, in pixels of the face from its origin, downwards: its outline, or for a face of bitmaps its
+/// pixels of ink as rectangles.
+[[nodiscard]] QPainterPath inkOf(const QRawFont& face, quint32 glyph);
+
 /// `glyph`, which stands for `letters`, as Qt draws it, in thousandths of the face's pixel size from its origin: its
 /// outline, or for a face of bitmaps its pixels of ink. Nothing when the glyph is one to be seen but has neither, or
 /// has colours of its own, which a font of one colour cannot print.
