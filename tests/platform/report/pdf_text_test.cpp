@@ -45,6 +45,7 @@ TEST(PdfText, EveryLineReadsBackInItsOrderWithEachFaceOnce) {
          3},
         {"a dozen glyphs of a face of 65,000", {{"Noto Sans CJK SC", plain, "我们的报告在每一种字体里"}}, 40'000},
         {"a bitmap face", {{"Helvetica", plain, "Helvetica 75"}, {"Helvetica", italic, "kůň"}}},
+        {"a soft hyphen and a no-break space", {{"DejaVu Sans", plain, "b\u00ADc 1\u00A0234"}}},
         {"a bitmap face, beginning with a wide letter", {{"Helvetica", bold, "MĚSÍČNÍ VÝKAZ ZA ÚNOR 2026"}}},
         {"faces of Type 1 files, each beginning with a wide letter",
          {{"Nimbus Roman", plain, "MĚSÍČNÍ VÝKAZ ZA ÚNOR 2026"},
@@ -108,6 +109,54 @@ TEST(PdfText, FacesOfTypeOneFilesWeighAsTheirLikenesses) {
         EXPECT_EQ(reading.complaints.toStdString(), "");
         EXPECT_EQ(pdf_tools::differences(reading.poppler, expected), "") << "pdftotext";
         EXPECT_EQ(pdf_tools::differences(reading.mupdf, expected), "") << "mutool";
+    }
+}
+
+/// How much black there is on the page, in pixels of full black.
+double inkOf(const QImage& image) {
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            ink += (255 - row[x]) / 255.0;
+        }
+    }
+    return ink;
+}
+
+// The preview draws a text at the size of the paper at any resolution, and a PDF reader draws it the same.
+TEST(PdfText, PrintsAsThePreviewDrawsAtEveryResolution) {
+    const struct {
+        const char* name;
+        Line line;
+        double dotsPerInch;
+    } cases[]{
+        {"a soft hyphen, which takes no room",
+         {"DejaVu Sans", plain, "Ab\u00ADcd ef\u00ADgh ij\u00ADkl mn\u00ADop"},
+         150},
+        {"a bold that Qt makes, at 75 dpi", {"DejaVu Math TeX Gyre", bold, "Tučné písmo, které Qt dělá samo"}, 75},
+        {"a bold that Qt makes, at 150 dpi", {"DejaVu Math TeX Gyre", bold, "Tučné písmo, které Qt dělá samo"}, 150},
+        {"a bitmap face at 75 dpi", {"Helvetica", plain, "Bitmapové písmo: 1 234,56 Kč"}, 75},
+        {"a bitmap face at 100 dpi", {"Helvetica", plain, "Bitmapové písmo: 1 234,56 Kč"}, 100},
+        {"a bitmap face at 150 dpi", {"Helvetica", bold, "Bitmapové písmo: 1 234,56 Kč"}, 150},
+    };
+    if (!pdf_tools::inOwnProcess()) {
+        const support::TempFolder folder;
+        EXPECT_EQ(pdf_tools::runInOwnProcess(folder).toStdString(), "");
+        return;
+    }
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const support::TempFolder folder;
+        const Page page = pdf_tools::pageOf({row.line, row.line}, row.dotsPerInch);
+        ASSERT_EQ(pdf_tools::writeDocument(folder.path("OUT.PDF"), page).toStdString(), "");
+        const QImage preview = pdf_tools::previewOf(page, row.dotsPerInch);
+        pdf_tools::run("pdftoppm", {"-r", QString::number(row.dotsPerInch), "-gray", "-png", "-singlefile",
+                                    folder.path("OUT.PDF"), folder.path("OUT")});
+        const QImage printed = QImage(folder.path("OUT.png")).convertToFormat(QImage::Format_Grayscale8);
+        EXPECT_NEAR(inkOf(printed) / inkOf(preview), 1, 0.15);
+        const std::vector<int> squares = pdf_tools::differingSquaresByLine(page, preview, printed, row.dotsPerInch);
+        EXPECT_EQ(squares, std::vector<int>(2, 0));
     }
 }
 
