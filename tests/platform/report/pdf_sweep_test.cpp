@@ -28,6 +28,27 @@ constexpr double dotsPerInch = 150;
 /// draws the stems of some CFF faces a little heavier than the other and the preview, by up to 29 squares a line.
 constexpr int mostDifferingSquares = 48;
 
+/// The case of the names that a desktop's font configuration gives to other families, among them those of the faces of
+/// its printing package, which Qt loads from their Type 1 files.
+constexpr const char* aliasCase = "Aliases";
+const QStringList aliasFamilies{"Times",
+                                "Helvetica",
+                                "Courier",
+                                "Palatino",
+                                "Bookman",
+                                "Avant Garde",
+                                "New Century Schoolbook",
+                                "Zapf Chancery",
+                                "Zapf Dingbats",
+                                "Symbol",
+                                "Helvetica Narrow",
+                                "Arial",
+                                "Times New Roman",
+                                "Courier New",
+                                "Sans",
+                                "Serif",
+                                "Monospace"};
+
 /// The families of the designer's list.
 QStringList designerFamilies() {
     QStringList families{"Arial", "Courier New", "Times New Roman"};
@@ -138,8 +159,9 @@ TEST_P(PdfSweep, EveryFaceReadsBackAlikeInEveryReader) {
         QStringList families;
         QStringList narrow;
         QString renders;
-        for (const QString& family : designerFamilies()) {
-            if (caseOf(family) == GetParam()) {
+        const bool aliases = GetParam() == aliasCase;
+        for (const QString& family : aliases ? aliasFamilies : designerFamilies()) {
+            if (aliases || caseOf(family) == GetParam()) {
                 const Page page = pdf_tools::pageOf(linesOf(family), dotsPerInch);
                 const QString pdf = folder.path(fileNameOf(family));
                 const QString refused = pdf_tools::writeDocument(pdf, page);
@@ -171,6 +193,10 @@ TEST_P(PdfSweep, EveryFaceReadsBackAlikeInEveryReader) {
         if (run == "ONE") {
             environment.insert(renderVariable, "1");
         }
+        if (GetParam() == aliasCase) {
+            // As the users' desktops have them, without bitmap faces, which some of the names would take.
+            environment.insert("FONTCONFIG_FILE", "/etc/fonts/fonts.conf");
+        }
         ASSERT_EQ(pdf_tools::runInOwnProcess(folder, environment).toStdString(), "");
     }
     QStringList expected;
@@ -201,7 +227,7 @@ TEST_P(PdfSweep, EveryFaceReadsBackAlikeInEveryReader) {
 INSTANTIATE_TEST_SUITE_P(ByName, PdfSweep,
                          testing::Values("A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N",
                                          "NotoAtoF", "NotoGtoL", "NotoMtoR", "NotoStoZ", "O", "P", "Q", "R", "S", "T",
-                                         "U", "V", "W", "X", "Y", "Z", "Other"),
+                                         "U", "V", "W", "X", "Y", "Z", "Other", aliasCase),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
