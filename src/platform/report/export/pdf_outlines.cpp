@@ -1,7 +1,7 @@
-// Glyphs as Qt draws them, for the faces whose files a PDF reader would not take, Type 1 and bitmap faces and those
-// that vary, and for the other letters of a glyph of a CFF face: from their outlines, or the pixels of a bitmap at the
-// face's pixel size. The former go into a compact font, the latter into Type 3 fonts of 256 glyphs each, whose glyphs
-// are small drawings.
+// Glyphs as Qt draws them, from their outlines or, of a bitmap face, the pixels of ink at the face's pixel size. Those
+// of the faces whose files a PDF reader would not take, Type 1 and bitmap faces and those that vary, go into a compact
+// font of our own; the other letters of a glyph of a CFF face into Type 3 fonts of 256 glyphs each, whose glyphs are
+// small drawings named after their letters.
 
 #include "platform/report/export/pdf_outlines.h"
 #include "platform/report/export/pdf_font.h"
