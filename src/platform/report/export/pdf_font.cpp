@@ -78,7 +78,7 @@ PdfFace::PdfFace(PdfFile& pdf, const QRawFont& face)
         throw platform::Error(platform::FormatLimit, face.familyName(),
                               "Písmo '" + face.familyName() + "' nelze vložit do dokumentu PDF.");
     }
-    // The fonts that draw the glyphs from outlines are made as the glyphs come.
+    // The embedded font first; the Type 3 fonts of a CFF face's other letters are made as those come.
     numbers_.push_back(pdf_.reserve());
 }
 

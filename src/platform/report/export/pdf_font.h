@@ -80,7 +80,7 @@ private:
     };
 
     [[nodiscard]] Code codeFor(const Coded& coded) const;
-    /// Of the face's fonts, the first of outlines: after the embedded one, if any.
+    /// Of the face's fonts, the first of outlines: after the embedded one.
     [[nodiscard]] static std::size_t firstOutlineFont() { return 1; }
     /// How the glyph is drawn from its outline, as the next code of the fonts of outlines. Returns that code.
     [[nodiscard]] quint32 addOutline(quint32 glyph, const QString& letters);
@@ -96,7 +96,7 @@ private:
     PdfFile& pdf_;
     QRawFont face_;
     FaceFile file_;
-    /// Of its fonts in the document: the embedded one, if any, then one for each 256 codes drawn from outlines.
+    /// Of its fonts in the document: the embedded one, then one for each 256 codes drawn from outlines.
     std::vector<int> numbers_;
     std::vector<Coded> codes_; ///< In the order that they were given.
     /// By glyph number, of the code of the letters that the glyph first stood for: its place in `codes_` and 1, or 0.
