@@ -128,13 +128,17 @@ bool hasNarrowBlank(const QString& family) {
 QString renderFaults(const QString& family, const Page& page, const QString& pdf) {
     const QImage preview = pdf_tools::previewOf(page, dotsPerInch);
     const QString resolution = QString::number(dotsPerInch);
-    pdf_tools::run("pdftoppm", {"-r", resolution, "-gray", "-png", "-singlefile", pdf, pdf + "-poppler"});
-    pdf_tools::run("mutool", {"draw", "-q", "-r", resolution, "-c", "gray", "-o", pdf + "-mupdf.png", pdf});
+    // Written as PGM, which takes a tenth of the time of PNG.
+    pdf_tools::run("pdftoppm", {"-r", resolution, "-gray", "-singlefile", pdf, pdf + "-poppler"});
+    pdf_tools::run("mutool", {"draw", "-q", "-r", resolution, "-c", "gray", "-o", pdf + "-mupdf.pgm", pdf});
     std::vector<std::vector<int>> counts;
     for (const QString reader : {"poppler", "mupdf"}) {
-        const QImage rendered(pdf + '-' + reader + ".png");
+        const QImage rendered(pdf + '-' + reader + ".pgm");
+        if (rendered.isNull()) {
+            return family + ": " + reader + " drew nothing\n";
+        }
         counts.push_back(pdf_tools::differingSquaresByLine(page, preview, rendered, dotsPerInch));
-        QFile::remove(pdf + '-' + reader + ".png");
+        QFile::remove(pdf + '-' + reader + ".pgm");
     }
     QString faults;
     for (std::size_t line = 0; line < counts[0].size(); ++line) {
