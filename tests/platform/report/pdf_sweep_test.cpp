@@ -21,8 +21,9 @@ using pdf_tools::Line;
 constexpr const char* folderVariable = "DELMARO_PDF_SWEEP_FOLDER";
 /// Set where the process also compares each document's renderings with the preview.
 constexpr const char* renderVariable = "DELMARO_PDF_SWEEP_RENDERS";
-/// Of the renderings compared with the preview.
-constexpr double dotsPerInch = 150;
+/// Of the renderings compared with the preview: at 150 dpi a glyph that differs from the preview's by an accent alone
+/// is missed in some faces, at 200 in none of those tried.
+constexpr double dotsPerInch = 200;
 /// Of a line, that may differ by more than half of black in one reader's rendering: edges that are drawn aside differ
 /// by less. A glyph of the document that is not the preview's, or not where it draws it, differs in both; one reader
 /// draws the stems of some CFF faces a little heavier than the other and the preview, by up to 29 squares a line.
