@@ -26,7 +26,7 @@ constexpr const char* renderVariable = "DELMARO_PDF_SWEEP_RENDERS";
 constexpr double dotsPerInch = 200;
 /// Of a line, that may differ by more than half of black in one reader's rendering: edges that are drawn aside differ
 /// by less. A glyph of the document that is not the preview's, or not where it draws it, differs in both; one reader
-/// draws the stems of some CFF faces a little heavier than the other and the preview, by up to 29 squares a line.
+/// draws the stems of some CFF faces a little heavier than the other and the preview.
 constexpr int mostDifferingSquares = 48;
 
 /// The case of the names that a desktop's font configuration gives to other families, among them those of the faces of
