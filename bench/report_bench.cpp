@@ -207,6 +207,32 @@ void measureWideMemory(const QString& path) {
     }
 }
 
+/// The layout with every text in `family`.
+report::Layout inFamily(report::Layout layout, const QString& family) {
+    for (report::Object& object : layout.objects) {
+        if (object.hasText()) {
+            object.font.face = family;
+        }
+    }
+    return layout;
+}
+
+/// The faces of the desktop's printing package come from Type 1 files, their likenesses from TrueType ones: the same
+/// report in each, as its PDF weighs.
+void measureFaceSizes(table::Cursor& rows, const report::Layout& layout, const QString& path) {
+    for (const auto& [family, likeness] :
+         {std::pair("Times", "Liberation Serif"), {"Helvetica", "Liberation Sans"}, {"Courier", "Liberation Mono"}}) {
+        const auto kilobytesIn = [&](const QString& face) {
+            exportPdf(inFamily(layout, face), rows, path);
+            bench::require(bench::run("pdftotext", {path, "-"}).count("Přenosný počítač") == rows.rowCount(),
+                           "the PDF holds every row in " + face);
+            return static_cast<double>(QFile(path).size()) / 1024;
+        };
+        bench::print({QString("Report: size of %1 rows in %2").arg(rows.rowCount()).arg(family), kilobytesIn(family),
+                      likeness, kilobytesIn(likeness), 1.5, "KB"});
+    }
+}
+
 /// Measured before anything else, while the process is still as small as its rows.
 void measureMemory(const QString& path) {
     table::DataSession session;
@@ -249,4 +275,6 @@ int main(int argc, char* argv[]) {
     bench::print({work, ours, "a QTextDocument table", bench::bestOf(1, [&] { printDocument(texts, path); }), 0.1});
     bench::print({"Report: the preview's first page", bench::bestOf(3, [&] { showFirstPage(layout, rows); }),
                   "our export of all pages", ours, 0.1});
+    table::Cursor& some = makeRows(session, "SOME", rowsPerPage);
+    measureFaceSizes(some, report::quickReport(report::quickColumns(some.schema()), report::QuickKind::Columns), path);
 }

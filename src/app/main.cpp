@@ -16,6 +16,12 @@ int main(int argc, char** argv) {
         return *exitCode;
     }
 
+    // Without a display Qt aborts with a page of advice on its plugins. A platform named outright is Qt's to find.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::cerr << "delmaro: Program potřebuje grafické prostředí, ale není nastaveno DISPLAY ani WAYLAND_DISPLAY.\n";
+        return EXIT_FAILURE;
+    }
     const QApplication application(argc, argv);
     ui::WindowMessenger messenger;
     host::Context context(messenger);

@@ -13,7 +13,14 @@ std::pair<bool, bool> ownStyleOf(const QRawFont& face) {
         const int selection = tables::u16(os2, 62);
         return {(selection & 0x20) != 0, (selection & 0x201) != 0};
     }
-    const int style = tables::u16(face.fontTable("head"), 44);
+    const QByteArray head = face.fontTable("head");
+    if (head.isEmpty()) {
+        // A file of no such tables, as a Type 1 file, tells its style by its name, as the engine reads it.
+        const QString style = face.styleName();
+        return {style.contains("Bold") || style.contains("Demi") || style.contains("Black"),
+                style.contains("Italic") || style.contains("Oblique")};
+    }
+    const int style = tables::u16(head, 44);
     return {(style & 1) != 0, (style & 2) != 0};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/report/page_painter.h"
 
+#include "platform/report/export/pdf_outlines.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -91,31 +93,70 @@ void PagePainter::setFont(const Font& font) {
     font_ = font;
     const QFont nominal = nominalFont(font);
     painter_.setFont(nominal);
-    face_ = (font.style & Font::Bold) != 0 ? QRawFont::fromFont(nominal) : QRawFont();
-    boldMaker_ = face_.isValid() ? boldMakerOf(face_) : BoldMaker::None;
+    face_ = QRawFont::fromFont(nominal);
+    boldMaker_ = (font.style & Font::Bold) != 0 ? boldMakerOf(face_) : BoldMaker::None;
+    bitmap_ = isBitmapFace(face_);
 }
 
 void PagePainter::drawText(const QString& text, QPointF start) {
-    painter_.drawText(start, text);
-    // A letter that the face lacks comes from another, whose bold may be ours.
-    if (face_.isValid() && (boldMaker_ == BoldMaker::Ours || face_.glyphIndexesForString(text).contains(0))) {
-        bolden(text, start);
+    // A letter that the face lacks comes from another, which may be made bold or be one of bitmaps.
+    if (boldMaker_ != BoldMaker::None || bitmap_ || face_.glyphIndexesForString(text).contains(0)) {
+        drawRuns(text, start);
+    } else {
+        painter_.drawText(start, text);
     }
 }
 
-void PagePainter::bolden(const QString& text, QPointF start) {
-    QPainterPath outlines;
-    for (const QGlyphRun& run : glyphRunsOf(text, painter_.font())) {
+void PagePainter::drawRuns(const QString& text, QPointF start) {
+    // A soft hyphen within the line takes no room where the painter draws the text whole, but does in a text layout.
+    const QList<QGlyphRun> runs = glyphRunsOf(QString(text).remove(QChar::SoftHyphen), painter_.font());
+    const bool bold = (font_->style & Font::Bold) != 0;
+    // Qt's engine thickens a bold that it makes by a part of the pixel size that it loads the face at, whatever size
+    // it draws it at, and draws a bitmap face's pixels as they are at every resolution: the glyphs' own outlines hold
+    // either as the nominal size calls for, as the PDF document draws them.
+    const auto asOutlines = [&](const QRawFont& face) {
+        return (bold && boldMakerOf(face) == BoldMaker::Engine) || (face == face_ ? bitmap_ : isBitmapFace(face));
+    };
+    const bool whole = std::ranges::none_of(runs, [&](const QGlyphRun& run) { return asOutlines(run.rawFont()); });
+    if (whole) {
+        painter_.drawText(start, text);
+    }
+    QPainterPath filled;
+    QPainterPath stroked;
+    for (const QGlyphRun& run : runs) {
         const QRawFont face = run.rawFont();
-        if (boldMakerOf(face) == BoldMaker::Ours) {
-            const QList<quint32> glyphs = run.glyphIndexes();
-            for (qsizetype i = 0; i < glyphs.size(); ++i) {
-                outlines.addPath(face.pathForGlyph(glyphs[i]).translated(start + run.positions()[i]));
+        const bool outlined = asOutlines(face);
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        if (!whole && !outlined) {
+            painter_.drawGlyphRun(start, run);
+        }
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QPointF place = start + positions[i];
+            if (outlined) {
+                filled.addPath(inkOf(face, glyphs[i]).translated(place));
+            }
+            if (bold && boldMakerOf(face) == BoldMaker::Ours) {
+                stroked.addPath(face.pathForGlyph(glyphs[i]).translated(place));
             }
         }
+        if (outlined && run.underline() && !glyphs.isEmpty()) {
+            // Where Qt's painter draws it, as the PDF document does: from whole pixel to whole pixel, a little further
+            // down than the face says.
+            const double left = std::floor(positions.front().x());
+            const double right =
+                std::floor(positions.back().x() + face.advancesForGlyphIndexes(QList{glyphs.back()}).value(0).x());
+            const double middle = std::ceil(face.underlinePosition()) + 0.5;
+            filled.addRect(QRectF(start + QPointF(left, middle - face.lineThickness() / 2),
+                                  QSizeF(right - left, face.lineThickness())));
+        }
     }
-    if (!outlines.isEmpty()) {
-        painter_.strokePath(outlines, boldening_);
+    if (!filled.isEmpty()) {
+        filled.setFillRule(Qt::WindingFill);
+        painter_.fillPath(filled, Qt::black);
+    }
+    if (!stroked.isEmpty()) {
+        painter_.strokePath(stroked, boldening_);
     }
 }
 

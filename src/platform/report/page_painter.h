@@ -49,15 +49,17 @@ public:
 private:
     void setFont(const Font& font);
     void drawText(const QString& text, QPointF start);
-    /// Strokes the outlines of the glyphs whose bold is ours around the glyphs that are drawn already.
-    void bolden(const QString& text, QPointF start);
+    /// Draws the text's glyphs run by run of one face: each face's as its glyphs are drawn in a PDF document, with the
+    /// bold that Qt or this program makes.
+    void drawRuns(const QString& text, QPointF start);
 
     QPainter& painter_;
     QTransform paper_;
     QPen boldening_;
-    std::optional<Font> font_; ///< That the painter is set to.
-    QRawFont face_;            ///< That Qt takes first for it, if bold, to know who makes the bold.
-    BoldMaker boldMaker_ = BoldMaker::None;
+    std::optional<Font> font_;              ///< That the painter is set to.
+    QRawFont face_;                         ///< That Qt takes first for it.
+    BoldMaker boldMaker_ = BoldMaker::None; ///< Of its bold, if bold.
+    bool bitmap_ = false;                   ///< Whether its face is one of bitmaps.
 };
 
 /// Draws a whole page with a `PagePainter`.

@@ -25,6 +25,7 @@ struct TextCase {
 
 constexpr int plain = 0;
 constexpr int italic = Font::Italic;
+constexpr int bold = Font::Bold;
 
 TEST(PdfText, EveryLineReadsBackInItsOrderWithEachFaceOnce) {
     const std::vector<TextCase> cases{
@@ -44,6 +45,14 @@ TEST(PdfText, EveryLineReadsBackInItsOrderWithEachFaceOnce) {
          3},
         {"a dozen glyphs of a face of 65,000", {{"Noto Sans CJK SC", plain, "我们的报告在每一种字体里"}}, 40'000},
         {"a bitmap face", {{"Helvetica", plain, "Helvetica 75"}, {"Helvetica", italic, "kůň"}}},
+        {"a soft hyphen and a no-break space", {{"DejaVu Sans", plain, "b\u00ADc 1\u00A0234"}}},
+        {"a bitmap face, beginning with a wide letter", {{"Helvetica", bold, "MĚSÍČNÍ VÝKAZ ZA ÚNOR 2026"}}},
+        {"faces of Type 1 files, each beginning with a wide letter",
+         {{"Nimbus Roman", plain, "MĚSÍČNÍ VÝKAZ ZA ÚNOR 2026"},
+          {"Nimbus Sans", bold, "WŮŽ A ŠÍŘE: 12 × 40 mm"},
+          {"Nimbus Mono PS", italic, "MĚSÍC ÚNOR, ROK 2026"},
+          {"URW Bookman", plain, "Ω ŽÁDOST Č. 7 A 8"},
+          {"Nimbus Sans Narrow", bold | italic, "MÁ DÁTI – DAL"}}},
     };
     if (!pdf_tools::inOwnProcess()) {
         const support::TempFolder folder;
@@ -69,6 +78,85 @@ TEST(PdfText, EveryLineReadsBackInItsOrderWithEachFaceOnce) {
         if (row.largest > 0) {
             EXPECT_LT(QFileInfo(pdf).size(), row.largest);
         }
+    }
+}
+
+/// The lines of a short report in a family, in each style.
+std::vector<Line> reportIn(const QString& family) {
+    std::vector<Line> lines;
+    for (const int style : {plain, bold, italic, bold | italic}) {
+        for (const char* text :
+             {"MĚSÍČNÍ VÝKAZ ZA ÚNOR 2026", "Středisko 12: Údržba a opravy výpočetní techniky",
+              "Číslo Název Množství Cena Kč: 40 ks", "Příliš žluťoučký kůň úpěl ďábelské ódy: 1 234,56"}) {
+            lines.push_back({family, style, QString::fromUtf8(text)});
+        }
+    }
+    return lines;
+}
+
+// The faces of the desktop's printing package come from Type 1 files; those of the same measures from TrueType ones.
+TEST(PdfText, FacesOfTypeOneFilesWeighAsTheirLikenesses) {
+    const support::TempFolder folder;
+    for (const auto& [family, likeness] :
+         {std::pair("Times", "Liberation Serif"), {"Helvetica", "Liberation Sans"}, {"Courier", "Liberation Mono"}}) {
+        SCOPED_TRACE(family);
+        ASSERT_EQ(pdf_tools::exportLines(folder.path("OURS.PDF"), reportIn(family)).toStdString(), "");
+        ASSERT_EQ(pdf_tools::exportLines(folder.path("PEER.PDF"), reportIn(likeness)).toStdString(), "");
+        EXPECT_LE(QFileInfo(folder.path("OURS.PDF")).size(), 1.5 * QFileInfo(folder.path("PEER.PDF")).size());
+        QStringList expected;
+        std::ranges::transform(reportIn(family), std::back_inserter(expected), &Line::text);
+        const pdf_tools::Reading reading = pdf_tools::read(folder.path("OURS.PDF"));
+        EXPECT_EQ(reading.complaints.toStdString(), "");
+        EXPECT_EQ(pdf_tools::differences(reading.poppler, expected), "") << "pdftotext";
+        EXPECT_EQ(pdf_tools::differences(reading.mupdf, expected), "") << "mutool";
+    }
+}
+
+/// How much black there is on the page, in pixels of full black.
+double inkOf(const QImage& image) {
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            ink += (255 - row[x]) / 255.0;
+        }
+    }
+    return ink;
+}
+
+// The preview draws a text at the size of the paper at any resolution, and a PDF reader draws it the same.
+TEST(PdfText, PrintsAsThePreviewDrawsAtEveryResolution) {
+    const struct {
+        const char* name;
+        Line line;
+        double dotsPerInch;
+    } cases[]{
+        {"a soft hyphen, which takes no room",
+         {"DejaVu Sans", plain, "Ab\u00ADcd ef\u00ADgh ij\u00ADkl mn\u00ADop"},
+         150},
+        {"a bold that Qt makes, at 75 dpi", {"DejaVu Math TeX Gyre", bold, "Tučné písmo, které Qt dělá samo"}, 75},
+        {"a bold that Qt makes, at 150 dpi", {"DejaVu Math TeX Gyre", bold, "Tučné písmo, které Qt dělá samo"}, 150},
+        {"a bitmap face at 75 dpi", {"Helvetica", plain, "Bitmapové písmo: 1 234,56 Kč"}, 75},
+        {"a bitmap face at 100 dpi", {"Helvetica", plain, "Bitmapové písmo: 1 234,56 Kč"}, 100},
+        {"a bitmap face at 150 dpi", {"Helvetica", bold, "Bitmapové písmo: 1 234,56 Kč"}, 150},
+    };
+    if (!pdf_tools::inOwnProcess()) {
+        const support::TempFolder folder;
+        EXPECT_EQ(pdf_tools::runInOwnProcess(folder).toStdString(), "");
+        return;
+    }
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const support::TempFolder folder;
+        const Page page = pdf_tools::pageOf({row.line, row.line}, row.dotsPerInch);
+        ASSERT_EQ(pdf_tools::writeDocument(folder.path("OUT.PDF"), page).toStdString(), "");
+        const QImage preview = pdf_tools::previewOf(page, row.dotsPerInch);
+        pdf_tools::run("pdftoppm", {"-r", QString::number(row.dotsPerInch), "-gray", "-png", "-singlefile",
+                                    folder.path("OUT.PDF"), folder.path("OUT")});
+        const QImage printed = QImage(folder.path("OUT.png")).convertToFormat(QImage::Format_Grayscale8);
+        EXPECT_NEAR(inkOf(printed) / inkOf(preview), 1, 0.15);
+        const std::vector<int> squares = pdf_tools::differingSquaresByLine(page, preview, printed, row.dotsPerInch);
+        EXPECT_EQ(squares, std::vector<int>(2, 0));
     }
 }
 

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPageSize>
+#include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace report::pdf_tools {
 namespace {
@@ -44,7 +47,7 @@ QString writeDocument(const QString& path, const Page& page) {
     return {};
 }
 
-QString exportLines(const QString& path, const std::vector<Line>& lines) {
+Page pageOf(const std::vector<Line>& lines, double dotsPerInch) {
     Page page{1, Orientation::Portrait, {PlacedBand{}}};
     Typefaces typefaces;
     // Small enough that the lines fit the paper, however high the faces.
@@ -53,16 +56,58 @@ QString exportLines(const QString& path, const std::vector<Line>& lines) {
         height += typefaces.of({line.family, 1, line.style}).height() * 1.2;
     }
     const double size = std::min(11.0, 10 * unitsPerInch / height);
+    const double pixel = dotsPerInch > 0 ? unitsPerInch / dotsPerInch : 0;
     double top = unitsPerInch / 2;
     for (const Line& line : lines) {
         const Font font{line.family, size, line.style};
         const Typeface& face = typefaces.of(font);
         const double ascent = face.ascent() * font.size;
-        page.bands[0].items.push_back({ObjectType::Field, unitsPerInch / 4, top, face.widthOf(line.text) * font.size,
-                                       face.height() * font.size, ascent, false, font, line.text});
+        const double baseline = pixel > 0 ? std::round((top + ascent) / pixel) * pixel : top + ascent;
+        page.bands[0].items.push_back({ObjectType::Field, unitsPerInch / 4, baseline - ascent,
+                                       face.widthOf(line.text) * font.size, face.height() * font.size, ascent, false,
+                                       font, line.text});
         top += face.height() * font.size * 1.2;
     }
-    return writeDocument(path, page);
+    return page;
+}
+
+QString exportLines(const QString& path, const std::vector<Line>& lines) {
+    return writeDocument(path, pageOf(lines));
+}
+
+QImage previewOf(const Page& page, double dotsPerInch) {
+    QImage preview(QPageSize(QPageSize::A4).sizePixels(static_cast<int>(dotsPerInch)), QImage::Format_Grayscale8);
+    preview.fill(Qt::white);
+    QPainter painter(&preview);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintPage(painter, page, dotsPerInch);
+    return preview;
+}
+
+std::vector<int> differingSquaresByLine(const Page& page, const QImage& preview, const QImage& rendered,
+                                        double dotsPerInch) {
+    // Squares of the mean of their pixels, which the two draw up to half a pixel aside at a glyph's edges.
+    constexpr int side = 3;
+    const auto squares = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_Grayscale8)
+            .scaled(image.size() / side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage a = squares(preview);
+    const QImage b = squares(rendered);
+    const double scale = dotsPerInch / unitsPerInch / side;
+    std::vector<int> counts;
+    for (const Item& item : page.bands[0].items) {
+        int count = 0;
+        const int top = std::max(0, qFloor(item.top * scale));
+        const int bottom = std::min({a.height(), b.height(), qCeil((item.top + item.height) * scale) + 1});
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+                count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 128 ? 1 : 0;
+            }
+        }
+        counts.push_back(count);
+    }
+    return counts;
 }
 
 Reading read(const QString& pdf) {
@@ -104,9 +149,11 @@ Reading read(const QString& pdf) {
 }
 
 std::string differences(const QStringList& read, const QStringList& written) {
+    // Readers give a no-break space as a blank, and some leave out a soft hyphen within a word, as it is not drawn.
+    const auto asRead = [](QString line) { return line.replace(QChar::Nbsp, ' ').remove(QChar::SoftHyphen); };
     std::string text;
     for (qsizetype i = 0; i < std::max(read.size(), written.size()); ++i) {
-        if (read.value(i) != written.value(i)) {
+        if (asRead(read.value(i)) != asRead(written.value(i))) {
             text += "line " + std::to_string(i + 1) + ": read \"" + read.value(i).toStdString() + "\" of \"" +
                     written.value(i).toStdString() + "\"\n";
         }
@@ -115,10 +162,14 @@ std::string differences(const QStringList& read, const QStringList& written) {
 }
 
 QStringList repeated(const QStringList& names) {
+    // Each font of a file has a subset name of its own: six capitals and a plus before the face's name.
+    const QRegularExpression subset("^[A-Z]{6}\\+");
+    QStringList faces;
+    std::ranges::transform(names, std::back_inserter(faces), [&](QString name) { return name.remove(subset); });
     QStringList twice;
-    for (const QString& name : names) {
-        if (names.count(name) > 1 && !twice.contains(name)) {
-            twice << name;
+    for (const QString& face : faces) {
+        if (faces.count(face) > 1 && !twice.contains(face)) {
+            twice << face;
         }
     }
     return twice;

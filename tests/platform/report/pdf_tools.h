@@ -6,6 +6,7 @@
 #include "platform/report/page.h"
 #include "support/temp_folder.h"
 
+#include <QImage>
 #include <QProcessEnvironment>
 #include <QStringList>
 
@@ -32,9 +33,21 @@ struct Line {
 /// text otherwise.
 QString writeDocument(const QString& path, const Page& page);
 
-/// Writes `lines` as a one-page document, one under the other, at the size of the preview's faces. Returns the
-/// error's number and text where the document is refused, and an empty text otherwise.
+/// `lines` on one page, one under the other, at the size of the preview's faces. With `dotsPerInch`, each baseline is
+/// on a whole pixel of that resolution, where the preview draws it.
+Page pageOf(const std::vector<Line>& lines, double dotsPerInch = 0);
+
+/// Writes `pageOf(lines)` as a PDF document. Returns the error's number and text where the document is refused, and
+/// an empty text otherwise.
 QString exportLines(const QString& path, const std::vector<Line>& lines);
+
+/// The page as the preview draws it at `dotsPerInch`, in grey.
+QImage previewOf(const Page& page, double dotsPerInch);
+
+/// For each text of `page`, how many squares of its line differ between the preview and a reader's rendering, both at
+/// `dotsPerInch`: as many as a glyph that is not the preview's, or not where it draws it, makes differ.
+std::vector<int> differingSquaresByLine(const Page& page, const QImage& preview, const QImage& rendered,
+                                        double dotsPerInch);
 
 /// What readers make of a document: the lines that each reader takes out of it in the file's order, the names of its
 /// fonts, and all that any of them complains of.

@@ -53,9 +53,16 @@ bool sameLetters(const QString& known, QStringView letters) {
     return known.size() == letters.size() && (letters.size() == 1 ? known[0] == letters[0] : known == letters);
 }
 
-std::string letterName(const QRawFont& face) {
+/// The face's name, without blanks, and its bold or slant where Qt makes them, which the glyphs of a font of our own
+/// hold: the same face without them is another font.
+std::string letterName(const QRawFont& face, FaceFile file) {
+    QString full = face.familyName() + face.styleName();
+    if (file == FaceFile::Compact) {
+        full += boldMakerOf(face) == BoldMaker::Engine ? "Bold" : "";
+        full += fakesItalic(face) ? "Italic" : "";
+    }
     std::string name;
-    for (const QChar letter : face.familyName() + face.styleName()) {
+    for (const QChar letter : full) {
         if (letter.isLetterOrNumber() && letter.unicode() < 0x80) {
             name += static_cast<char>(letter.unicode());
         }
@@ -65,15 +72,14 @@ std::string letterName(const QRawFont& face) {
 
 } // namespace
 
-PdfFace::PdfFace(PdfFile& pdf, const QRawFont& face) : pdf_(pdf), face_(face), file_(fileKindOf(face)) {
+PdfFace::PdfFace(PdfFile& pdf, const QRawFont& face)
+    : pdf_(pdf), face_(face), file_(fileKindOf(face) == FaceFile::None ? FaceFile::Compact : fileKindOf(face)) {
     if (!face_.isValid()) {
         throw platform::Error(platform::FormatLimit, face.familyName(),
                               "Písmo '" + face.familyName() + "' nelze vložit do dokumentu PDF.");
     }
-    // Drawn from its outlines, a face's fonts are made as its glyphs come.
-    if (file_ != FaceFile::None) {
-        numbers_.push_back(pdf_.reserve());
-    }
+    // The embedded font first; the Type 3 fonts of a CFF face's other letters are made as those come.
+    numbers_.push_back(pdf_.reserve());
 }
 
 QByteArray PdfFace::identityOf(const QRawFont& face) {
@@ -89,8 +95,9 @@ QByteArray PdfFace::identityOf(const QRawFont& face) {
     }
     if (fileKindOf(face) == FaceFile::None) {
         add((face.familyName() + '|' + face.styleName()).toUtf8());
-        add(QByteArray::number(face.weight()) + ' ' + QByteArray::number(face.style()) + ' ' +
-            QByteArray::number(static_cast<int>(boldMakerOf(face))) + ' ' + QByteArray::number(fakesItalic(face)) +
+        // Not the weight and style that Qt was asked for: a face that has no bold, asked for one, is the same face
+        // unless Qt makes it bold.
+        add(QByteArray::number(static_cast<int>(boldMakerOf(face))) + ' ' + QByteArray::number(fakesItalic(face)) +
             ' ' + QByteArray::number(face.pixelSize()));
     }
     return hash.result();
@@ -125,7 +132,7 @@ PdfFace::Code PdfFace::codeOf(quint32 glyph, QStringView letters, double advance
     }
     const double pixels = advance >= 0 ? advance : face_.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
     const double width = pixels * 1000 / face_.pixelSize();
-    const bool drawn = file_ == FaceFile::None || (file_ == FaceFile::Cff && first != 0);
+    const bool drawn = file_ == FaceFile::Cff && first != 0;
     // The code 0 of an embedded face stays its glyph 0, which readers draw for codes that they do not know.
     const quint32 code = drawn ? addOutline(glyph, text) : static_cast<quint32>(codes_.size() - drawn_.size() + 1);
     if (first == 0) {
@@ -135,19 +142,25 @@ PdfFace::Code PdfFace::codeOf(quint32 glyph, QStringView letters, double advance
     }
     if (drawn) {
         drawn_.push_back(codes_.size());
+    } else if (file_ == FaceFile::Compact) {
+        compact_.push_back(compactGlyphOf(glyph, text));
     }
     codes_.push_back({glyph, code, std::move(text), width, drawn});
     return codeFor(codes_.back());
 }
 
-quint32 PdfFace::addOutline(quint32 glyph, const QString& letters) {
-    std::optional<std::string> outline = outlineOf(face_, glyph, letters);
-    if (!outline) {
+CompactGlyph PdfFace::compactGlyphOf(quint32 glyph, const QString& letters) const {
+    std::optional<CompactGlyph> drawn = glyphOf(face_, glyph, letters);
+    if (!drawn) {
         throw platform::Error(platform::FormatLimit, face_.familyName(),
                               "Písmo '" + face_.familyName() +
                                   "' nemá obrysy znaků, proto je nelze vložit do dokumentu PDF.");
     }
-    outlines_.push_back(std::move(*outline));
+    return std::move(*drawn);
+}
+
+quint32 PdfFace::addOutline(quint32 glyph, const QString& letters) {
+    outlines_.push_back(drawingOf(compactGlyphOf(glyph, letters)));
     if (outlines_.size() > (numbers_.size() - firstOutlineFont()) * 256) {
         numbers_.push_back(pdf_.reserve());
     }
@@ -164,9 +177,11 @@ std::string PdfFace::show(std::span<const SetGlyph> glyphs, const FaceStyle& sty
     // its glyphs at the nearest one: so many pixels of the nominal size, and an em of so much less.
     const double perPixel = size / nominalPixelSize;
     size = perPixel * style.pixelSize;
-    // Drawn from its outlines, a glyph is slanted and made bold already.
-    const BoldMaker boldMaker = file_ == FaceFile::None || hidden ? BoldMaker::None : style.boldMaker;
-    const bool slanted = file_ != FaceFile::None && style.slanted;
+    // Drawn as Qt draws it, a glyph is slanted already, and made bold where Qt's engine makes it so.
+    const bool asDrawn = file_ == FaceFile::Compact;
+    const BoldMaker boldMaker =
+        hidden || (asDrawn && style.boldMaker == BoldMaker::Engine) ? BoldMaker::None : style.boldMaker;
+    const bool slanted = !asDrawn && style.slanted;
     const double bold = boldMaker != BoldMaker::None ? fakeBoldening * size : 0;
     // Stroked as wide as Qt makes the glyphs wider, and moved by half of it, as Qt keeps their left and lower edges. A
     // bold of our own stays where the glyphs are, as the preview strokes them.
@@ -198,7 +213,9 @@ std::string PdfFace::show(std::span<const SetGlyph> glyphs, const FaceStyle& sty
 }
 
 void PdfFace::write(PdfFile& pdf) const {
-    if (file_ != FaceFile::None) {
+    if (file_ == FaceFile::Compact) {
+        writeCompact(pdf);
+    } else {
         writeEmbedded(pdf);
     }
     for (std::size_t font = firstOutlineFont(); font < numbers_.size(); ++font) {
@@ -257,7 +274,7 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
         widthList += std::to_string(code) + " [" + pdfNumber(width) + "] ";
     }
     const int number = numbers_[0];
-    const std::string baseName = subsetName(number) + letterName(face_);
+    const std::string baseName = subsetName(number) + letterName(face_, file_);
     const int descendant = pdf.reserve();
     const int descriptor = pdf.reserve();
     const int file = pdf.reserve();
@@ -299,6 +316,43 @@ void PdfFace::writeEmbedded(PdfFile& pdf) const {
         pdf.writeStream(encoding, "/Type /CMap /CMapName /" + baseName + "Codes" + std::string(systemInfo),
                         codeMap(codes, baseName + "Codes"));
     }
+}
+
+void PdfFace::writeCompact(PdfFile& pdf) const {
+    std::map<quint32, QString> letters;
+    std::string widths;
+    for (const Coded& coded : codes_) {
+        letters.emplace(coded.code, coded.letters);
+        widths += pdfNumber(coded.width) + ' ';
+    }
+    const int number = numbers_[0];
+    const std::string baseName = subsetName(number) + letterName(face_, file_);
+    const int descendant = pdf.reserve();
+    const int descriptor = pdf.reserve();
+    const int file = pdf.reserve();
+    const int letterMap = pdf.reserve();
+    pdf.write(number, "<< /Type /Font /Subtype /Type0 /BaseFont /" + baseName +
+                          " /Encoding /Identity-H /DescendantFonts [" + std::to_string(descendant) +
+                          " 0 R] /ToUnicode " + std::to_string(letterMap) + " 0 R >>");
+    pdf.write(descendant, "<< /Type /Font /Subtype /CIDFontType0 /BaseFont /" + baseName + std::string(systemInfo) +
+                              " /FontDescriptor " + std::to_string(descriptor) + " 0 R /W [1 [" + widths + "]] >>");
+    // The face's own measures, as Qt reads them from a file that has no tables of them.
+    const double scale = 1000 / face_.pixelSize();
+    const QRect box = boundsOf(compact_);
+    const bool italic = face_.style() != QFont::StyleNormal;
+    const QList<quint32> narrowAndWide = face_.glyphIndexesForString("iW");
+    const QList<QPointF> advances = face_.advancesForGlyphIndexes(narrowAndWide);
+    const bool fixedPitch = !narrowAndWide.contains(0) && advances.size() == 2 && advances[0] == advances[1];
+    const int flags = 32 | (italic ? 64 : 0) | (fixedPitch ? 1 : 0);
+    pdf.write(descriptor, "<< /Type /FontDescriptor /FontName /" + baseName + " /Flags " + std::to_string(flags) +
+                              " /FontBBox [" + std::to_string(box.left()) + ' ' + std::to_string(box.top()) + ' ' +
+                              std::to_string(box.right()) + ' ' + std::to_string(box.bottom()) + "] /ItalicAngle " +
+                              (italic ? "-12" : "0") + " /Ascent " + pdfNumber(face_.ascent() * scale) + " /Descent " +
+                              pdfNumber(-face_.descent() * scale) + " /CapHeight " + pdfNumber(face_.ascent() * scale) +
+                              " /StemV 80 /FontFile3 " + std::to_string(file) + " 0 R >>");
+    const QByteArray program = compactFontOf(baseName, compact_);
+    pdf.writeStream(file, "/Subtype /CIDFontType0C", {program.constData(), std::size_t(program.size())});
+    pdf.writeStream(letterMap, {}, textMap(letters, 2));
 }
 
 } // namespace report

@@ -4,6 +4,7 @@
 // stand for, so that readers can take the text back out. A face that Qt makes bold or slanted, having no such style of
 // its own, is made so here in the same way, and so is a bold that this program makes of its own.
 
+#include "platform/report/export/pdf_compact.h"
 #include "platform/report/export/pdf_file.h"
 #include "platform/report/export/pdf_subset.h"
 #include "platform/report/face_styles.h"
@@ -79,20 +80,23 @@ private:
     };
 
     [[nodiscard]] Code codeFor(const Coded& coded) const;
-    /// Of the face's fonts, the first of outlines: after the embedded one, if any.
-    [[nodiscard]] std::size_t firstOutlineFont() const { return file_ == FaceFile::None ? 0 : 1; }
+    /// Of the face's fonts, the first of outlines: after the embedded one.
+    [[nodiscard]] static std::size_t firstOutlineFont() { return 1; }
     /// How the glyph is drawn from its outline, as the next code of the fonts of outlines. Returns that code.
     [[nodiscard]] quint32 addOutline(quint32 glyph, const QString& letters);
     /// The description of the face, but for its file.
     [[nodiscard]] std::string descriptorOf(const std::string& baseName) const;
     void writeEmbedded(PdfFile& pdf) const;
+    /// Writes the font of our own of a face that has no file to embed, and what it refers to.
+    void writeCompact(PdfFile& pdf) const;
+    /// The glyph as Qt draws it; an error where it cannot be drawn with one colour.
+    [[nodiscard]] CompactGlyph compactGlyphOf(quint32 glyph, const QString& letters) const;
     void writeOutlines(PdfFile& pdf, std::size_t font) const;
 
     PdfFile& pdf_;
     QRawFont face_;
     FaceFile file_;
-    bool ownCodes_; ///< Codes are given in order, not the glyphs' numbers.
-    /// Of its fonts in the document: the embedded one, if any, then one for each 256 codes drawn from outlines.
+    /// Of its fonts in the document: the embedded one, then one for each 256 codes drawn from outlines.
     std::vector<int> numbers_;
     std::vector<Coded> codes_; ///< In the order that they were given.
     /// By glyph number, of the code of the letters that the glyph first stood for: its place in `codes_` and 1, or 0.
@@ -101,6 +105,7 @@ private:
     std::map<std::pair<quint32, QString>, std::size_t> otherCodes_; ///< Of a glyph's other letters, in `codes_`.
     std::vector<std::string> outlines_; ///< By code of the fonts of outlines: how each glyph is drawn.
     std::vector<std::size_t> drawn_;    ///< By code of the fonts of outlines, in `codes_`.
+    std::vector<CompactGlyph> compact_; ///< Of a font of our own, by its code from 1.
 };
 
 } // namespace report

@@ -1,6 +1,7 @@
-// Faces whose files a PDF reader would not take, Type 1 and bitmap faces, are drawn as Qt draws their glyphs: as Type 3
-// fonts, whose glyphs are small drawings, of 256 glyphs each. A glyph of outlines is drawn from them; one of a bitmap
-// is its bitmap, as a mask at the face's pixel size.
+// Glyphs as Qt draws them, from their outlines or, of a bitmap face, the pixels of ink at the face's pixel size. Those
+// of the faces whose files a PDF reader would not take, Type 1 and bitmap faces and those that vary, go into a compact
+// font of our own; the other letters of a glyph of a CFF face into Type 3 fonts of 256 glyphs each, whose glyphs are
+// small drawings named after their letters.
 
 #include "platform/report/export/pdf_outlines.h"
 #include "platform/report/export/pdf_font.h"
@@ -8,11 +9,15 @@
 #include <QImage>
 #include <QPainterPath>
 
+#include <array>
+#include <map>
+#include <set>
+
 namespace report {
 namespace {
 
-std::string point(QPointF place, double scale) {
-    return pdfNumber(place.x() * scale, 1) + ' ' + pdfNumber(-place.y() * scale, 1);
+std::string point(QPointF place) {
+    return pdfNumber(place.x(), 1) + ' ' + pdfNumber(place.y(), 1);
 }
 
 /// The glyph as Qt draws it, a pixel for each pixel of the face.
@@ -41,28 +46,36 @@ bool hasColours(const QRawFont& face) {
     return !face.fontTable("CBDT").isEmpty() || !face.fontTable("sbix").isEmpty() || !face.fontTable("COLR").isEmpty();
 }
 
-/// The glyph's bitmap as an image mask where the glyph's box is, in thousandths of the size.
-std::string maskOf(const QRawFont& face, quint32 glyph, const QImage& bitmap, double width) {
-    const double scale = 1000 / face.pixelSize();
+/// The pixels of ink of the glyph's bitmap, where the glyph's box is, as rectangles: a run of a row's pixels and the
+/// same runs of the rows under it are one.
+QPainterPath pixelsOf(const QRawFont& face, quint32 glyph, const QImage& bitmap) {
     const QRectF box = face.boundingRect(glyph);
-    const double left = std::round(box.left());
-    const double top = std::round(box.top());
-    std::string bits;
-    for (int y = 0; y < bitmap.height(); ++y) {
-        for (int x = 0; x < bitmap.width(); x += 8) {
-            int byte = 0;
-            for (int bit = 0; bit < 8; ++bit) {
-                byte |= x + bit < bitmap.width() && isInk(bitmap, x + bit, y) ? 0x80 >> bit : 0;
+    const QPointF corner(std::round(box.left()), std::round(box.top()));
+    QPainterPath path;
+    std::map<std::pair<int, int>, int> open; // Runs of the row before, by their first and end column: their first row.
+    for (int y = 0; y <= bitmap.height(); ++y) {
+        std::map<std::pair<int, int>, int> next;
+        for (int x = 0; y < bitmap.height() && x < bitmap.width();) {
+            if (!isInk(bitmap, x, y)) {
+                ++x;
+                continue;
             }
-            bits += pdfHex(static_cast<quint32>(byte), 2);
+            const int first = x;
+            while (x < bitmap.width() && isInk(bitmap, x, y)) {
+                ++x;
+            }
+            const auto found = open.find({first, x});
+            next.emplace(std::pair(first, x), found != open.end() ? found->second : y);
+            if (found != open.end()) {
+                open.erase(found);
+            }
         }
+        for (const auto& [run, top] : open) {
+            path.addRect(QRectF(corner + QPointF(run.first, top), QSizeF(run.second - run.first, y - top)));
+        }
+        open = std::move(next);
     }
-    const QPointF bottomLeft(left, top + bitmap.height());
-    const QPointF topRight(left + bitmap.width(), top);
-    return pdfNumber(width) + " 0 " + point(bottomLeft, scale) + ' ' + point(topRight, scale) + " d1\nq " +
-           pdfNumber(bitmap.width() * scale, 1) + " 0 0 " + pdfNumber(bitmap.height() * scale, 1) + ' ' +
-           point(bottomLeft, scale) + " cm\nBI /IM true /W " + std::to_string(bitmap.width()) + " /H " +
-           std::to_string(bitmap.height()) + " /BPC 1 /D [1 0] /F /AHx ID\n" + bits + ">\nEI Q\n";
+    return path;
 }
 
 /// Whether a glyph of no outline stands for letters that are seen: not a blank nor one that only joins others.
@@ -75,8 +88,25 @@ bool isSeen(const QString& letters) {
 
 } // namespace
 
-std::optional<std::string> outlineOf(const QRawFont& face, quint32 glyph, const QString& letters) {
-    const QPainterPath path = face.pathForGlyph(glyph);
+bool isBitmapFace(const QRawFont& face) {
+    const QList<quint32> glyphs = face.glyphIndexesForString("H0x");
+    return !hasColours(face) && std::ranges::any_of(glyphs, [](quint32 glyph) { return glyph != 0; }) &&
+           std::ranges::all_of(glyphs, [&](quint32 glyph) { return face.pathForGlyph(glyph).isEmpty(); });
+}
+
+QPainterPath inkOf(const QRawFont& face, quint32 glyph) {
+    QPainterPath path = face.pathForGlyph(glyph);
+    if (path.isEmpty()) {
+        const QImage bitmap = bitmapOf(face, glyph);
+        if (hasInk(bitmap)) {
+            path = pixelsOf(face, glyph, bitmap);
+        }
+    }
+    return path;
+}
+
+std::optional<CompactGlyph> glyphOf(const QRawFont& face, quint32 glyph, const QString& letters) {
+    QPainterPath path = face.pathForGlyph(glyph);
     const double scale = 1000 / face.pixelSize();
     const double width = face.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x() * scale;
     if (path.isEmpty()) {
@@ -84,29 +114,59 @@ std::optional<std::string> outlineOf(const QRawFont& face, quint32 glyph, const 
         // unknown letters is one to be seen if Qt draws something for it.
         const QImage bitmap = bitmapOf(face, glyph);
         if (hasInk(bitmap)) {
-            return hasColours(face) ? std::nullopt : std::optional(maskOf(face, glyph, bitmap, width));
-        }
-        if (glyph != 0 && !letters.isEmpty() && isSeen(letters) && hasColours(face)) {
+            if (hasColours(face)) {
+                return std::nullopt;
+            }
+            path = pixelsOf(face, glyph, bitmap);
+        } else if (glyph != 0 && !letters.isEmpty() && isSeen(letters) && hasColours(face)) {
             return std::nullopt;
         }
-        return pdfNumber(width) + " 0 0 0 0 0 d1\n";
+    }
+    path.setFillRule(Qt::WindingFill);
+    return CompactGlyph{QTransform::fromScale(scale, -scale).map(path), width};
+}
+
+std::string drawingOf(const CompactGlyph& glyph) {
+    const QPainterPath& path = glyph.outline;
+    if (path.isEmpty()) {
+        return pdfNumber(glyph.width) + " 0 0 0 0 0 d1\n";
     }
     const QRectF bounds = path.boundingRect();
     std::string text =
-        pdfNumber(width) + " 0 " + point(bounds.bottomLeft(), scale) + ' ' + point(bounds.topRight(), scale) + " d1\n";
+        pdfNumber(glyph.width) + " 0 " + point(bounds.topLeft()) + ' ' + point(bounds.bottomRight()) + " d1\n";
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element element = path.elementAt(i);
         if (element.isMoveTo()) {
-            text += point(element, scale) + " m\n";
+            text += point(element) + " m\n";
         } else if (element.isLineTo()) {
-            text += point(element, scale) + " l\n";
+            text += point(element) + " l\n";
         } else {
-            text += point(element, scale) + ' ' + point(path.elementAt(i + 1), scale) + ' ' +
-                    point(path.elementAt(i + 2), scale) + " c\n";
+            text += point(element) + ' ' + point(path.elementAt(i + 1)) + ' ' + point(path.elementAt(i + 2)) + " c\n";
             i += 2;
         }
     }
-    return text + (path.fillRule() == Qt::OddEvenFill ? "f*\n" : "f\n");
+    return text + "f\n";
+}
+
+std::string glyphNameOf(const QString& letters, std::size_t code) {
+    static constexpr std::array digits{"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    if (letters.size() == 1) {
+        const char16_t letter = letters[0].unicode();
+        if ((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z')) {
+            return std::string(1, static_cast<char>(letter));
+        }
+        if (letter >= '0' && letter <= '9') {
+            return digits[letter - '0'];
+        }
+    }
+    std::string name = "uni";
+    for (const char16_t letter : letters.toStdU16String()) {
+        if (letter < 0x20 || QChar::isSurrogate(letter)) {
+            return "g" + std::to_string(code);
+        }
+        name += pdfHex(letter, 4);
+    }
+    return letters.isEmpty() ? "g" + std::to_string(code) : name;
 }
 
 void PdfFace::writeOutlines(PdfFile& pdf, std::size_t font) const {
@@ -116,11 +176,16 @@ void PdfFace::writeOutlines(PdfFile& pdf, std::size_t font) const {
     std::string names;
     std::string widths;
     std::map<quint32, QString> letters;
+    std::set<std::string> known; // Names, which must differ.
     for (std::size_t code = first; code < end; ++code) {
         const int number = pdf.reserve();
         pdf.writeStream(number, {}, outlines_[code]);
         const Coded& coded = codes_[drawn_[code]];
-        const std::string name = "/g" + std::to_string(code - first);
+        std::string name = '/' + glyphNameOf(coded.letters, code - first);
+        if (!known.insert(name).second) {
+            name += '.' + std::to_string(code - first);
+            known.insert(name);
+        }
         procedures += name + ' ' + std::to_string(number) + " 0 R ";
         names += name + ' ';
         widths += pdfNumber(coded.width) + ' ';

@@ -12,7 +12,8 @@ namespace report {
 enum class FaceFile {
     TrueType, ///< Outlines of quadratic curves.
     Cff,      ///< An OpenType file with outlines of cubic curves.
-    None,     ///< No outlines that a PDF reader would take: Type 1 or bitmap faces, drawn from their paths instead.
+    None,     ///< No outlines that a PDF reader would take: Type 1 or bitmap faces, and faces that vary.
+    Compact,  ///< A compact font of our own, of the glyphs as Qt draws them, for a face of none of the others.
 };
 
 [[nodiscard]] FaceFile fileKindOf(const QRawFont& face);

@@ -113,6 +113,27 @@ void placeHidden(SetLine& line, const QRawFont& ownFace) {
     }
 }
 
+bool isSoftHyphen(QStringView letters) {
+    return !letters.isEmpty() && std::ranges::all_of(letters, [](QChar letter) { return letter == QChar::SoftHyphen; });
+}
+
+/// Takes out the room that Qt's text layout leaves for a soft hyphen within the line, which the preview's painter does
+/// not: the letters after it move back by as much.
+void closeSoftHyphens(SetLine& line, const QString& text) {
+    double shift = 0;
+    for (const SetLine::Cluster& cluster : line.clusters) {
+        const bool soft = isSoftHyphen(QStringView(text).mid(cluster.from, cluster.length));
+        for (std::size_t at = cluster.firstGlyph; at < cluster.firstGlyph + cluster.glyphCount; ++at) {
+            SetLine::Glyph& glyph = line.glyphs[at];
+            glyph.position.rx() -= shift;
+            if (soft) {
+                shift += std::max(0.0, glyph.advance);
+                glyph.advance = 0;
+            }
+        }
+    }
+}
+
 /// The glyphs of a text as Qt's text layout sets them, as `glyphRunsOf` lays it out, taken cluster by cluster of
 /// letters that a reader keeps together. Qt gives the glyphs of a part of the text, and a glyph that stands for the
 /// letters of two clusters, as a ligature, joins them into one. Letters that Qt draws nothing for, as those that no
@@ -144,6 +165,10 @@ SetLine laidOut(const QString& text, const QFont& font, const QRawFont& ownFace)
                                           known.position == glyph.position;
                                });
         };
+        // A soft hyphen within the line is not drawn, though Qt may give it a glyph.
+        if (isSoftHyphen(QStringView(text).mid(from, to - from))) {
+            glyphs.clear();
+        }
         if (glyphs.empty()) {
             // A blank of the face, which draws nothing: readers leave out text that is not drawn.
             glyphs.push_back({faceIndex(line, ownFace), ownFace.glyphIndexesForString(" ").value(0), {}, true});
@@ -163,6 +188,7 @@ SetLine laidOut(const QString& text, const QFont& font, const QRawFont& ownFace)
         }
     }
     placeHidden(line, ownFace);
+    closeSoftHyphens(line, text);
     return line;
 }
 
