@@ -28,6 +28,8 @@ constexpr qint64 gateByte = File::lockLimit + 2;
 /// Listings leave out the names that begin with this: those of unfinished replacements and of files kept aside, which
 /// go on with a number, and that of a folder's claim.
 constexpr QLatin1String temporaryPrefix(".~delmaro-");
+/// A file or folder on its way to another spelling of its name, which follows.
+constexpr QLatin1String respellingPrefix(".~delmaro-as-");
 
 /// A resolved path as the system takes it.
 [[nodiscard]] QByteArray native(const QString& path);

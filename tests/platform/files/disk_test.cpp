@@ -145,6 +145,15 @@ TEST(Disk, NamesKeepTheirSpellingUnlessThatIsWhatChanges) {
     rename(folder.path("work/b.dbf"), folder.path("work/B.DBF"));
     rename(folder.path("work"), folder.path("Done"));
     EXPECT_EQ(folder.read("Done/B.DBF"), "a");
+
+    // A replaced file keeps its spelling, and a made one gets the spelling that it is given, in the folder's.
+    writeAll(folder.path("Done/to"), "old");
+    copyFile(folder.path("DONE/b.dbf"), folder.path("done/TO"));
+    writeAll(folder.path("DONE/Deep/New.txt"), "new");
+    EXPECT_EQ(listFiles(folder.path("done")), (QStringList{"B.DBF", "to"}));
+    EXPECT_EQ(listFiles(folder.path("done/deep")), QStringList{"New.txt"});
+    EXPECT_EQ(folder.read("Done/to"), "a");
+    EXPECT_THAT(support::leftoversIn(folder.path("Done")), testing::IsEmpty());
 }
 
 TEST(Disk, LinksAreWrittenThroughButNotFollowedWhenRemoving) {
