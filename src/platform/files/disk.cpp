@@ -33,8 +33,12 @@ struct stat requiredStatus(const QString& resolved, Links links) {
 }
 
 QStringList listKind(const QString& folder, mode_t kind, const QString& mask) {
-    const QString resolved = resolve(folder);
+    const Found found = find(folder);
+    const QString& resolved = found.path;
     QStringList names = entriesOf(resolved);
+    if (found.status) {
+        keepListing(*found.status, names);
+    }
     names.removeIf([&](const QString& name) {
         return name.startsWith(temporaryPrefix) || !matchesMask(name, mask) || !hasKind(join(resolved, name), kind);
     });
@@ -79,6 +83,14 @@ void removeTree(const QString& path) {
     }
     recorded::removed(path);
 }
+
+/// Forgets the spellings kept of paths once a name has changed or gone, however that ends.
+struct SpellingsForgotten {
+    SpellingsForgotten() = default;
+    ~SpellingsForgotten() { forgetSpellings(); }
+    SpellingsForgotten(const SpellingsForgotten&) = delete;
+    SpellingsForgotten& operator=(const SpellingsForgotten&) = delete;
+};
 
 /// Gives a file or folder another spelling of its name. A file system that ignores letter case may take the two
 /// spellings for two files and lose the file in a rename from one to the other, so it goes by a name of its own in
@@ -164,7 +176,11 @@ QStringList listFolders(const QString& folder) {
 }
 
 QStringList listNames(const QString& folder) {
-    QStringList names = entriesOf(resolve(folder));
+    const Found found = find(folder);
+    QStringList names = entriesOf(found.path);
+    if (found.status) {
+        keepListing(*found.status, names);
+    }
     names.removeIf([](const QString& name) { return name.startsWith(temporaryPrefix); });
     return names;
 }
@@ -193,6 +209,7 @@ void copyFile(const QString& from, const QString& to) {
 }
 
 void rename(const QString& from, const QString& to) {
+    const SpellingsForgotten forgotten;
     const QString source = resolve(from);
     const QString target = resolve(to);
     if (source == target) {
@@ -281,6 +298,7 @@ void makeFolder(const QString& path) {
 }
 
 void removeFolder(const QString& path) {
+    const SpellingsForgotten forgotten;
     const QString resolved = resolve(path);
     if (hasKind(resolved, S_IFREG, Links::Keep)) {
         throw platform::Error(platform::BadPath, resolved);

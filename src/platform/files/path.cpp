@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace files {
 namespace {
@@ -41,11 +42,26 @@ QString swappedCase(const QString& name) {
     return swapped;
 }
 
-/// Whether each file system ignores letter case, learned from the first name that has letters and is found on it. It
-/// is kept for the process, so that a path on a file system that tells case apart costs one look, as on the program's
-/// own disks: a file system ignores letter case throughout or nowhere.
-class CaseRules {
+bool operator==(const struct timespec& one, const struct timespec& other) {
+    return one.tv_sec == other.tv_sec && one.tv_nsec == other.tv_nsec;
+}
+
+/// What resolving learns of file systems that ignore letter case, kept for the process so that a path that is reached
+/// often costs one look there too, as it does on a file system that tells case apart:
+/// - whether each file system ignores letter case, learned from the first name that has letters and is found on it (a
+///   file system ignores letter case throughout or nowhere);
+/// - the spelling on the disk of each path written otherwise, good for the file or folder that the written path named
+///   when it was found: under a daemon each spelling is a node of its own, which a file made anew or respelled under
+///   it does not keep, and elsewhere this process forgets them all when it respells or removes one;
+/// - what each folder held when it was last listed, good while the folder has not changed, and trusted only for a name
+///   that it holds in some spelling: a name that came since is looked for afresh.
+class Known {
 public:
+    static Known& ofProcess() {
+        static Known known;
+        return known;
+    }
+
     [[nodiscard]] std::optional<bool> ignoresCase(dev_t device) const {
         const std::scoped_lock lock(mutex_);
         const auto known = ignores_.find(device);
@@ -56,37 +72,102 @@ public:
         ignores_[device] = ignores;
     }
 
+    [[nodiscard]] std::optional<QString> spelling(const QString& written, const struct stat& found) const {
+        const std::scoped_lock lock(mutex_);
+        const auto known = spellings_.find(written);
+        if (known == spellings_.end() || known->device != found.st_dev || known->inode != found.st_ino) {
+            return std::nullopt;
+        }
+        return known->spelling;
+    }
+    void keepSpelling(const QString& written, const QString& spelling, const struct stat& found) {
+        const std::scoped_lock lock(mutex_);
+        if (spellings_.size() >= limit) {
+            spellings_.clear();
+        }
+        spellings_.insert(written, {spelling, found.st_dev, found.st_ino});
+    }
+
+    [[nodiscard]] std::optional<QStringList> listing(const struct stat& folder) const {
+        if (!S_ISDIR(folder.st_mode)) {
+            return std::nullopt;
+        }
+        const std::scoped_lock lock(mutex_);
+        const auto known = listings_.find({folder.st_dev, folder.st_ino});
+        if (known == listings_.end() || !(known->modified == folder.st_mtim) || !(known->changed == folder.st_ctim)) {
+            return std::nullopt;
+        }
+        return known->names;
+    }
+    void keepListing(const struct stat& folder, const QStringList& names) {
+        const std::scoped_lock lock(mutex_);
+        if (listings_.size() >= limit) {
+            listings_.clear();
+        }
+        listings_.insert({folder.st_dev, folder.st_ino}, {names, folder.st_mtim, folder.st_ctim});
+    }
+
+    void forget() {
+        const std::scoped_lock lock(mutex_);
+        spellings_.clear();
+        listings_.clear();
+    }
+
 private:
+    static constexpr qsizetype limit = 4096;
+    struct Spelling {
+        QString spelling;
+        dev_t device;
+        ino_t inode;
+    };
+    struct Listing {
+        QStringList names;
+        struct timespec modified;
+        struct timespec changed;
+    };
+
     mutable std::mutex mutex_;
     std::unordered_map<dev_t, bool> ignores_;
+    QHash<QString, Spelling> spellings_;
+    QHash<std::pair<dev_t, ino_t>, Listing> listings_;
 };
 
-CaseRules& caseRules() {
-    static CaseRules rules;
-    return rules;
+/// The name that `names` hold in the very spelling of `name` where they have it, else in another letter case.
+std::optional<QString> spellingIn(const QStringList& names, const QString& name) {
+    if (names.contains(name)) {
+        return name;
+    }
+    for (const QString& entry : names) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return entry;
+        }
+    }
+    return std::nullopt;
 }
 
 /// One resolution: a folder is listed once, however often it is asked about.
 class Walk {
 public:
-    /// How `folder` lists `name`: the very spelling where it is there, else the one that differs only in letter case.
-    std::optional<QString> listed(const QString& folder, const QString& name) {
-        const QStringList& names = entries(folder);
-        if (names.contains(name)) {
-            return name;
-        }
-        for (const QString& entry : names) {
-            if (entry.compare(name, Qt::CaseInsensitive) == 0) {
-                return entry;
+    /// How `folder` lists `name`. With the folder's status, a listing that is known and holds the name does.
+    std::optional<QString> listed(const QString& folder, const QString& name, const struct stat* status = nullptr) {
+        if (status != nullptr && !listings_.contains(folder)) {
+            if (const std::optional<QStringList> known = Known::ofProcess().listing(*status)) {
+                if (const std::optional<QString> spelled = spellingIn(*known, name)) {
+                    return spelled;
+                }
             }
         }
-        return std::nullopt;
+        const std::optional<QString> spelled = spellingIn(entries(folder), name);
+        if (status != nullptr) {
+            keepListing(*status, entries(folder));
+        }
+        return spelled;
     }
 
     /// Whether the folder that holds `name`, found there with `found`, would find it in another letter case too. Then
     /// a name found as written need not be spelled as on the disk.
     bool ignoresCase(const QString& folder, const QString& name, const struct stat& found) {
-        if (const std::optional<bool> known = caseRules().ignoresCase(found.st_dev)) {
+        if (const std::optional<bool> known = Known::ofProcess().ignoresCase(found.st_dev)) {
             return *known;
         }
         const QString swapped = swappedCase(name);
@@ -99,7 +180,7 @@ public:
             const QStringList& names = entries(folder);
             ignores = !names.contains(name) || !names.contains(swapped);
         }
-        caseRules().learn(found.st_dev, ignores);
+        Known::ofProcess().learn(found.st_dev, ignores);
         return ignores;
     }
 
@@ -121,43 +202,81 @@ QString pathOf(const QStringList& names, qsizetype count) {
 
 } // namespace
 
-QString resolve(const QString& path, const QString& base) {
+Found find(const QString& path, const QString& base) {
     if (path.isEmpty() && base.isEmpty()) {
         return {};
     }
-    QStringList names = absolute(path, base).split('/', Qt::SkipEmptyParts);
+    const QStringList written = absolute(path, base).split('/', Qt::SkipEmptyParts);
+    QStringList names = written;
     Walk walk;
     // The longest beginning that stands as written, looked for from its end: a name that exists costs one look.
     qsizetype standing = names.size();
-    std::optional<struct stat> status;
-    while (standing > 0 && !(status = statusOf(pathOf(names, standing), Links::Keep))) {
+    std::optional<struct stat> standingStatus;
+    while (standing > 0 && !(standingStatus = statusOf(pathOf(names, standing), Links::Keep))) {
         --standing;
     }
     // Found as written is found as spelled on the disk, unless the folder ignores letter case: then its listing tells
     // the spelling, and so on up while the folders above lie on such a file system. Stations that reached one file by
     // two spellings would otherwise not meet in its locks, and a daemon would take the two for two files.
+    std::optional<struct stat> status = standingStatus;
+    std::vector<std::pair<qsizetype, struct stat>> respelled;
     for (qsizetype count = standing; count > 0; --count) {
-        const QString folder = pathOf(names, count - 1);
-        if (!walk.ignoresCase(folder, names[count - 1], *status)) {
+        if (const std::optional<QString> known = Known::ofProcess().spelling(pathOf(written, count), *status)) {
+            const QStringList spelled = known->split('/', Qt::SkipEmptyParts);
+            std::copy(spelled.begin(), spelled.end(), names.begin());
             break;
         }
-        if (const std::optional<QString> listed = walk.listed(folder, names[count - 1])) {
+        const QString folder = pathOf(written, count - 1);
+        if (!walk.ignoresCase(folder, written[count - 1], *status)) {
+            break;
+        }
+        respelled.emplace_back(count, *status);
+        status = statusOf(folder, Links::Keep);
+        if (const std::optional<QString> listed =
+                walk.listed(folder, written[count - 1], status ? &*status : nullptr)) {
             names[count - 1] = *listed;
         }
-        if (count == 1 || !(status = statusOf(folder, Links::Keep))) {
+        if (!status) {
+            respelled.clear(); // Gone meanwhile: the spelling above is not known.
             break;
         }
+    }
+    for (const auto& [count, itsStatus] : respelled) {
+        Known::ofProcess().keepSpelling(pathOf(written, count), pathOf(names, count), itsStatus);
     }
     // A name missing as written is looked for in another letter case. From the first one that is missing anyhow, the
     // rest stays as written.
     for (qsizetype count = standing; count < names.size(); ++count) {
-        const std::optional<QString> listed = walk.listed(pathOf(names, count), names[count]);
+        const bool known = count == standing && standingStatus;
+        const std::optional<QString> listed =
+            walk.listed(pathOf(names, count), names[count], known ? &*standingStatus : nullptr);
         if (!listed) {
             break;
         }
         names[count] = *listed;
     }
-    return pathOf(names, names.size());
+    return {pathOf(names, names.size()), standing == names.size() ? standingStatus : std::nullopt};
+}
+
+QString resolve(const QString& path, const QString& base) {
+    return find(path, base).path;
+}
+
+void keepListing(const struct stat& folder, const QStringList& names) {
+    // A link's own times do not change with what its folder holds.
+    if (S_ISDIR(folder.st_mode) && Known::ofProcess().ignoresCase(folder.st_dev).value_or(false)) {
+        Known::ofProcess().keepListing(folder, names);
+    }
+}
+
+void keepMadeName(const QString& path, const struct stat& status) {
+    if (Known::ofProcess().ignoresCase(status.st_dev).value_or(false)) {
+        Known::ofProcess().keepSpelling(path, path, status);
+    }
+}
+
+void forgetSpellings() {
+    Known::ofProcess().forget();
 }
 
 QString canonical(const QString& path) {
