@@ -214,9 +214,12 @@ void rename(const QString& from, const QString& to) {
     const QString target = resolve(to);
     if (source == target) {
         // The same name, found whatever its letter case: what may change is only its spelling.
-        if (const QString respelled = join(folderOf(source), nameOf(to)); respelled != source) {
-            respell(source, respelled);
+        const QString respelled = join(folderOf(source), nameOf(to));
+        if (respelled == source) {
+            requiredStatus(source, Links::Keep); // Nothing changes, but a missing file is still missing.
+            return;
         }
+        respell(source, respelled);
         return;
     }
     if (S_ISDIR(requiredStatus(source, Links::Keep).st_mode)) {

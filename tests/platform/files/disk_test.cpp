@@ -150,8 +150,12 @@ TEST(Disk, NamesKeepTheirSpellingUnlessThatIsWhatChanges) {
     writeAll(folder.path("Done/to"), "old");
     copyFile(folder.path("DONE/b.dbf"), folder.path("done/TO"));
     writeAll(folder.path("DONE/Deep/New.txt"), "new");
+    rename(folder.path("done/deep"), folder.path("Done/DEEP"));
     EXPECT_EQ(listFiles(folder.path("done")), (QStringList{"B.DBF", "to"}));
+    EXPECT_EQ(listFolders(folder.path("done")), QStringList{"DEEP"});
     EXPECT_EQ(listFiles(folder.path("done/deep")), QStringList{"New.txt"});
+    EXPECT_EQ(errorNumberOf([&] { rename(folder.path("NONE"), folder.path("none")); }), platform::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { rename(folder.path("NONE"), folder.path("NONE")); }), platform::FileNotFound);
     EXPECT_EQ(folder.read("Done/to"), "a");
     EXPECT_THAT(support::leftoversIn(folder.path("Done")), testing::IsEmpty());
 }
