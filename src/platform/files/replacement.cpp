@@ -47,15 +47,22 @@ bool takeBackRespelling(const QString& folder, const QString& name) {
         return true; // Its respelling came to its end meanwhile.
     }
     const std::optional<QString> standing = spellingOf(folder, nameOf(target));
+    const auto placeAtTarget = [&] {
+        if (!renameWhereFree(path, target)) {
+            return false;
+        }
+        syncFolder(folder);
+        return true;
+    };
     if (S_ISDIR(status->st_mode)) {
-        return !standing && renameWhereFree(path, target) && (syncFolder(folder), true);
+        return !standing && placeAtTarget();
     }
     const Takeover held(path); // Throws while its respelling goes on.
     if (!held.holdsFile()) {
         return true;
     }
     if (!standing) {
-        return renameWhereFree(path, target) && (syncFolder(folder), true);
+        return placeAtTarget();
     }
     if (held.file().size() == 0) {
         removeHeldName(path, held.file());
