@@ -160,6 +160,37 @@ TEST(Disk, NamesKeepTheirSpellingUnlessThatIsWhatChanges) {
     EXPECT_THAT(support::leftoversIn(folder.path("Done")), testing::IsEmpty());
 }
 
+TEST(Disk, ARespellingThatADeadProcessLeftIsFinishedByTheNextClearing) {
+    // Where renames cannot refuse to replace, each step of a respelling first makes an empty file at its target.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> left;
+        QStringList shown; ///< Each file that listings show, with what it holds, then what stays hidden.
+    };
+    const QString between = ".~delmaro-as-B.DBF";
+    for (const Case& c : std::initializer_list<Case>{
+             {"OnItsWay", {{".~delmaro-as-B.DBF", "b"}}, {"B.DBF=b"}},
+             {"BeforeItsFirstStep", {{"b.dbf", "b"}, {".~delmaro-as-B.DBF", ""}}, {"b.dbf=b"}},
+             {"BeforeItsLastStep", {{".~delmaro-as-B.DBF", "b"}, {"B.DBF", ""}}, {"B.DBF=b"}},
+             {"WhereSomebodyMadeTheNameSince", {{".~delmaro-as-B.DBF", "b"}, {"b.dbf", "new"}}, {"b.dbf=new", between}},
+             {"AFolder", {{".~delmaro-as-B.DBF/F", "f"}}, {"B.DBF/F=f"}},
+         }) {
+        const support::TempFolder folder;
+        for (const auto& [name, bytes] : c.left) {
+            folder.write(name, bytes);
+        }
+        EXPECT_EQ(clearAbandonedReplacements(folder.path()), c.shown.last() != between) << c.name;
+        QStringList shown;
+        for (const QString& name : listFiles(folder.path())) {
+            shown << name + '=' + readAll(folder.path(name));
+        }
+        for (const QString& name : listFolders(folder.path())) {
+            shown << name + "/F=" + readAll(folder.path(name + "/F"));
+        }
+        EXPECT_EQ(shown + support::leftoversIn(folder.path()), c.shown) << c.name;
+    }
+}
+
 TEST(Disk, LinksAreWrittenThroughButNotFollowedWhenRemoving) {
     const support::TempFolder folder;
     folder.write("KEPT/A", "old");
