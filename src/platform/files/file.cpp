@@ -91,7 +91,8 @@ void File::open(Access access, bool writable) {
     const QByteArray name = native(path_);
     descriptor_ = uninterrupted([&] { return ::open(name.constData(), flags); });
     bool made = false;
-    if (descriptor_ < 0 && errno == ENOENT && access == Access::Create) {
+    // Somebody else may make the file meanwhile, and remove it again before it is opened as theirs.
+    while (descriptor_ < 0 && errno == ENOENT && access == Access::Create) {
         FaultInjection::beforeChange(path_);
         descriptor_ = uninterrupted([&] { return ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666); });
         made = descriptor_ >= 0;
@@ -99,7 +100,6 @@ void File::open(Access access, bool writable) {
             created_ = true;
             recorded::created(path_);
         } else if (errno == EEXIST) {
-            // Somebody else made it meanwhile.
             descriptor_ = uninterrupted([&] { return ::open(name.constData(), flags); });
         }
     }
