@@ -91,15 +91,17 @@ void File::open(Access access, bool writable) {
     const QByteArray name = native(path_);
     descriptor_ = uninterrupted([&] { return ::open(name.constData(), flags); });
     bool made = false;
-    // Somebody else may make the file meanwhile, and remove it again before it is opened as theirs.
-    while (descriptor_ < 0 && errno == ENOENT && access == Access::Create) {
+    // Somebody else may make the file meanwhile, and remove it again before it is opened as theirs. Where the folder
+    // is missing, the making fails as the opening did.
+    for (bool again = access == Access::Create; descriptor_ < 0 && errno == ENOENT && again;) {
         FaultInjection::beforeChange(path_);
         descriptor_ = uninterrupted([&] { return ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666); });
         made = descriptor_ >= 0;
+        again = !made && errno == EEXIST;
         if (made) {
             created_ = true;
             recorded::created(path_);
-        } else if (errno == EEXIST) {
+        } else if (again) {
             descriptor_ = uninterrupted([&] { return ::open(name.constData(), flags); });
         }
     }

@@ -124,6 +124,7 @@ TEST(Disk, FailuresHaveTheirNumbers) {
     EXPECT_EQ(reading("PIPE"), platform::AccessDenied);
     EXPECT_NE(reading(QString("SUB/A") + QChar(0) + ".TXT"), 0);
     EXPECT_EQ(writing("NONE/A"), platform::BadPath);
+    EXPECT_EQ(errorNumberOf([&] { const File made(folder.path("NONE/A"), Access::Create); }), platform::BadPath);
     EXPECT_EQ(writing("SUB/A/B"), platform::BadPath);
     EXPECT_EQ(writing("SUB"), platform::AccessDenied);
     EXPECT_EQ(errorNumberOf([&] { makeFolder(folder.path("SUB/A/B")); }), platform::BadPath);
