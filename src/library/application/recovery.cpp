@@ -49,7 +49,7 @@ bool mayHoldCopy(host::Context& context) {
 }
 
 bool isWorkFolder(const host::Globals& globals, const QString& folder) {
-    return files::canonical(folder) == files::canonical(globals.PathPrac);
+    return files::isSamePlace(folder, globals.PathPrac);
 }
 
 /// Removes what work left in its folder, and the temporaries that nobody writes any more in the folders that it wrote

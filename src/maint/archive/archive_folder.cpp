@@ -11,12 +11,9 @@ namespace maint {
 namespace {
 
 bool isOneOfOurs(const host::Globals& globals, const QString& folder, bool plain) {
-    const QString place = files::canonical(folder);
-    const auto is = [&](const QString& own) { return place == files::canonical(own); };
+    const auto is = [&](const QString& own) { return files::isSamePlace(folder, own); };
     // The work folders are emptied with all their subfolders.
-    const auto isWithin = [&](const QString& own) {
-        return !own.isEmpty() && (is(own) || place.startsWith(files::canonical(own) + '/'));
-    };
+    const auto isWithin = [&](const QString& own) { return files::liesWithin(folder, own); };
     return isWithin(globals.PathPrac) || isWithin(library::unpackFolder(globals)) ||
            is(sestavy::storeFolder(globals.prg)) || is(globals.PathSestQ) || (plain && is(globals.Path));
 }

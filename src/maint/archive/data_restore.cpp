@@ -80,7 +80,7 @@ private:
         // Another station's restore would unpack into the same folder, or empty it under this one. Where it is the
         // work folder, the caller's claim holds it already.
         const QString folder = library::unpackFolder(globals_);
-        const bool ownFolder = files::canonical(folder) != files::canonical(globals_.PathPrac);
+        const bool ownFolder = !files::isSamePlace(folder, globals_.PathPrac);
         if (ownFolder && !context_.attempt("Obnova", [&] {
                 claim = library::claimUnpackFolder(context_, writtenFolders(globals_));
             })) {

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
@@ -32,8 +33,12 @@ struct stat requiredStatus(const QString& resolved, Links links) {
 }
 
 QStringList listKind(const QString& folder, mode_t kind, const QString& mask) {
-    const QString resolved = resolve(folder);
+    const Found found = find(folder);
+    const QString& resolved = found.path;
     QStringList names = entriesOf(resolved);
+    if (found.status) {
+        keepListing(*found.status, names);
+    }
     names.removeIf([&](const QString& name) {
         return name.startsWith(temporaryPrefix) || !matchesMask(name, mask) || !hasKind(join(resolved, name), kind);
     });
@@ -77,6 +82,51 @@ void removeTree(const QString& path) {
         return;
     }
     recorded::removed(path);
+}
+
+/// Forgets the spellings kept of paths once a name has changed or gone, however that ends.
+struct SpellingsForgotten {
+    SpellingsForgotten() = default;
+    ~SpellingsForgotten() { forgetSpellings(); }
+    SpellingsForgotten(const SpellingsForgotten&) = delete;
+    SpellingsForgotten& operator=(const SpellingsForgotten&) = delete;
+};
+
+/// Gives a file or folder another spelling of its name. A file system that ignores letter case may take the two
+/// spellings for two files and lose the file in a rename from one to the other, so it goes by a name of its own in
+/// between, synced at each step. A file is held meanwhile; should the process die there, the next clearing of the
+/// folder gives it the new spelling.
+void respell(const QString& source, const QString& target) {
+    const QString folder = folderOf(source);
+    const QString between = join(folder, respellingPrefix + nameOf(target));
+    std::optional<File> held;
+    if (!S_ISDIR(requiredStatus(source, Links::Keep).st_mode)) {
+        held.emplace(source, Access::Write, Claim::Exclusive);
+        held->lock(gateByte, 1, LockKind::Exclusive);
+    }
+    if (!renameWhereFree(source, between)) {
+        throw platform::Error(platform::AccessDenied, target); // Another process respells it at this moment.
+    }
+    QString at = between;
+    try {
+        syncFolder(folder);
+        if (!renameWhereFree(between, target)) {
+            throw platform::Error(platform::AccessDenied, target); // Somebody made a file of that spelling meanwhile.
+        }
+        at = target;
+        syncFolder(folder);
+    } catch (const platform::Error&) {
+        // The old spelling stays in sight, as after any failing step.
+        platform::tidyUp([&] {
+            if (at == target && renameWhereFree(target, between)) {
+                at = between;
+            }
+            if (at == between) {
+                renameWhereFree(between, source);
+            }
+        });
+        throw;
+    }
 }
 
 } // namespace
@@ -126,7 +176,11 @@ QStringList listFolders(const QString& folder) {
 }
 
 QStringList listNames(const QString& folder) {
-    QStringList names = entriesOf(resolve(folder));
+    const Found found = find(folder);
+    QStringList names = entriesOf(found.path);
+    if (found.status) {
+        keepListing(*found.status, names);
+    }
     names.removeIf([](const QString& name) { return name.startsWith(temporaryPrefix); });
     return names;
 }
@@ -155,21 +209,28 @@ void copyFile(const QString& from, const QString& to) {
 }
 
 void rename(const QString& from, const QString& to) {
+    const SpellingsForgotten forgotten;
     const QString source = resolve(from);
-    QString target = resolve(to);
-    const bool respelling = source == target;
-    if (respelling) {
-        target = join(folderOf(source), nameOf(to));
+    const QString target = resolve(to);
+    if (source == target) {
+        // The same name, found whatever its letter case: what may change is only its spelling.
+        const QString respelled = join(folderOf(source), nameOf(to));
+        if (respelled == source) {
+            requiredStatus(source, Links::Keep); // Nothing changes, but a missing file is still missing.
+            return;
+        }
+        respell(source, respelled);
+        return;
     }
     if (S_ISDIR(requiredStatus(source, Links::Keep).st_mode)) {
-        if (!respelling && statusOf(target, Links::Keep)) {
+        if (statusOf(target, Links::Keep)) {
             throw platform::Error(platform::FolderExists, target);
         }
         moveDurably(source, target, nullptr, Moved::Back);
         return;
     }
     File moved(source, Access::Write, Claim::Exclusive);
-    Takeover old(respelling ? QString() : target);
+    Takeover old(target);
     moved.lock(gateByte, 1, LockKind::Exclusive);
     moveDurably(source, target, old.holdsFile() ? &old.file() : nullptr, Moved::Back);
 }
@@ -240,6 +301,7 @@ void makeFolder(const QString& path) {
 }
 
 void removeFolder(const QString& path) {
+    const SpellingsForgotten forgotten;
     const QString resolved = resolve(path);
     if (hasKind(resolved, S_IFREG, Links::Keep)) {
         throw platform::Error(platform::BadPath, resolved);

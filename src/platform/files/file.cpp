@@ -95,19 +95,30 @@ void File::open(Access access, bool writable) {
     const int flags = (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
     const QByteArray name = native(path_);
     descriptor_ = uninterrupted([&] { return ::open(name.constData(), flags); });
-    if (descriptor_ < 0 && errno == ENOENT && access == Access::Create) {
+    bool made = false;
+    // Somebody else may make the file meanwhile, and remove it again before it is opened as theirs. Where the folder
+    // is missing, the making fails as the opening did.
+    for (bool again = access == Access::Create; descriptor_ < 0 && errno == ENOENT && again;) {
         FaultInjection::beforeChange(path_);
-        descriptor_ = uninterrupted([&] { return ::open(name.constData(), flags | O_CREAT, 0666); });
-        created_ = true;
-        if (descriptor_ >= 0) {
+        descriptor_ = uninterrupted([&] { return ::open(name.constData(), flags | O_CREAT | O_EXCL, 0666); });
+        made = descriptor_ >= 0;
+        again = !made && errno == EEXIST;
+        if (made) {
+            created_ = true;
             recorded::created(path_);
+        } else if (again) {
+            descriptor_ = uninterrupted([&] { return ::open(name.constData(), flags); });
         }
     }
     if (descriptor_ < 0) {
         throwSystemError(path_, writable ? platform::CannotWrite : platform::CannotRead);
     }
-    if (!S_ISREG(statusOfOpen(descriptor_, path_).st_mode)) {
+    const struct stat status = statusOfOpen(descriptor_, path_);
+    if (!S_ISREG(status.st_mode)) {
         throw platform::Error(platform::AccessDenied, path_);
+    }
+    if (made) {
+        keepMadeName(path_, status); // Its spelling is the one that this process gave it.
     }
 }
 

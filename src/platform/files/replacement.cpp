@@ -25,12 +25,71 @@ QString temporaryPath(const QString& target, int number) {
     return join(folderOf(target), temporaryPrefix + QString::number(number));
 }
 
+/// The name in `folder` that is `name` whatever its letter case, other than a temporary one.
+std::optional<QString> spellingOf(const QString& folder, const QString& name) {
+    for (const QString& entry : entriesOf(folder)) {
+        if (!entry.startsWith(temporaryPrefix) && entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return entry;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Gives what a process left on its way to another spelling of its name that spelling, where nobody holds it. Where
+/// the file system cannot rename without replacing, each step first makes an empty file of its own at the name that
+/// it goes to: one that stands beside the file, and that nobody holds, is such a file, which the step never filled.
+/// Anything else stays as it is, since it may be the only copy of the file: false then.
+bool takeBackRespelling(const QString& folder, const QString& name) {
+    const QString path = join(folder, name);
+    const QString target = join(folder, name.mid(respellingPrefix.size()));
+    const auto status = statusOf(path, Links::Keep);
+    if (!status) {
+        return true; // Its respelling came to its end meanwhile.
+    }
+    const std::optional<QString> standing = spellingOf(folder, nameOf(target));
+    const auto placeAtTarget = [&] {
+        if (!renameWhereFree(path, target)) {
+            return false;
+        }
+        syncFolder(folder);
+        return true;
+    };
+    if (S_ISDIR(status->st_mode)) {
+        return !standing && placeAtTarget();
+    }
+    const Takeover held(path); // Throws while its respelling goes on.
+    if (!held.holdsFile()) {
+        return true;
+    }
+    if (!standing) {
+        return placeAtTarget();
+    }
+    if (held.file().size() == 0) {
+        removeHeldName(path, held.file());
+        syncFolder(folder);
+        return true;
+    }
+    const QString other = join(folder, *standing);
+    const Takeover made(other);
+    if (!made.holdsFile() || made.file().size() != 0) {
+        return false;
+    }
+    moveDurably(path, other, nullptr, Moved::Back);
+    return true;
+}
+
 } // namespace
 
 bool clearAbandonedReplacements(const QString& folder) {
     const QString resolved = resolve(folder);
     bool cleared = true;
     for (const QString& name : entriesOf(resolved)) {
+        if (name.startsWith(respellingPrefix)) {
+            bool taken = false;
+            platform::tidyUp([&] { taken = takeBackRespelling(resolved, name); });
+            cleared = cleared && taken;
+            continue;
+        }
         const QStringView number = QStringView(name).mid(temporaryPrefix.size());
         if (!name.startsWith(temporaryPrefix) || number.isEmpty() ||
             !std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; })) {

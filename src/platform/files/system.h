@@ -30,9 +30,27 @@ constexpr qint64 gateByte = File::lockLimit + 2;
 /// Listings leave out the names that begin with this: those of unfinished replacements and of files kept aside, which
 /// go on with a number, and that of a folder's claim.
 constexpr QLatin1String temporaryPrefix(".~delmaro-");
+/// A file or folder on its way to another spelling of its name, which follows.
+constexpr QLatin1String respellingPrefix(".~delmaro-as-");
 
 /// A resolved path as the system takes it.
 [[nodiscard]] QByteArray native(const QString& path);
+
+/// A resolved path, with its status where it names something.
+struct Found {
+    QString path;
+    std::optional<struct stat> status;
+};
+/// `resolve`, with what it found there.
+[[nodiscard]] Found find(const QString& path, const QString& base = {});
+/// Tells `resolve` what a folder of a file system that ignores letter case holds, as listed just now, so that it need
+/// not list it again while the folder stays as it is.
+void keepListing(const struct stat& folder, const QStringList& names);
+/// Tells `resolve` the spelling of a file that this process has just made, where no name stood in any spelling.
+void keepMadeName(const QString& path, const struct stat& status);
+/// Forgets the spellings that `resolve` keeps of paths on file systems that ignore letter case: to be called when a
+/// folder of this process goes or changes its name, and when a name changes only its letter case.
+void forgetSpellings();
 
 enum class Links { Follow, Keep };
 [[nodiscard]] std::optional<struct stat> statusOf(const QString& path, Links links = Links::Follow);

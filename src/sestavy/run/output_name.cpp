@@ -31,7 +31,7 @@ QString faultOf(const QString& name) {
 bool isOwnTable(const Generator& generator, const QString& path) {
     const host::Globals& globals = generator.context.globals;
     const QString file = files::canonical(path);
-    const auto liesIn = [&](const QString& folder) { return files::folderOf(file) == files::canonical(folder); };
+    const auto liesIn = [&](const QString& folder) { return files::isSamePlace(files::folderOf(file), folder); };
     const bool isListed = (globals.SouNaz + DefSoubory()).contains(files::stemOf(file), Qt::CaseInsensitive) ||
                           globals.SouCfg.contains(files::nameOf(file), Qt::CaseInsensitive);
     return text::sameName(files::extensionOf(file), u"DBF") &&

@@ -124,6 +124,7 @@ TEST(Disk, FailuresHaveTheirNumbers) {
     EXPECT_EQ(reading("PIPE"), platform::AccessDenied);
     EXPECT_NE(reading(QString("SUB/A") + QChar(0) + ".TXT"), 0);
     EXPECT_EQ(writing("NONE/A"), platform::BadPath);
+    EXPECT_EQ(errorNumberOf([&] { const File made(folder.path("NONE/A"), Access::Create); }), platform::BadPath);
     EXPECT_EQ(writing("SUB/A/B"), platform::BadPath);
     EXPECT_EQ(writing("SUB"), platform::AccessDenied);
     EXPECT_EQ(errorNumberOf([&] { makeFolder(folder.path("SUB/A/B")); }), platform::BadPath);
@@ -145,6 +146,50 @@ TEST(Disk, NamesKeepTheirSpellingUnlessThatIsWhatChanges) {
     rename(folder.path("work/b.dbf"), folder.path("work/B.DBF"));
     rename(folder.path("work"), folder.path("Done"));
     EXPECT_EQ(folder.read("Done/B.DBF"), "a");
+
+    // A replaced file keeps its spelling, and a made one gets the spelling that it is given, in the folder's.
+    writeAll(folder.path("Done/to"), "old");
+    copyFile(folder.path("DONE/b.dbf"), folder.path("done/TO"));
+    writeAll(folder.path("DONE/Deep/New.txt"), "new");
+    rename(folder.path("done/deep"), folder.path("Done/DEEP"));
+    EXPECT_EQ(listFiles(folder.path("done")), (QStringList{"B.DBF", "to"}));
+    EXPECT_EQ(listFolders(folder.path("done")), QStringList{"DEEP"});
+    EXPECT_EQ(listFiles(folder.path("done/deep")), QStringList{"New.txt"});
+    EXPECT_EQ(errorNumberOf([&] { rename(folder.path("NONE"), folder.path("none")); }), platform::FileNotFound);
+    EXPECT_EQ(errorNumberOf([&] { rename(folder.path("NONE"), folder.path("NONE")); }), platform::FileNotFound);
+    EXPECT_EQ(folder.read("Done/to"), "a");
+    EXPECT_THAT(support::leftoversIn(folder.path("Done")), testing::IsEmpty());
+}
+
+TEST(Disk, ARespellingThatADeadProcessLeftIsFinishedByTheNextClearing) {
+    // Where renames cannot refuse to replace, each step of a respelling first makes an empty file at its target.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> left;
+        QStringList shown; ///< Each file that listings show, with what it holds, then what stays hidden.
+    };
+    const QString between = ".~delmaro-as-B.DBF";
+    for (const Case& c : std::initializer_list<Case>{
+             {"OnItsWay", {{".~delmaro-as-B.DBF", "b"}}, {"B.DBF=b"}},
+             {"BeforeItsFirstStep", {{"b.dbf", "b"}, {".~delmaro-as-B.DBF", ""}}, {"b.dbf=b"}},
+             {"BeforeItsLastStep", {{".~delmaro-as-B.DBF", "b"}, {"B.DBF", ""}}, {"B.DBF=b"}},
+             {"WhereSomebodyMadeTheNameSince", {{".~delmaro-as-B.DBF", "b"}, {"b.dbf", "new"}}, {"b.dbf=new", between}},
+             {"AFolder", {{".~delmaro-as-B.DBF/F", "f"}}, {"B.DBF/F=f"}},
+         }) {
+        const support::TempFolder folder;
+        for (const auto& [name, bytes] : c.left) {
+            folder.write(name, bytes);
+        }
+        EXPECT_EQ(clearAbandonedReplacements(folder.path()), c.shown.last() != between) << c.name;
+        QStringList shown;
+        for (const QString& name : listFiles(folder.path())) {
+            shown << name + '=' + readAll(folder.path(name));
+        }
+        for (const QString& name : listFolders(folder.path())) {
+            shown << name + "/F=" + readAll(folder.path(name + "/F"));
+        }
+        EXPECT_EQ(shown + support::leftoversIn(folder.path()), c.shown) << c.name;
+    }
 }
 
 TEST(Disk, LinksAreWrittenThroughButNotFollowedWhenRemoving) {

@@ -1,3 +1,4 @@
+#include "platform/files/disk.h"
 #include "platform/files/path.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
@@ -12,10 +13,12 @@ TEST(Paths, AreFoundWhateverTheirCaseAndSeparators) {
     folder.write("Data/Účty.dbf", "");
     folder.write("Data/twin", "");
     folder.write("Data/TWIN", "");
+    // Where the file system ignores letter case, the second is the first file again, and keeps its spelling.
+    const bool twins = listFiles(folder.path("Data"), "twin").size() == 2;
     const std::pair<const char*, const char*> cases[] = {
         {"DATA\\ÚČTY.DBF", "Data/Účty.dbf"},
         {"data/twin", "Data/twin"},
-        {"data/TWIN", "Data/TWIN"},
+        {"data/TWIN", twins ? "Data/TWIN" : "Data/twin"},
         {"DATA\\New\\File.txt", "Data/New/File.txt"},
         {"data\\", "Data"},
         {"missing/../DATA/./účty.DBF", "Data/Účty.dbf"},

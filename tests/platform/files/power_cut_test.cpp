@@ -32,7 +32,8 @@ struct DiskChange {
     const char* name;
     std::function<void(const support::TempFolder&)> scene;
     std::function<void(const QString& root)> make;
-    bool mayBeUndone = false; ///< A power cut after the work may bring the old state back.
+    bool mayBeUndone = false;         ///< A power cut after the work may bring the old state back.
+    bool wholeAtTheNextStart = false; ///< What a cut leaves in between, the next start's clearing makes whole.
 };
 
 void PrintTo(const DiskChange& change, std::ostream* out) {
@@ -63,6 +64,8 @@ const DiskChange diskChanges[]{
      [](const QString& root) { files::rename(join(root, "A"), join(root, "B")); }},
     {"RenamingToANewName", [](const auto& folder) { folder.write("A", "first"); },
      [](const QString& root) { files::rename(join(root, "A"), join(root, "C")); }},
+    {"RespellingAFile", [](const auto& folder) { folder.write("A", "first"); },
+     [](const QString& root) { files::rename(join(root, "A"), join(root, "a")); }, false, true},
     {"RemovingAFile", [](const auto& folder) { folder.write("SUB/B", "gone"); },
      [](const QString& root) { removeFile(join(root, "SUB/B")); }},
     {"RemovingAFileThatMayComeBack", [](const auto& folder) { folder.write("SUB/B", "gone"); },
@@ -132,10 +135,11 @@ TEST_P(DiskChanges, AreFoundWholeOrNotAtAllAfterAPowerCutAndAFailure) {
     const int images = support::atEveryPowerCut(
         root->path(), [&] { change.make(root->path()); },
         [&](const support::PowerCut& cut) {
+            const QStringList left = change.wholeAtTheNextStart ? leftoversAfterClearing(root->path()) : QStringList();
             const QStringList found = whatShows(root->path());
             EXPECT_TRUE(found == after || (found == before && (!cut.workEnded || change.mayBeUndone)))
                 << found.join('\n').toStdString();
-            EXPECT_THAT(leftoversAfterClearing(root->path()), testing::IsEmpty());
+            EXPECT_THAT(change.wholeAtTheNextStart ? left : leftoversAfterClearing(root->path()), testing::IsEmpty());
         });
     EXPECT_GT(images, 1);
 
@@ -143,6 +147,9 @@ TEST_P(DiskChanges, AreFoundWholeOrNotAtAllAfterAPowerCutAndAFailure) {
     support::atEveryFault([&](support::Fault& fault) {
         const auto root = scene();
         const auto error = fault.during([&] { change.make(root->path()); });
+        if (fault.cutOff() && change.wholeAtTheNextStart) {
+            EXPECT_THAT(leftoversAfterClearing(root->path()), testing::IsEmpty());
+        }
         const QStringList found = whatShows(root->path());
         EXPECT_TRUE(found == (error ? before : after) || (fault.cutOff() && found == after))
             << found.join('\n').toStdString();

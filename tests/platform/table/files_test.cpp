@@ -466,6 +466,42 @@ TEST(Processes, LockedIncrementsAndAppendsLoseNothing) {
     EXPECT_EQ(expected, 2 + 2 * rounds);
 }
 
+TEST(Processes, AppendsThroughTwoSpellingsOfTheFolderLoseNothing) {
+    // A file system that ignores letter case finds the table by either spelling, and its locks must meet by both.
+    constexpr int rows = 200;
+    const support::TempFolder folder;
+    files::makeFolder(folder.path("Evid"));
+    createTable(folder.path("Evid/T"), {{{"STATION", Numeric, 1}, {"N", Numeric, 4}}});
+    const auto append = [&](const QString& spelling, int station) {
+        DataSession session({.lockRetry = std::chrono::minutes(1)});
+        Cursor& table = session.open(folder.path(spelling));
+        for (int n = 1; n <= rows; ++n) {
+            table.append({{"STATION", station}, {"N", n}}); // Told saved once it returns.
+        }
+        return 0;
+    };
+    support::ChildProcess other([&] { return append("evid/t", 2); });
+    append("Evid/T", 1);
+    ASSERT_EQ(other.wait(), 0);
+
+    DataSession session;
+    Cursor& table = session.open(folder.path("EVID/T"));
+    QSet<QString> found;
+    for (bool more = table.first(); more; more = table.next()) {
+        found << QString("%1/%2").arg(table.integer("STATION")).arg(table.integer("N"));
+    }
+    QStringList missing;
+    for (int station = 1; station <= 2; ++station) {
+        for (int n = 1; n <= rows; ++n) {
+            if (!found.contains(QString("%1/%2").arg(station).arg(n))) {
+                missing << QString("%1/%2").arg(station).arg(n);
+            }
+        }
+    }
+    EXPECT_EQ(table.rowCount(), 2 * rows);
+    EXPECT_THAT(missing, testing::IsEmpty()) << missing.size() << " of the rows told saved are missing";
+}
+
 TEST(Processes, AKilledCommitterLeavesEachTransactionWholeOrAbsent) {
     QRandomGenerator random(3);
     for (int round = 0; round < 20; ++round) {
