@@ -35,9 +35,11 @@ QString normalizedOutputName(const QString& typed) {
 }
 
 QString outputFolderName(const host::Globals& globals, const QString& folder) {
+    // Both in the spelling on the disk: a folder picked as "data" under a root that the disk spells "DATA" is still the
+    // root's, and is stored short.
     const QString root = files::resolve(globals.prg) + '/';
-    if (folder.startsWith(root)) {
-        return folder.mid(root.size()).replace('/', '\\') + '\\';
+    if (const QString found = files::resolve(folder); found.startsWith(root)) {
+        return found.mid(root.size()).replace('/', '\\') + '\\';
     }
     return folder.endsWith('/') ? folder : folder + '/';
 }
