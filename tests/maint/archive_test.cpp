@@ -8,6 +8,7 @@
 #include "maint/store/store_reindex.h"
 #include "platform/files/cabinet.h"
 #include "platform/files/disk.h"
+#include "platform/files/faults.h"
 #include "platform/files/memory_file.h"
 #include "platform/files/path.h"
 #include "support/processes.h"
@@ -201,6 +202,25 @@ TEST_F(Archive, NothingRunsWhileAnotherStationHasTheTablesOpen) {
         EXPECT_NE(context.data.find("HARDWARE"), nullptr);
     }
     EXPECT_EQ(dataRows() + storeRows(), before);
+}
+
+// A network mount may give no figures of its size at all. It is not full for that: every work that asks for room goes
+// on, and a full disk there would be met by a write.
+TEST_F(Archive, AFileSystemWithoutFiguresOfItsSizeIsNotFull) {
+    const files::SizeFiguresWithheld withheld;
+    const std::pair<const char*, std::function<bool()>> operations[] = {
+        {"an archive", [&] { return maint::Archivace(target, ArchiveType::PackedData, archive); }},
+        {"a restore", [&] { return maint::Obnova(target, ArchiveType::PackedData, archive); }},
+        {"a rebuild", [&] { return rebuild(); }},
+        {"a store archive", [&] { return maint::archiveStore(context, archive); }},
+        {"a store reindex", [&] { return maint::reindexStore(context); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        messenger.messages.clear();
+        EXPECT_TRUE(operation()) << name;
+        EXPECT_FALSE(wasTold("Nedostatek volného místa")) << name << ": " << messenger.texts().join('\n').toStdString();
+    }
+    EXPECT_EQ(dataRows() + storeRows(), oldRows);
 }
 
 TEST_F(Archive, ARestoreReplacesNoDataWhileTheStoreIsInUse) {

@@ -63,7 +63,7 @@ TEST_F(SampleUpkeep, TheMaintenanceOffersAnArchiveNeedsRoomAndKeepsEveryReport) 
     user().when("QUdrzba", [&](ui::Form& form) {
         support::screenshot(window(), "udrzba");
         QFile huge(folder.path("GEN_SEST/VELKA.DBF"));
-        EXPECT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(files::freeSpace(folder.path())));
+        EXPECT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(files::freeSpace(folder.path()).value()));
         support::click(form, "CmdOk");
         EXPECT_TRUE(huge.remove() && form.isVisible());
         support::click(form, "CmdOk");

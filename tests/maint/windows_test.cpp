@@ -200,7 +200,7 @@ TEST_F(Maintenance, WithoutRoomTheStoreReindexWaitsToBeClosedAndNothingIsArchive
     ASSERT_TRUE(start());
     // A file that is all holes counts with its full size and takes no room.
     folder.write("GEN_SEST/HUGE.DBF", "");
-    ASSERT_TRUE(QFile::resize(folder.path("GEN_SEST/HUGE.DBF"), 2 * files::freeSpace(folder.path())));
+    ASSERT_TRUE(QFile::resize(folder.path("GEN_SEST/HUGE.DBF"), 2 * files::freeSpace(folder.path()).value()));
     user().when("REINDEX", [&](ui::Form& form) {
         QCoreApplication::processEvents();
         support::screenshot(window(), "q_index_refused");
