@@ -52,7 +52,9 @@ qint64 VelFile(const Globals& globals, const QString& folder, FileGroup group) {
 }
 
 bool VolneMisto(Context& context, const QString& folder, qint64 bytes, const QString& refusal) {
-    const bool fits = bytes <= files::freeSpace(folder);
+    // A file system that gives no figures is not taken for a full one: the writes will say if it is.
+    const std::optional<qint64> room = files::freeSpace(folder);
+    const bool fits = !room || bytes <= *room;
     if (!fits) {
         context.warn(refusal);
     }

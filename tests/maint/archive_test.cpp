@@ -8,6 +8,7 @@
 #include "maint/store/store_reindex.h"
 #include "platform/files/cabinet.h"
 #include "platform/files/disk.h"
+#include "platform/files/faults.h"
 #include "platform/files/memory_file.h"
 #include "platform/files/path.h"
 #include "support/processes.h"
@@ -105,15 +106,16 @@ TEST_F(Archive, ADamagedCabinetIsRefused) {
     archiveAndMoveOn(ArchiveType::PackedData);
     const QByteArray whole = folder.read("ARCHIV/_DATA.CAB");
     QByteArray mutated = whole;
-    mutated[mutated.size() / 2] = static_cast<char>(~mutated[mutated.size() / 2]);
+    char& middle = *support::bytesAt(mutated, mutated.size() / 2, 1);
+    middle = static_cast<char>(~middle);
     QByteArray escaping = whole;
     escaping.replace("SETUP.DBF", "../UP.DBF");
     QByteArray lacksMemo = whole;
     lacksMemo.replace("HARDWARE.FPT", "HARDWARE.XXX");
     // Without its seal's mark, a member that has grown into its neighbour's bytes.
     QByteArray grown = whole;
-    grown[40] = 'X';
-    char* const size = grown.data() + grown.indexOf("SETUP.DBF") - 16;
+    *support::bytesAt(grown, 40, 1) = 'X';
+    char* const size = support::bytesAt(grown, grown.indexOf("SETUP.DBF") - 16, 4);
     qToLittleEndian(qFromLittleEndian<quint32>(size) + 16, size);
     for (const QByteArray& bytes : {whole.left(20), whole.chopped(9), mutated, escaping, lacksMemo, grown}) {
         folder.write("ARCHIV/_DATA.CAB", bytes);
@@ -201,6 +203,25 @@ TEST_F(Archive, NothingRunsWhileAnotherStationHasTheTablesOpen) {
         EXPECT_NE(context.data.find("HARDWARE"), nullptr);
     }
     EXPECT_EQ(dataRows() + storeRows(), before);
+}
+
+// A network mount may give no figures of its size at all. It is not full for that: every work that asks for room goes
+// on, and a full disk there would be met by a write.
+TEST_F(Archive, AFileSystemWithoutFiguresOfItsSizeIsNotFull) {
+    const files::SizeFiguresWithheld withheld;
+    const std::pair<const char*, std::function<bool()>> operations[] = {
+        {"an archive", [&] { return maint::Archivace(target, ArchiveType::PackedData, archive); }},
+        {"a restore", [&] { return maint::Obnova(target, ArchiveType::PackedData, archive); }},
+        {"a rebuild", [&] { return rebuild(); }},
+        {"a store archive", [&] { return maint::archiveStore(context, archive); }},
+        {"a store reindex", [&] { return maint::reindexStore(context); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        messenger.messages.clear();
+        EXPECT_TRUE(operation()) << name;
+        EXPECT_FALSE(wasTold("Nedostatek volného místa")) << name << ": " << messenger.texts().join('\n').toStdString();
+    }
+    EXPECT_EQ(dataRows() + storeRows(), oldRows);
 }
 
 TEST_F(Archive, ARestoreReplacesNoDataWhileTheStoreIsInUse) {
@@ -297,17 +318,17 @@ TEST_F(Archive, AConfigurationTableThatComesBackIsIndexedEvenWhenALaterFileIsMis
 }
 
 quint32 wordAt(const QByteArray& bytes, qsizetype at) {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    return qFromLittleEndian<quint32>(support::bytesAt(bytes, at, 4));
 }
 
 void addTo(QByteArray& bytes, qsizetype at, int amount) {
-    qToLittleEndian<quint32>(wordAt(bytes, at) + amount, bytes.data() + at);
+    qToLittleEndian<quint32>(wordAt(bytes, at) + amount, support::bytesAt(bytes, at, 4));
 }
 
 /// Where the parts of a cabinet with reserved bytes begin.
 qsizetype streamsOf(const QByteArray& cabinet) {
     constexpr qsizetype headerSize = 36;
-    return headerSize + 4 + qFromLittleEndian<quint16>(cabinet.constData() + headerSize);
+    return headerSize + 4 + qFromLittleEndian<quint16>(support::bytesAt(cabinet, headerSize, 2));
 }
 qsizetype entriesOf(const QByteArray& cabinet) {
     return wordAt(cabinet, 16);
@@ -320,6 +341,8 @@ qsizetype dataOf(const QByteArray& cabinet) {
 QByteArray exchanged(const QByteArray& cabinet, const QByteArray& one, const QByteArray& other) {
     const qsizetype oneAt = cabinet.indexOf(one + '\0');
     const qsizetype otherAt = cabinet.indexOf(other + '\0');
+    (void)support::bytesAt(cabinet, oneAt, one.size());
+    (void)support::bytesAt(cabinet, otherAt, other.size());
     const auto& [first, early] = oneAt < otherAt ? std::pair(oneAt, one) : std::pair(otherAt, other);
     const auto& [second, late] = oneAt < otherAt ? std::pair(otherAt, other) : std::pair(oneAt, one);
     return cabinet.left(first) + late + cabinet.mid(first + early.size(), second - first - early.size()) + early +
@@ -328,7 +351,7 @@ QByteArray exchanged(const QByteArray& cabinet, const QByteArray& one, const QBy
 
 QByteArray withoutMark(QByteArray cabinet) {
     constexpr int markAt = 40;
-    cabinet[markAt] = 'X';
+    *support::bytesAt(cabinet, markAt, 1) = 'X';
     return cabinet;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/files/disk.h"
 #include "sestavy/joins/join_rules.h"
 #include "support/app/running_app.h"
+#include "support/folder_features.h"
 #include "support/sample/scripted_windows.h"
 #include "support/sqlite_database.h"
 #include "support/testing.h"
@@ -53,6 +54,7 @@ protected:
 };
 
 TEST_F(SampleUpkeep, TheMaintenanceOffersAnArchiveNeedsRoomAndKeepsEveryReport) {
+    SKIP_WITHOUT(support::Feature::SparseFiles);
     const QStringList before = selections();
     ASSERT_GT(before.size(), 100);
     ASSERT_TRUE(start());
@@ -63,7 +65,7 @@ TEST_F(SampleUpkeep, TheMaintenanceOffersAnArchiveNeedsRoomAndKeepsEveryReport) 
     user().when("QUdrzba", [&](ui::Form& form) {
         support::screenshot(window(), "udrzba");
         QFile huge(folder.path("GEN_SEST/VELKA.DBF"));
-        EXPECT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(files::freeSpace(folder.path())));
+        EXPECT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(files::freeSpace(folder.path()).value()));
         support::click(form, "CmdOk");
         EXPECT_TRUE(huge.remove() && form.isVisible());
         support::click(form, "CmdOk");

@@ -1,6 +1,7 @@
 #include "maint/progress/teplomer.h"
 #include "platform/files/disk.h"
 #include "support/app/running_app.h"
+#include "support/folder_features.h"
 #include "support/processes.h"
 #include "support/testing.h"
 
@@ -197,10 +198,11 @@ TEST_F(Maintenance, AFolderThatDoesNotExistKeepsTheFocusInItsBox) {
 }
 
 TEST_F(Maintenance, WithoutRoomTheStoreReindexWaitsToBeClosedAndNothingIsArchived) {
+    SKIP_WITHOUT(support::Feature::SparseFiles);
     ASSERT_TRUE(start());
     // A file that is all holes counts with its full size and takes no room.
     folder.write("GEN_SEST/HUGE.DBF", "");
-    ASSERT_TRUE(QFile::resize(folder.path("GEN_SEST/HUGE.DBF"), 2 * files::freeSpace(folder.path())));
+    ASSERT_TRUE(QFile::resize(folder.path("GEN_SEST/HUGE.DBF"), 2 * files::freeSpace(folder.path()).value()));
     user().when("REINDEX", [&](ui::Form& form) {
         QCoreApplication::processEvents();
         support::screenshot(window(), "q_index_refused");

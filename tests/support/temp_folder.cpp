@@ -29,11 +29,14 @@ void clearAbandonedRuns(const QString& runs) {
         if (mark < 0) {
             continue;
         }
-        if (::flock(mark, LOCK_EX | LOCK_NB) == 0) {
+        const bool abandoned = ::flock(mark, LOCK_EX | LOCK_NB) == 0;
+        // Closed first: a file system that keeps a removed file that is still open under a hidden name of its own, as
+        // one in user space does, would keep the folder too.
+        ::close(mark);
+        if (abandoned) {
             std::error_code ignored;
             std::filesystem::remove_all(QFile::encodeName(root).toStdString(), ignored);
         }
-        ::close(mark);
     }
 }
 
@@ -75,6 +78,8 @@ public:
     ~RunRoot() {
         // A forked station that ends normally runs this too, and must leave its parent's folders alone.
         if (::getpid() == maker_) {
+            // Closed before it goes, for the same reason as an abandoned run's mark.
+            ::close(mark_);
             std::error_code ignored;
             std::filesystem::remove_all(QFile::encodeName(path_).toStdString(), ignored);
         }
@@ -91,6 +96,14 @@ private:
 };
 
 } // namespace
+
+TempFolder::TempFolder(Medium medium) : folder_(std::in_place, nameTemplate(medium)) {
+    // A test without its folder would write beside whatever the empty path leads to: the working folder, or the root.
+    if (!folder_->isValid()) {
+        throw std::runtime_error("The test's folder cannot be made from " + nameTemplate(medium).toStdString() + ": " +
+                                 folder_->errorString().toStdString());
+    }
+}
 
 // Never straight in a folder that every process of the machine shares, such as /dev/shm: a lock that a test puts beside
 // its folder would be met by the tests of other runs.

@@ -16,7 +16,8 @@ public:
     /// the time that they take at a user's station.
     enum class Medium { Fastest, Disk };
 
-    explicit TempFolder(Medium medium = Medium::Fastest) : folder_(std::in_place, nameTemplate(medium)) {}
+    /// Throws where the folder cannot be made, which stops the test: it has nowhere to write.
+    explicit TempFolder(Medium medium = Medium::Fastest);
     /// Another way to reach a folder that lives elsewhere, which stays when this goes.
     explicit TempFolder(const QString& existing) : existing_(existing) {}
 

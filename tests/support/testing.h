@@ -9,8 +9,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include <optional>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -45,6 +49,18 @@ template <typename Work>
 int errorNumberOf(Work&& work) {
     const auto error = errorOf(work);
     return error ? error->number() : 0;
+}
+
+/// Where the `size` bytes at `at` begin, for a test that reads or patches the bytes of a file that the code under test
+/// wrote. A file that is shorter, or a piece of it that was not found (`at` is -1), stops the test here rather than let
+/// it read or write past the bytes.
+template <typename Bytes>
+auto bytesAt(Bytes& bytes, qsizetype at, qsizetype size) {
+    if (at < 0 || size < 0 || at > bytes.size() - size) {
+        throw std::out_of_range("no " + std::to_string(size) + " bytes at " + std::to_string(at) + " of " +
+                                std::to_string(bytes.size()));
+    }
+    return bytes.data() + at;
 }
 
 } // namespace support

@@ -33,7 +33,8 @@ void packCabinet(const QString& cabinet, const std::vector<CabinetMember>& membe
 /// Returns the members' names, with "/". The archive is only read.
 ///
 /// The whole archive is tried out first, so nothing has been written when it throws `DamagedCabinet`, or `BadPath` for
-/// a name that is absolute or leads out of the folder. After that, each file is replaced atomically, one by one.
+/// a name that is absolute or leads out of the folder. After that, each file is replaced atomically, one by one; a name
+/// that the file system refuses is `DamagedCabinet` too. A folder that the unpack made goes again when it fails.
 QStringList unpackCabinet(const QString& cabinet, const QString& folder, const CabinetProgress& progress = {});
 
 } // namespace files

@@ -143,11 +143,17 @@ qint64 sizeOf(const QString& path) {
     return requiredStatus(resolve(path), Links::Follow).st_size;
 }
 
-qint64 freeSpace(const QString& folder) {
+std::optional<qint64> freeSpace(const QString& folder) {
     const QString resolved = resolve(folder);
     struct statvfs disk {};
     if (::statvfs(native(resolved).constData(), &disk) != 0) {
         throw platform::Error(platform::BadPath, resolved);
+    }
+    if (SizeFiguresWithheld::inForce()) {
+        disk.f_blocks = disk.f_bfree = disk.f_bavail = 0;
+    }
+    if (disk.f_blocks == 0) {
+        return std::nullopt;
     }
     return static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
 }

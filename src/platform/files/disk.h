@@ -8,12 +8,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace files {
 
 [[nodiscard]] bool isFile(const QString& path);
 [[nodiscard]] bool isFolder(const QString& path);
 [[nodiscard]] qint64 sizeOf(const QString& path);
-[[nodiscard]] qint64 freeSpace(const QString& folder);
+/// The room that is left for writing, or nothing where the file system gives no figures of its size (0 blocks in all,
+/// as some network mounts do): such a one is not full, and a write is what meets a full disk there.
+[[nodiscard]] std::optional<qint64> freeSpace(const QString& folder);
 /// True while any process, this one included, has the file open as a `File` that claims it.
 [[nodiscard]] bool isInUse(const QString& path);
 

@@ -9,6 +9,7 @@ std::atomic<ReadWatch*> watching = nullptr;
 
 enum class Refused { Nothing, Links, LinksAndExclusiveRenames };
 std::atomic<Refused> refused = Refused::Nothing;
+std::atomic<bool> figuresWithheld = false;
 std::atomic<ChangeHook*> hookInForce = nullptr;
 // The hook's own steps, and those of threads that it starts, do not call it again.
 std::atomic<bool> hookRunning = false;
@@ -62,6 +63,19 @@ bool SecondNamesRefused::refusesLinks() {
 
 bool SecondNamesRefused::refusesExclusiveRenames() {
     return refused == Refused::LinksAndExclusiveRenames;
+}
+
+SizeFiguresWithheld::SizeFiguresWithheld() {
+    Q_ASSERT(!figuresWithheld);
+    figuresWithheld = true;
+}
+
+SizeFiguresWithheld::~SizeFiguresWithheld() {
+    figuresWithheld = false;
+}
+
+bool SizeFiguresWithheld::inForce() {
+    return figuresWithheld;
 }
 
 ReadWatch::ReadWatch(std::function<void(Look, const QString&)> watcher) : watcher_(std::move(watcher)) {

@@ -61,6 +61,18 @@ public:
     [[nodiscard]] static bool refusesExclusiveRenames();
 };
 
+/// The same seam stands in for a file system that gives no figures of its size, as some network mounts do. While one
+/// exists, every look at a file system's size finds 0 blocks in all and 0 free.
+class SizeFiguresWithheld {
+public:
+    SizeFiguresWithheld();
+    ~SizeFiguresWithheld();
+    SizeFiguresWithheld(const SizeFiguresWithheld&) = delete;
+    SizeFiguresWithheld& operator=(const SizeFiguresWithheld&) = delete;
+
+    [[nodiscard]] static bool inForce();
+};
+
 /// The seam for tests that watch what work reads: each look at the disk is a round trip on a network share, so tests
 /// hold work that every user does often, such as checking memo files or entering the definition store, to a number of
 /// them. While one exists, each look that this folder takes is counted, and handed first to the watcher with its path:

@@ -5,6 +5,7 @@
 #include "support/crafted_cabinet.h"
 #include "support/damage.h"
 #include "support/faults.h"
+#include "support/folder_features.h"
 #include "support/processes.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
@@ -110,12 +111,17 @@ TEST_F(Cabinets, NamesThatLeadOutAreRefusedBeforeAnythingIsWritten) {
     packWithGcab({{"A", "harmless"}, {"PLACEHOLD", "evil"}});
     const QByteArray whole = folder.read("A.CAB");
     folder.write("OUT/KEPT", "");
-    ASSERT_TRUE(QFile::link(folder.path("IN"), folder.path("OUT/LINK")));
-    for (const char* name : {"..\\ESCAPE", "B/../../X", "/ESCAPE/X", "\\ESCAPE\\X", "C:\\ESCAPE", "link\\EVIL"}) {
+    const auto expectRefused = [&](const char* name) {
         folder.write("A.CAB", QByteArray(whole).replace("PLACEHOLD", name));
         EXPECT_EQ(errorNumberOf([&] { unpackCabinet(cabinet, out); }), platform::BadPath) << name;
         EXPECT_EQ(listFiles(out), QStringList{"KEPT"});
+    };
+    for (const char* name : {"..\\ESCAPE", "B/../../X", "/ESCAPE/X", "\\ESCAPE\\X", "C:\\ESCAPE"}) {
+        expectRefused(name);
     }
+    SKIP_WITHOUT(support::Feature::SymbolicLinks);
+    ASSERT_TRUE(QFile::link(folder.path("IN"), folder.path("OUT/LINK")));
+    expectRefused("link\\EVIL");
 }
 
 /// A cabinet for the damage sweep. Ours carries a seal over its directory; with a damaged mark, it must be judged as

@@ -1,6 +1,7 @@
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
 #include "support/faults.h"
+#include "support/folder_features.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
 
@@ -115,13 +116,11 @@ TEST(Disk, FailuresHaveTheirNumbers) {
     const support::TempFolder folder;
     folder.write("SUB/A", "");
     folder.write("OTHER/B", "");
-    ASSERT_EQ(mkfifo(qPrintable(folder.path("PIPE")), 0600), 0);
     const auto reading = [&](const QString& name) { return errorNumberOf([&] { (void)readAll(folder.path(name)); }); };
     const auto writing = [&](const QString& name) { return errorNumberOf([&] { writeAll(folder.path(name), ""); }); };
     EXPECT_EQ(reading("NONE"), platform::FileNotFound);
     EXPECT_EQ(reading("NONE/A"), platform::BadPath);
     EXPECT_EQ(reading("SUB"), platform::AccessDenied);
-    EXPECT_EQ(reading("PIPE"), platform::AccessDenied);
     EXPECT_NE(reading(QString("SUB/A") + QChar(0) + ".TXT"), 0);
     EXPECT_EQ(writing("NONE/A"), platform::BadPath);
     EXPECT_EQ(errorNumberOf([&] { const File made(folder.path("NONE/A"), Access::Create); }), platform::BadPath);
@@ -131,6 +130,10 @@ TEST(Disk, FailuresHaveTheirNumbers) {
     EXPECT_EQ(errorNumberOf([&] { rename(folder.path("SUB"), folder.path("other")); }), platform::FolderExists);
     EXPECT_EQ(errorNumberOf([&] { rename(folder.path("NONE"), folder.path("SUB/A")); }), platform::FileNotFound);
     EXPECT_EQ(errorNumberOf([&] { removeFile(folder.path("NONE/A")); }), 0);
+
+    SKIP_WITHOUT(support::Feature::Fifos);
+    ASSERT_EQ(mkfifo(qPrintable(folder.path("PIPE")), 0600), 0);
+    EXPECT_EQ(reading("PIPE"), platform::AccessDenied);
 }
 
 TEST(Disk, NamesKeepTheirSpellingUnlessThatIsWhatChanges) {
@@ -193,6 +196,7 @@ TEST(Disk, ARespellingThatADeadProcessLeftIsFinishedByTheNextClearing) {
 }
 
 TEST(Disk, LinksAreWrittenThroughButNotFollowedWhenRemoving) {
+    SKIP_WITHOUT(support::Feature::SymbolicLinks);
     const support::TempFolder folder;
     folder.write("KEPT/A", "old");
     folder.write("WORK/SUB/.hidden", "");

@@ -5,6 +5,7 @@
 #include "platform/files/folder_claim.h"
 #include "platform/files/name_lock.h"
 #include "support/faults.h"
+#include "support/folder_features.h"
 #include "support/processes.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
@@ -365,6 +366,7 @@ TEST_F(Files, AHolderKeepsItsFileAndClaimWhereAReplacementOverItFails) {
 }
 
 TEST_F(Files, AWriteProtectedFileIsOnlyRead) {
+    SKIP_WITHOUT(support::Feature::ModeBits);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     QFile::setPermissions(folder.path(), QFile::Permissions(0x7777));
     support::ChildProcess user([&] {

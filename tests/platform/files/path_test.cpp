@@ -1,5 +1,6 @@
 #include "platform/files/disk.h"
 #include "platform/files/path.h"
+#include "support/folder_features.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
 
@@ -31,6 +32,7 @@ TEST(Paths, AreFoundWhateverTheirCaseAndSeparators) {
 }
 
 TEST(Paths, CanonicalFollowsLinksAlsoToWhatDoesNotExistYet) {
+    SKIP_WITHOUT(support::Feature::SymbolicLinks);
     const support::TempFolder folder;
     folder.write("real/A", "");
     ASSERT_TRUE(QFile::link(folder.path("real"), folder.path("link")));

@@ -112,9 +112,11 @@ QStringList workOfStation(const QString& folder, int station, int rounds, const 
 void stationsWorkSideBySide() {
     constexpr int stations = 6;
     constexpr int rounds = 100; // Of 8 or 9 operations each. The last one removes what it renamed.
+    constexpr int operationsOfAll = stations * (rounds * 8 + rounds / 2);
     const support::TempFolder folder;
     const support::TempFolder results;
-    const QDeadlineTimer deadline(20'000);
+    // Only against a hang: a slow disk or a loaded machine takes its time for the rounds, which are all done.
+    const QDeadlineTimer deadline(600'000);
     std::vector<std::unique_ptr<support::ChildProcess>> children;
     for (int station = 0; station < stations; ++station) {
         children.push_back(std::make_unique<support::ChildProcess>([&, station] {
@@ -132,11 +134,11 @@ void stationsWorkSideBySide() {
         operations += found.takeFirst().toInt();
         faults << found.filter(QRegularExpression("."));
     }
-    EXPECT_FALSE(deadline.hasExpired()) << "Not every round was done in time.";
+    EXPECT_FALSE(deadline.hasExpired()) << "The stations hung.";
     const auto count = [&](const QString& kind) {
         return std::ranges::count_if(faults, [&](const QString& fault) { return fault.contains(kind); });
     };
-    EXPECT_GE(operations, 3000);
+    EXPECT_EQ(operations, operationsOfAll) << "Not every round was done.";
     EXPECT_THAT(faults, testing::IsEmpty())
         << "in " << operations << " operations: " << count("failed") << " failed, " << count("another's")
         << " files held another's bytes, " << count("own older") << " their own older ones, " << count("no whole")

@@ -6,6 +6,7 @@
 #include "platform/report/export/document_writer.h"
 #include "platform/report/page_painter.h"
 #include "platform/report/pages/typeface.h"
+#include "support/folder_features.h"
 #include "support/processes.h"
 #include "support/temp_folder.h"
 #include "support/testing.h"
@@ -144,6 +145,7 @@ TEST(PdfFaces, EveryFacePrintsAsThePreviewDrawsItInEveryLocale) {
         drawCase(qEnvironmentVariable(caseVariable).split('|'));
         return;
     }
+    SKIP_WITHOUT(support::Feature::SymbolicLinks);
     const std::vector<FaceCase> cases{
         {"Liberation", "Liberation Sans", {"Liberation Sans"}},
         {"DejaVu", "DejaVu Sans", {"DejaVu Sans"}},

@@ -34,8 +34,8 @@ public:
     /// it.
     [[nodiscard]] RowId wideRow(bool spansSectors) const {
         const QByteArray header = read("WIDE.DBF").left(12);
-        const int first = qFromLittleEndian<quint16>(header.constData() + 8);
-        const int size = qFromLittleEndian<quint16>(header.constData() + 10);
+        const int first = qFromLittleEndian<quint16>(support::bytesAt(header, 8, 2));
+        const int size = qFromLittleEndian<quint16>(support::bytesAt(header, 10, 2));
         for (RowId row = 1;; ++row) {
             const int text = first + (row - 1) * size + 1;
             if ((text / 512 != (text + wideSize - 1) / 512) == spansSectors) {

@@ -33,9 +33,9 @@ public:
     /// Makes a row point to another block.
     void point(int row, quint32 block) const {
         QByteArray table = read("T.DBF");
-        const int first = qFromLittleEndian<quint16>(table.constData() + 8);
-        const int size = qFromLittleEndian<quint16>(table.constData() + 10);
-        qToLittleEndian(block, table.data() + first + (row - 1) * size + 1 + 2);
+        const int first = qFromLittleEndian<quint16>(support::bytesAt(table, 8, 2));
+        const int size = qFromLittleEndian<quint16>(support::bytesAt(table, 10, 2));
+        qToLittleEndian(block, support::bytesAt(table, first + (row - 1) * size + 1 + 2, 4));
         write("T.DBF", table);
     }
     /// Overwrites bytes of the memo file.

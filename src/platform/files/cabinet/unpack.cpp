@@ -1,4 +1,5 @@
 #include "platform/base/error.h"
+#include "platform/base/tidy_up.h"
 #include "platform/files/cabinet.h"
 #include "platform/files/cabinet/directory.h"
 #include "platform/files/cabinet/reader.h"
@@ -25,17 +26,40 @@ public:
         for (qsizetype member = 0; member < names.size(); ++member) {
             extract(member, [](std::string_view) {});
         }
-        for (qsizetype member = 0; member < names.size(); ++member) {
-            const QString path = join(folder_, names[member]);
-            makeFolder(folderOf(path));
-            Replacement file(path);
-            extract(member, [&](std::string_view bytes) { file.append(bytes); });
-            file.commit();
+        const bool madeHere = !isFolder(folder_);
+        try {
+            for (qsizetype member = 0; member < names.size(); ++member) {
+                write(member, names[member]);
+            }
+        } catch (const platform::Error&) {
+            if (madeHere) {
+                platform::tidyUp([&] { removeFolder(folder_); });
+            }
+            throw;
         }
         return names;
     }
 
 private:
+    void write(qsizetype member, const QString& name) {
+        const QString path = join(folder_, name);
+        try {
+            makeFolder(folderOf(path));
+            Replacement file(path);
+            extract(member, [&](std::string_view bytes) { file.append(bytes); });
+            file.commit();
+        } catch (const platform::Error& error) {
+            // The name leads nowhere outside, and the folder stands, so it is the name that is refused: a file system
+            // that cannot hold it, as FAT and exFAT cannot hold a control character or a colon, says that it is not
+            // found, which would send the user looking for a missing file. What is wrong is the cabinet.
+            const bool refused = error.number() == platform::FileNotFound || error.number() == platform::BadPath;
+            if (refused && isFolder(folder_)) {
+                throw platform::Error(platform::DamagedCabinet, name);
+            }
+            throw;
+        }
+    }
+
     void checkName(const QString& name) const {
         // A harmless name can still lead out through a link that is in the folder already.
         if (folder_.isEmpty() || !cabinet::isSafeName(name) ||
