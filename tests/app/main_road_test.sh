@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A new user's road from the hardware form to a PDF, in the built program on a fresh root, with real keys and clicks.
 # The rows of the PDF are compared with what another program computes from the tables.
-# usage: xvfb-run main_road_test.sh PROGRAM
+# usage: on_screen.sh main_road_test.sh PROGRAM
 set -euo pipefail
 
 work=$(mktemp -d)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the built program on a fresh root, waits for its main window and ends it with the toolbar's Exit button.
-# usage: xvfb-run smoke_test.sh PROGRAM
+# usage: on_screen.sh smoke_test.sh PROGRAM
 set -euo pipefail
 
 root=$(mktemp -d)
