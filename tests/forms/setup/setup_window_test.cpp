@@ -3,6 +3,9 @@
 #include "platform/files/disk.h"
 #include "platform/files/faults.h"
 #include "platform/ui/viewers.h"
+#include "support/temp_folder.h"
+
+#include <QFileInfo>
 
 namespace forms {
 namespace {
@@ -23,6 +26,21 @@ TEST(OutputName, LosesItsExtensionBlanksAndAccentsButKeepsItsFolder) {
     for (const auto& [typed, wanted] : cases) {
         EXPECT_EQ(normalizedOutputName(typed), wanted);
     }
+}
+
+/// A folder under the root is stored short, as the root's own, in whatever spelling the folder dialog gives it: on a
+/// drive that ignores letter case the dialog may spell the root otherwise than the disk does.
+TEST(OutputFolder, UnderTheRootIsStoredShortInTheDisksSpelling) {
+    const support::TempFolder folder;
+    host::Globals globals;
+    globals.prg = folder.path("Root");
+    files::makeFolder(globals.prg + "/TISK/Roky");
+    EXPECT_EQ(outputFolderName(globals, globals.prg + "/TISK/Roky"), R"(TISK\Roky\)");
+    EXPECT_EQ(outputFolderName(globals, folder.path("Jinde")), folder.path("Jinde") + '/');
+    if (!QFileInfo::exists(folder.path("root"))) {
+        GTEST_SKIP() << "The file system of the test's folders tells letter case apart.";
+    }
+    EXPECT_EQ(outputFolderName(globals, folder.path("root/tisk/roky")), R"(TISK\Roky\)");
 }
 
 using SetupWindowTest = SetupFixture;
