@@ -1,6 +1,7 @@
 #include "platform/files/disk.h"
 
 #include "platform/base/tidy_up.h"
+#include "platform/base/waiting.h"
 
 #include "platform/files/faults.h"
 #include "platform/files/file.h"
@@ -71,17 +72,28 @@ void removeTree(const QString& path) {
         removeEntry(path);
         return;
     }
-    for (const QString& name : entriesOf(path)) {
-        removeTree(join(path, name));
-    }
-    FaultInjection::beforeChange(path);
-    if (::rmdir(native(path).constData()) != 0) {
-        if (errno != ENOENT) {
-            throwSystemError(path, platform::CannotWrite);
+    // A file system in user space keeps a removed file that was still open under a hidden name of its own until the
+    // close reaches its daemon, a moment after the close itself: until then the folder is not empty. So what the folder
+    // still lists is removed again and the folder tried again, for as long as a folder's wait lasts.
+    int refusal = 0;
+    const auto removed = [&] {
+        for (const QString& name : entriesOf(path)) {
+            removeTree(join(path, name));
         }
-        return;
+        FaultInjection::beforeChange(path);
+        refusal = ::rmdir(native(path).constData()) == 0 ? 0 : errno;
+        return refusal != ENOTEMPTY && refusal != EEXIST;
+    };
+    if (!removed() && !platform::waitFor(platform::waits::folder, std::chrono::seconds(5), removed)) {
+        errno = refusal;
+        throwSystemError(path, platform::CannotWrite);
     }
-    recorded::removed(path);
+    if (refusal == 0) {
+        recorded::removed(path);
+    } else if (refusal != ENOENT) {
+        errno = refusal;
+        throwSystemError(path, platform::CannotWrite);
+    }
 }
 
 /// Forgets the spellings kept of paths once a name has changed or gone, however that ends.

@@ -1,3 +1,4 @@
+#include "platform/base/waiting.h"
 #include "platform/files/disk.h"
 #include "platform/files/file.h"
 #include "support/faults.h"
@@ -10,7 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
 
 namespace files {
 namespace {
@@ -192,6 +197,30 @@ TEST(Disk, ARespellingThatADeadProcessLeftIsFinishedByTheNextClearing) {
             shown << name + "/F=" + readAll(folder.path(name + "/F"));
         }
         EXPECT_EQ(shown + support::leftoversIn(folder.path()), c.shown) << c.name;
+    }
+}
+
+/// A file system in user space keeps a removed file that is still open under a hidden name until the close reaches
+/// it: the folder waits for that, rather than being refused as not empty. Elsewhere it goes at once.
+TEST(Disk, AFolderGoesOnceTheFilesInItThatWereStillOpenAreClosed) {
+    struct Closer : platform::WaitWatcher {
+        int descriptor = -1;
+        void begins(const QString&) override { ::close(std::exchange(descriptor, -1)); }
+        void goesOn(std::chrono::milliseconds) override {}
+        void ends() override {}
+    };
+    const support::TempFolder folder;
+    folder.write("D/F", "bytes");
+    Closer closer;
+    closer.descriptor = ::open(QFile::encodeName(folder.path("D/F")).constData(), O_RDONLY);
+    ASSERT_GE(closer.descriptor, 0);
+    {
+        const platform::WatchedWaits watched(closer);
+        EXPECT_NO_THROW(removeFolder(folder.path("D")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.path("D")));
+    if (closer.descriptor >= 0) {
+        ::close(closer.descriptor);
     }
 }
 
